@@ -1,0 +1,10 @@
+#include "platform/timings.h"
+
+namespace ostrel {
+
+Timings &timings() {
+    static Timings table;
+    return table;
+}
+
+} // namespace ostrel

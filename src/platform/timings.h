@@ -1,0 +1,34 @@
+#pragma once
+// Every period and time-out of the client in one table. Tests shorten entries instead of waiting.
+
+#include <chrono>
+
+namespace ostrel {
+
+using namespace std::chrono_literals;
+
+struct Timings {
+    // Remote API
+    std::chrono::milliseconds apiPostTimeout = 30s;
+    // Facade
+    std::chrono::milliseconds accountRefreshPeriod = 60s;
+    // Background service (desktop)
+    std::chrono::milliseconds serviceCommandTimeout = 5s;
+    std::chrono::milliseconds serviceStartTimeout = 10s;
+    std::chrono::milliseconds serviceStatsTimeout = 1s;
+    std::chrono::milliseconds serviceInstallSettle = 1s;
+    // VPN service
+    std::chrono::milliseconds desktopMonitorPeriod = 1s;
+    std::chrono::milliseconds phoneStatsPeriod = 1s;
+    // Screens
+    std::chrono::milliseconds splashFirstPause = 1s;
+    std::chrono::milliseconds splashRetryPause = 5s;
+    std::chrono::milliseconds emailCodeTick = 1s;
+    std::chrono::milliseconds orderWatchPeriod = 10s;
+    std::chrono::milliseconds adCountdownTick = 1s;
+};
+
+// The process-wide table; tests may change its entries before they start the code under test.
+Timings &timings();
+
+} // namespace ostrel
