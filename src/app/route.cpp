@@ -1,0 +1,33 @@
+#include "app/route.h"
+
+#include "app/route_table.h"
+
+namespace ostrel {
+
+Route::Route(int id, QString name, QVariant arguments, RouteTransition transition, QObject *parent)
+    : QObject(parent), m_id(id), m_name(std::move(name)), m_arguments(std::move(arguments)),
+      m_transition(transition), m_pageUrl(RouteTable::pageUrl(m_name)) {}
+
+bool Route::isPlaceholder() const {
+    return m_pageUrl == RouteTable::placeholderUrl();
+}
+
+void Route::attachPage(QObject *page) {
+    m_page = page;
+    connect(page, &QObject::destroyed, this, &Route::releaseWhenUnused);
+}
+
+void Route::finish(const QVariant &result) {
+    if (!m_active) return;
+    m_active = false;
+    emit activeChanged();
+    emit finished(result);
+    releaseWhenUnused();
+}
+
+void Route::releaseWhenUnused() {
+    // deleteLater comes after the queued resumption of the waiters, which need this object alive.
+    if (!m_active && !m_page) deleteLater();
+}
+
+} // namespace ostrel
