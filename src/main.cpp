@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -71,6 +72,7 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(versionText));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrel"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/ostrel.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("ostrel"));
 
     ostrel::RootView rootView;
