@@ -4,7 +4,6 @@
 #include "common/detached_task.h"
 #include "platform/logging.h"
 
-#include <QCoroSignal>
 #include <QJSEngine>
 #include <QScopedValueRollback>
 
@@ -16,11 +15,9 @@ UnknownRouteError::UnknownRouteError(const QString &name)
 Navigator::Navigator(QObject *parent) : QObject(parent) {}
 
 Navigator::~Navigator() {
-    // Waiters resume from a queued call on their route: let the routes outlive the navigator for it.
-    for (Route *route : std::as_const(m_stack)) {
-        route->setParent(nullptr);
+    // Nobody may wait forever on a route of a navigator that is gone.
+    for (Route *route : std::as_const(m_stack))
         route->finish({});
-    }
 }
 
 Navigator *Navigator::create(QQmlEngine *, QJSEngine *) {
@@ -45,7 +42,7 @@ QCoro::Task<QVariant> Navigator::pushNamed(QString name, QVariant arguments, Rou
     m_stack.append(route);
     show(route, depth() - 1);
     if (covered) m_observer.routeCovered(covered->id());
-    return resultOf(route);
+    return resultOf(route->result());
 }
 
 QCoro::Task<QVariant> Navigator::pushReplacementNamed(QString name, QVariant arguments, QVariant result) {
@@ -54,7 +51,7 @@ QCoro::Task<QVariant> Navigator::pushReplacementNamed(QString name, QVariant arg
     m_stack.append(route);
     show(route, depth() - 1);
     if (replaced) replaced->finish(result);
-    return resultOf(route);
+    return resultOf(route->result());
 }
 
 QCoro::Task<QVariant> Navigator::pushNamedAndRemoveAll(QString name, QVariant arguments) {
@@ -63,7 +60,7 @@ QCoro::Task<QVariant> Navigator::pushNamedAndRemoveAll(QString name, QVariant ar
     show(route, 0);
     for (auto it = removed.rbegin(); it != removed.rend(); ++it)
         (*it)->finish({});
-    return resultOf(route);
+    return resultOf(route->result());
 }
 
 bool Navigator::pop(const QVariant &result) {
@@ -131,8 +128,8 @@ void Navigator::show(Route *route, int keep) {
     emit stackChanged();
 }
 
-QCoro::Task<QVariant> Navigator::resultOf(Route *route) {
-    co_return co_await qCoro(route, &Route::finished);
+QCoro::Task<QVariant> Navigator::resultOf(Completion<QVariant> result) {
+    co_return co_await result;
 }
 
 Navigator &navigator() {

@@ -77,7 +77,7 @@ private:
     void show(Route *route, int keep);
     void popTo(int depth, const QVariant &result);
     bool startFromQml(const QString &name, const std::function<QCoro::Task<QVariant>()> &start);
-    static QCoro::Task<QVariant> resultOf(Route *route);
+    static QCoro::Task<QVariant> resultOf(Completion<QVariant> result);
 
     QList<Route *> m_stack;
     Route *m_routeBeingBuilt = nullptr;

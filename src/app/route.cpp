@@ -20,13 +20,13 @@ void Route::attachPage(QObject *page) {
 void Route::finish(const QVariant &result) {
     if (!m_active) return;
     m_active = false;
+    m_result.complete(result);
     emit activeChanged();
     emit finished(result);
     releaseWhenUnused();
 }
 
 void Route::releaseWhenUnused() {
-    // deleteLater comes after the queued resumption of the waiters, which need this object alive.
     if (!m_active && !m_page) deleteLater();
 }
 

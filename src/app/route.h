@@ -1,6 +1,8 @@
 #pragma once
 // One entry of the route stack: a named route with its arguments, alive while its page is shown.
 
+#include "common/completion.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -41,8 +43,10 @@ public:
     // The page built for this route; the route stays alive until that page is gone, so a page that is
     // still animating out can read it.
     Q_INVOKABLE void attachPage(QObject *page);
-    // Takes the route off the stack; waiters on `finished` resume with `result` on a later turn.
+    // Takes the route off the stack with `result`; its waiter resumes with it on a later turn.
     void finish(const QVariant &result);
+    // What the route was finished with, for its pusher to co_await.
+    Completion<QVariant> result() const { return m_result; }
 
 signals:
     void activeChanged();
@@ -57,6 +61,7 @@ private:
     RouteTransition m_transition;
     QUrl m_pageUrl;
     QPointer<QObject> m_page;
+    Completion<QVariant> m_result;
     bool m_active = true;
 };
 

@@ -90,10 +90,12 @@ void BaseState::routeFinished() {
 }
 
 void BaseState::didPushNext() {
+    routeCovered();
     emit covered();
 }
 
 void BaseState::didPopNext() {
+    routeUncovered();
     emit uncovered();
 }
 

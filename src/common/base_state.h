@@ -68,12 +68,16 @@ protected:
     virtual void afterFirstFrame() {}
     // Refreshes texts the state holds in C++ members; the QML bindings of qsTrId refresh by themselves.
     virtual void retranslate() {}
-    void didPushNext() override;
-    void didPopNext() override;
+    // Another route was pushed above this screen's route.
+    virtual void routeCovered() {}
+    // The route above this screen's route was popped: the screen is visible again.
+    virtual void routeUncovered() {}
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void didPushNext() final;
+    void didPopNext() final;
     void waitForFirstFrame();
     void routeFinished();
     void unsubscribe();

@@ -2,8 +2,6 @@
 
 #include "platform/logging.h"
 
-#include <QCoroSignal>
-
 namespace ostrel {
 
 namespace {
@@ -36,13 +34,14 @@ OpenDialog::OpenDialog(DialogRequest request, QObject *parent)
 void OpenDialog::close(int choice) {
     if (m_closed) return;
     m_closed = true;
-    emit closed(choice);
-    // After the queued resumption of the waiter, which needs this object alive.
+    m_choice.complete(choice);
     deleteLater();
 }
 
 QCoro::Task<int> OpenDialog::choiceOf(OpenDialog *dialog) {
-    co_return co_await qCoro(dialog, &OpenDialog::closed);
+    // A copy of the shared completion: the dialog object may be deleted before the waiter resumes.
+    const Completion<int> choice = dialog->m_choice;
+    co_return co_await choice;
 }
 
 QString dialogKindName(DialogKind kind) {

@@ -2,6 +2,8 @@
 // Where dialogs are shown: the QML host in the window, or a recording host in tests. The dialog
 // operations of dialogs.h describe a dialog as a request and wait for the host to close it.
 
+#include "common/completion.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QStringList>
@@ -40,16 +42,15 @@ public:
     OpenDialog(DialogRequest request, QObject *parent);
     const DialogRequest &request() const { return m_request; }
     bool isClosed() const { return m_closed; }
-    // Closes the dialog with the index of the pressed button or dialogDismissed; later calls do nothing.
+    // Closes the dialog with the index of the pressed button or dialogDismissed, and deletes it later.
+    // Later calls do nothing.
     void close(int choice);
-    // Completes with the choice once the dialog is closed. The dialog deletes itself after that.
+    // Completes with the choice once the dialog is closed.
     static QCoro::Task<int> choiceOf(OpenDialog *dialog);
-
-signals:
-    void closed(int choice);
 
 private:
     DialogRequest m_request;
+    Completion<int> m_choice;
     bool m_closed = false;
 };
 
