@@ -19,6 +19,6 @@ Item {
     Component.onCompleted: {
         route.attachPage(page);
         // Synchronous: the screen's state attaches to the route while the navigator shows it.
-        loader.setSource(route.pageUrl, route.placeholder ? { routeName: route.name } : {});
+        loader.source = route.pageUrl;
     }
 }

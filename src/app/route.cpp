@@ -8,10 +8,6 @@ Route::Route(int id, QString name, QVariant arguments, RouteTransition transitio
     : QObject(parent), m_id(id), m_name(std::move(name)), m_arguments(std::move(arguments)),
       m_transition(transition), m_pageUrl(RouteTable::pageUrl(m_name)) {}
 
-bool Route::isPlaceholder() const {
-    return m_pageUrl == RouteTable::placeholderUrl();
-}
-
 void Route::attachPage(QObject *page) {
     m_page = page;
     connect(page, &QObject::destroyed, this, &Route::releaseWhenUnused);

@@ -25,7 +25,6 @@ class Route : public QObject {
     Q_PROPERTY(QVariant arguments READ arguments CONSTANT)
     Q_PROPERTY(bool fade READ fades CONSTANT)
     Q_PROPERTY(QUrl pageUrl READ pageUrl CONSTANT)
-    Q_PROPERTY(bool placeholder READ isPlaceholder CONSTANT)
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
 
 public:
@@ -36,7 +35,6 @@ public:
     QVariant arguments() const { return m_arguments; }
     bool fades() const { return m_transition == RouteTransition::Fade; }
     QUrl pageUrl() const { return m_pageUrl; }
-    bool isPlaceholder() const;
     // True while the route is on the stack (shown or covered).
     bool isActive() const { return m_active; }
 

@@ -71,8 +71,6 @@ QUrl RouteTable::pageUrl(const QString &name) {
     const RouteEntry *entry = find(name);
     if (!entry) return {};
     if (QFile::exists(screenFile(*entry))) return QUrl("qrc" + screenFile(*entry));
-    qCInfo(lcUi).noquote() << "Route" << name << "has no screen yet:" << entry->screen
-                           << "is shown as a placeholder";
     return placeholderUrl();
 }
 

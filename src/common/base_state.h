@@ -7,6 +7,7 @@
 // - Start the first load from afterFirstFrame(), never from the constructor.
 // - Texts come from loc("CatalogueKey"); texts held in C++ are refreshed in retranslate().
 
+#include "app/route.h"
 #include "app/route_observer.h"
 
 #include <QObject>
@@ -18,7 +19,6 @@
 namespace ostrel {
 
 class Navigator;
-class Route;
 
 class BaseState : public QObject, public QQmlParserStatus, public RouteAware {
     Q_OBJECT

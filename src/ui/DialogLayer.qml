@@ -16,6 +16,9 @@ T.Popup {
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
     padding: 24
     bottomPadding: 8
+    // The templates leave a popup's size to the style: without one it has to be given.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
 
     // Closing the popup with a button has already told the host; any other close is a dismissal.
     onClosed: Dialogs.finish(-1)
@@ -31,7 +34,7 @@ T.Popup {
     }
 
     T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.45)
+        color: Qt.rgba(0.08, 0.1, 0.2, 0.36)
         Behavior on opacity { NumberAnimation { duration: 150 } }
     }
 
@@ -46,13 +49,18 @@ T.Popup {
     background: Rectangle {
         radius: 8
         color: "white"
-        // A soft edge around the card, without shader effects.
-        Rectangle {
-            z: -1
-            anchors.fill: parent
-            anchors.margins: -1
-            radius: 9
-            color: Qt.rgba(0, 0, 0, 0.12)
+        // A soft shadow under the card, as layered translucent boxes (no shader effects).
+        Repeater {
+            model: 4
+            Rectangle {
+                required property int index
+                z: -1
+                anchors.fill: parent
+                anchors.margins: -(index + 1) * 2
+                anchors.topMargin: -(index + 1)
+                radius: 8 + (index + 1) * 2
+                color: Qt.rgba(0, 0, 0, 0.05)
+            }
         }
     }
 

@@ -33,10 +33,18 @@ private slots:
         TaskProbe<QVariant> settings(navigator().pushNamed("/settings"));
         QVERIFY(ui.waitForRoute("/settings"));
         QCOMPARE(ui.text("placeholderRouteName"), "/settings");
+        // The page's state attached to its route by itself and saw its first frame.
+        QPointer<QObject> state = ui.find("page:/settings")->findChild<QObject *>("placeholderState");
+        QVERIFY(state);
+        QVERIFY(ui.waitUntil([&] { return state->property("drawn").toBool(); }));
+        QCOMPARE(state->property("routeName"), QVariant("/settings"));
+        QCOMPARE(state->property("shown"), QVariant(true));
+        QSignalSpy shownChanged(state, SIGNAL(shownChanged()));
         QVERIFY(ui.find("backButton")->property("available").toBool());
         QVERIFY(ui.click("backButton"));
         QVERIFY(ui.waitForRoute("/"));
         QVERIFY(settings.waitDone());
+        QCOMPARE(shownChanged.count(), 1);
     }
 
     void quickSuccessionOfRouteChangesEndsInStep() {
