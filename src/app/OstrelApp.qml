@@ -19,7 +19,21 @@ Window {
         anchors.fill: parent
     }
 
-    DialogLayer {}
+    // The dialog layer is built when the first dialog is asked for (it is not needed for the first
+    // frame) and then stays.
+    Loader {
+        id: dialogLayer
+        active: false
+        sourceComponent: DialogLayer {}
+        onLoaded: if (Dialogs.open) item.open()
+    }
+
+    Connections {
+        target: Dialogs
+        function onCurrentChanged() {
+            dialogLayer.active = true;
+        }
+    }
 
     Component.onCompleted: Navigator.replaceAll("/")
 }

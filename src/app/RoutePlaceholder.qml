@@ -21,7 +21,6 @@ Rectangle {
         anchors.centerIn: parent
         text: state.routeName
         font.pixelSize: 18
-        font.family: "monospace"
         color: "#7589EB"
     }
 }

@@ -18,7 +18,10 @@ T.StackView {
 
         function onRouteShown(route, keep) {
             const properties = { route: route };
-            if (keep >= stack.depth)
+            // The first page is there from the first frame; later ones fade in.
+            if (stack.depth === 0)
+                stack.push(routePage, properties, T.StackView.Immediate);
+            else if (keep >= stack.depth)
                 stack.push(routePage, properties);
             else if (keep === 0)
                 stack.replace(null, routePage, properties);

@@ -1,15 +1,12 @@
 import QtQuick
-import QtQuick.Shapes
 
-// The brand gradient, #7589EB at the bottom-left to #60A8F4 at the top-right of a w × h box.
-LinearGradient {
-    property real w: 0
-    property real h: 0
+// The brand gradient, #7589EB on the left to #60A8F4 on the right (drawn horizontally: on the wide, low
+// boxes that use it this matches the bottom-left to top-right diagonal, without a shape renderer).
+// `start` is where the visible part of the box begins, for boxes that reach beyond their clip.
+Gradient {
+    property real start: 0
 
-    x1: 0
-    y1: h
-    x2: w
-    y2: 0
-    GradientStop { position: 0; color: "#7589EB" }
+    orientation: Gradient.Horizontal
+    GradientStop { position: start; color: "#7589EB" }
     GradientStop { position: 1; color: "#60A8F4" }
 }

@@ -1,33 +1,40 @@
 import QtQuick
-import QtQuick.Shapes
 
 // The decorative top of a screen: a band 80 high, and under it a band (height − 80) high with a rounded
-// bottom-right corner, each in the brand gradient at alpha 0x88.
+// bottom-right corner, each in the brand gradient at alpha 0x88. Plain items only: they are drawn by the
+// software renderer and cost little at start-up.
 Item {
     id: background
 
     property real borderRadius: 128
 
+    readonly property real lowerHeight: Math.max(0, height - 80)
+    readonly property real corner: Math.min(borderRadius, lowerHeight, width)
+
     width: parent ? parent.width : 360
     height: 180
+    opacity: 0x88 / 0xFF
 
-    Repeater {
-        model: [{ top: 0, h: 80, rounded: false }, { top: 80, h: Math.max(0, background.height - 80), rounded: true }]
+    Rectangle {
+        width: background.width
+        height: 80
+        gradient: BrandGradient {}
+    }
 
-        Shape {
-            required property var modelData
-            y: modelData.top
-            width: background.width
-            height: modelData.h
-            opacity: 0x88 / 0xFF
-            antialiasing: true
+    // Only the bottom-right corner is rounded: the box reaches past the clip on the left and the top.
+    Item {
+        y: 80
+        width: background.width
+        height: background.lowerHeight
+        clip: true
 
-            RoundedRectPath {
-                w: background.width
-                h: modelData.h
-                bottomRightRadius: modelData.rounded ? background.borderRadius : 0
-                fillGradient: BrandGradient { w: background.width; h: modelData.h }
-            }
+        Rectangle {
+            x: -background.corner
+            y: -background.corner
+            width: background.width + background.corner
+            height: background.lowerHeight + background.corner
+            radius: background.corner
+            gradient: BrandGradient { start: background.corner / (background.width + background.corner) }
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 
 // The button of every screen: the brand gradient with a ripple on press.
 // `action` is the function a press calls; without one the button is drawn half-transparent and ignores
@@ -34,16 +33,12 @@ Item {
     Keys.onReturnPressed: trigger()
     Keys.onEnterPressed: trigger()
 
-    Shape {
+    Rectangle {
         anchors.fill: parent
+        radius: button.radius
         opacity: button.hasAction ? 1 : 0x88 / 0xFF
         antialiasing: true
-        RoundedRectPath {
-            w: button.width
-            h: button.height
-            radius: button.radius
-            fillGradient: BrandGradient { w: button.width; h: button.height }
-        }
+        gradient: BrandGradient {}
     }
 
     Canvas {

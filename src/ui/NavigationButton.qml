@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Ostrel
 
 // The round back or cancel button of the title bar; both go back one route. On the first route of the
@@ -18,65 +17,74 @@ Item {
     height: 80
     Component.onCompleted: available = Navigator.canPop
 
-    Rectangle {
-        id: disc
+    // Built only when there is somewhere to go back to.
+    Loader {
         anchors.centerIn: parent
-        visible: root.available
-        width: 44
-        height: 44
-        radius: 22
-        color: mouseArea.pressed ? Qt.rgba(1, 1, 1, 0.85) : mouseArea.containsMouse ? Qt.rgba(1, 1, 1, 0.7) : Qt.rgba(1, 1, 1, 0.55)
+        active: root.available
+        sourceComponent: disc
+    }
 
-        // The icons are 26 × 26, drawn on a 24-unit grid.
-        Shape {
-            anchors.centerIn: parent
-            width: 26
-            height: 26
-            antialiasing: true
-            scale: 26 / 24
-            visible: !root.cancel
-            ShapePath {
-                strokeColor: root.iconColor
-                strokeWidth: 2.2
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
-                joinStyle: ShapePath.RoundJoin
-                startX: 20; startY: 12
-                PathLine { x: 5; y: 12 }
-                PathMove { x: 11.5; y: 5.5 }
-                PathLine { x: 5; y: 12 }
-                PathLine { x: 11.5; y: 18.5 }
+    // A stroke of the icon: a rounded bar from its centre, turned by `angle` degrees.
+    component Stroke: Rectangle {
+        property real angle: 0
+        property real length: 10
+        width: length
+        height: 2.4
+        radius: 1.2
+        color: root.iconColor
+        antialiasing: true
+        rotation: angle
+    }
+
+    Component {
+        id: disc
+
+        Rectangle {
+            width: 44
+            height: 44
+            radius: 22
+            color: mouseArea.pressed ? Qt.rgba(1, 1, 1, 0.85) : mouseArea.containsMouse ? Qt.rgba(1, 1, 1, 0.7) : Qt.rgba(1, 1, 1, 0.55)
+
+            // The icon: 26 × 26. Drawn from plain boxes: the software renderer draws them cheaply.
+            Item {
+                anchors.centerIn: parent
+                width: 26
+                height: 26
+
+                // Back arrow: a shaft and two barbs meeting at the tip on the left.
+                Item {
+                    anchors.fill: parent
+                    visible: !root.cancel
+                    Stroke { x: 5; y: 11.8; length: 16 }
+                    Stroke { x: 5; y: 11.8; length: 9.5; angle: -45; transformOrigin: Item.Left }
+                    Stroke { x: 5; y: 11.8; length: 9.5; angle: 45; transformOrigin: Item.Left }
+                }
+
+                // Cancel: a ring with a cross.
+                Item {
+                    anchors.fill: parent
+                    visible: root.cancel
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: 2
+                        radius: width / 2
+                        color: "transparent"
+                        border.color: root.iconColor
+                        border.width: 2.2
+                        antialiasing: true
+                    }
+                    Stroke { anchors.centerIn: parent; length: 11; angle: 45 }
+                    Stroke { anchors.centerIn: parent; length: 11; angle: -45 }
+                }
             }
-        }
 
-        Shape {
-            anchors.centerIn: parent
-            width: 26
-            height: 26
-            antialiasing: true
-            scale: 26 / 24
-            visible: root.cancel
-            ShapePath {
-                strokeColor: root.iconColor
-                strokeWidth: 2
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
-                startX: 22; startY: 12
-                PathArc { x: 2; y: 12; radiusX: 10; radiusY: 10 }
-                PathArc { x: 22; y: 12; radiusX: 10; radiusY: 10 }
-                PathMove { x: 8.5; y: 8.5 }
-                PathLine { x: 15.5; y: 15.5 }
-                PathMove { x: 15.5; y: 8.5 }
-                PathLine { x: 8.5; y: 15.5 }
+            MouseArea {
+                id: mouseArea
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: Navigator.pop()
             }
-        }
-
-        MouseArea {
-            id: mouseArea
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: Navigator.pop()
         }
     }
 }
