@@ -129,7 +129,9 @@ void SentryCrashReporter::captureException(const std::exception &error) {
     const QString description = QString::fromUtf8(error.what()); // mends text that is not valid UTF-8
     qCWarning(lcPlatform).noquote() << "Reported exception:" << QString::fromStdString(type) << description;
     Json event = eventFrame("error", _user);
-    event["exception"] = {{"values", Json::array({{{"type", type}, {"value", description.toStdString()}}})}};
+    Json values = Json::array();
+    values.push_back({{"type", type}, {"value", description.toStdString()}});
+    event["exception"]["values"] = values;
     send(serialized(event));
 }
 
