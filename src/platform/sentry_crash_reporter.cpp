@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/logging.h"
+#include "platform/timings.h"
 
 #include <QNetworkReply>
 #include <QUuid>
@@ -161,7 +162,7 @@ void SentryCrashReporter::send(const QByteArray &event) {
     QNetworkRequest request(_storeUrl);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     if (!_publicKey.isEmpty()) request.setRawHeader("X-Sentry-Auth", authHeader());
-    request.setTransferTimeout(30'000);
+    request.setTransferTimeout(static_cast<int>(timings().crashReportTimeout.count()));
     QNetworkReply *reply = _network.post(request, event);
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply] {
         if (reply->error() != QNetworkReply::NoError)
