@@ -10,6 +10,8 @@ using namespace std::chrono_literals;
 struct Timings {
     // Remote API
     std::chrono::milliseconds apiPostTimeout = 30s;
+    // Crash reporter: a report that stalls this long is given up
+    std::chrono::milliseconds crashReportTimeout = 30s;
     // Facade
     std::chrono::milliseconds accountRefreshPeriod = 60s;
     // Background service (desktop)

@@ -8,7 +8,8 @@ namespace ostrel::test {
 void isolateUserFolders() {
     static QTemporaryDir home;
     const QString root = home.path();
-    for (const char *folder : {"config", "data", "cache", "runtime"}) QDir(root).mkpath(folder);
+    for (const char *folder : {"config", "data", "cache", "runtime"})
+        QDir(root).mkpath(folder);
     qputenv("HOME", root.toUtf8());
     qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
     qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
