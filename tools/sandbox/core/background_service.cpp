@@ -1,5 +1,6 @@
 #include "core/background_service.h"
 
+#include "core/loopback_listener.h"
 #include "core/sandbox_log.h"
 
 #include <QHttpServerRequest>
@@ -68,7 +69,7 @@ BackgroundService::BackgroundService(DnsCryptState dnsCrypt, std::function<qint6
 }
 
 bool BackgroundService::listen(quint16 port) {
-    m_port = m_server.listen(QHostAddress::LocalHost, port);
+    m_port = listenOnLoopback(m_server, port);
     return m_port != 0;
 }
 

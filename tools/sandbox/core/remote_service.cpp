@@ -1,5 +1,6 @@
 #include "core/remote_service.h"
 
+#include "core/loopback_listener.h"
 #include "core/sandbox_catalogue.h"
 #include "core/sandbox_log.h"
 #include "core/secrets.h"
@@ -89,7 +90,7 @@ RemoteService::RemoteService(SandboxData &data, QObject *parent) : QObject(paren
 }
 
 bool RemoteService::listen(quint16 port) {
-    m_port = m_server.listen(QHostAddress::LocalHost, port);
+    m_port = listenOnLoopback(m_server, port);
     return m_port != 0;
 }
 

@@ -114,6 +114,10 @@ SandboxDatabase::~SandboxDatabase() {
 }
 
 bool SandboxDatabase::createSchema() {
+    // A write-ahead log without a sync per commit: a crash of the sandbox loses nothing, and every click in
+    // the client does not wait for the disk.
+    run(QStringLiteral("PRAGMA journal_mode = WAL"));
+    run(QStringLiteral("PRAGMA synchronous = NORMAL"));
     for (const char *statement : kSchema) {
         if (!run(QString::fromUtf8(statement)).isActive()) {
             m_error = QStringLiteral("Cannot create the schema");
