@@ -11,8 +11,9 @@ int main(int argc, char *argv[]) {
 
     const auto parsed = ostrel::sandbox::parseSandboxOptions(QCoreApplication::arguments());
     if (!parsed.options) {
-        std::fprintf(stderr, "%s\n", qPrintable(parsed.error));
-        return parsed.error.startsWith(QLatin1String("Usage")) ? 0 : 2;
+        const bool help = parsed.error.startsWith(QLatin1String("Usage"));
+        std::fprintf(help ? stdout : stderr, "%s\n", qPrintable(parsed.error));
+        return help ? 0 : 2;
     }
     ostrel::sandbox::Sandbox sandbox(*parsed.options);
     if (!sandbox.start()) {
