@@ -2,14 +2,14 @@
 
 namespace ostrel {
 
-QString toString(DNSMode mode) {
+QString toText(DNSMode mode) {
     return mode == DNSMode::TCP_Override ? QStringLiteral("DNSMode.TCP_Override")
                                          : QStringLiteral("DNSMode.TCP_Fallback");
 }
 
 DNSMode dnsModeFromString(const QString &text) {
     for (const DNSMode mode : {DNSMode::TCP_Fallback, DNSMode::TCP_Override})
-        if (toString(mode) == text) return mode;
+        if (toText(mode) == text) return mode;
     throw UnknownDNSModeError("Unknown DNS mode \"" + text.toStdString() + "\"");
 }
 

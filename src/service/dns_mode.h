@@ -9,7 +9,7 @@ namespace ostrel {
 enum class DNSMode { TCP_Fallback, TCP_Override };
 
 // "DNSMode.TCP_Fallback", "DNSMode.TCP_Override": the stored and exchanged text forms.
-QString toString(DNSMode mode);
+QString toText(DNSMode mode);
 // The mode whose text form equals `text` exactly; throws UnknownDNSModeError for any other text.
 DNSMode dnsModeFromString(const QString &text);
 

@@ -18,7 +18,7 @@ bool hasPassed(const std::optional<QDateTime> &date) {
 
 } // namespace
 
-QString toString(AccountType type) {
+QString toText(AccountType type) {
     return enumText("AccountType", accountTypeNames, type);
 }
 

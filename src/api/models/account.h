@@ -12,24 +12,24 @@ namespace ostrel {
 enum class AccountType { FREE, PRO };
 
 // "AccountType.FREE", "AccountType.PRO".
-QString toString(AccountType type);
+QString toText(AccountType type);
 // Case-insensitive on the value's name ("pro", "PRO"); anything else, or none, gives FREE.
 AccountType getAccountTypeFromString(const std::optional<QString> &text);
 
 struct Account {
-    QString uid; // never blank
+    QString uid{}; // never blank
     AccountType type = AccountType::FREE;
-    std::optional<QString> username;
-    std::optional<QString> email;
-    std::optional<QDateTime> expirationDate;
-    std::optional<QDateTime> trialExpirationDate;
-    std::optional<QString> referralCode;
-    std::optional<QString> customReferralCode;
+    std::optional<QString> username{};
+    std::optional<QString> email{};
+    std::optional<QDateTime> expirationDate{};
+    std::optional<QDateTime> trialExpirationDate{};
+    std::optional<QString> referralCode{};
+    std::optional<QString> customReferralCode{};
     bool canBindReferrer = false;
-    std::optional<QString> shareAppUrl;
-    std::optional<QString> shareAppText;
-    std::optional<QString> supportUrl;
-    std::optional<QString> supportEmail;
+    std::optional<QString> shareAppUrl{};
+    std::optional<QString> shareAppText{};
+    std::optional<QString> supportUrl{};
+    std::optional<QString> supportEmail{};
     bool canUpgradeToPro = false;
 
     // None when "uid" is absent, empty or white space only. Throws JsonTypeError for a member of the wrong

@@ -9,7 +9,7 @@
 namespace ostrel {
 
 struct AffiliateData {
-    std::optional<QString> text; // "Text"
+    std::optional<QString> text{}; // "Text"
 
     // None when `object` is absent (null); throws JsonTypeError for a member of the wrong type.
     static std::optional<AffiliateData> fromJson(const Json &object);

@@ -10,8 +10,8 @@
 namespace ostrel {
 
 struct Announcement {
-    QDateTime date; // from the ISO 8601 text "date", required
-    std::optional<QString> text;
+    QDateTime date{}; // from the ISO 8601 text "date", required
+    std::optional<QString> text{};
 
     // None when "date" is not an ISO 8601 text; throws JsonTypeError when "date" is absent or a member
     // has the wrong type.

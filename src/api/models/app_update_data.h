@@ -10,12 +10,12 @@
 namespace ostrel {
 
 struct AppUpdateData {
-    std::optional<qint64> forBuildsLowerThen; // "ForBuildsLowerThen"
-    std::optional<QString> redirectUrl;       // "RedirectUrl"
-    std::optional<QString> dialogText;        // "DialogText"
+    std::optional<qint64> forBuildsLowerThen{}; // "ForBuildsLowerThen"
+    std::optional<QString> redirectUrl{};       // "RedirectUrl"
+    std::optional<QString> dialogText{};        // "DialogText"
     // Filled in by the client and kept in the stored form:
     bool ignoreThisUpdate = false;
-    std::optional<QDateTime> remindAfterDate;
+    std::optional<QDateTime> remindAfterDate{};
 
     // None when `object` is absent (null). A type error in "remindAfterDate" (read first) throws
     // JsonTypeError; one in any other member is reported and logged, and answers none.

@@ -9,8 +9,8 @@
 namespace ostrel {
 
 struct MainScreenText {
-    std::optional<QString> text; // "Text"
-    std::optional<QString> url;  // "URL"
+    std::optional<QString> text{}; // "Text"
+    std::optional<QString> url{};  // "URL"
 
     // None when `object` is absent (null). A type error is reported and logged, and answers none.
     static std::optional<MainScreenText> fromJson(const Json &object);

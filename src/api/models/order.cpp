@@ -12,7 +12,7 @@ constexpr std::array<EnumName<OrderStatus>, 3> statusNames{{
 }};
 } // namespace
 
-QString toString(OrderStatus status) {
+QString toText(OrderStatus status) {
     return enumText("OrderStatus", statusNames, status);
 }
 

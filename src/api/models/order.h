@@ -11,13 +11,13 @@ namespace ostrel {
 enum class OrderStatus { Pending, Completed, Failed };
 
 // "OrderStatus.Pending", ...
-QString toString(OrderStatus status);
+QString toText(OrderStatus status);
 // Case-insensitive on the value's name; anything else, or none, gives none.
 std::optional<OrderStatus> getOrderStatusFromString(const std::optional<QString> &text);
 
 struct Order {
-    std::optional<QString> uid;
-    std::optional<OrderStatus> status; // none for a status this client does not know
+    std::optional<QString> uid{};
+    std::optional<OrderStatus> status{}; // none for a status this client does not know
 
     // Throws JsonTypeError for a member of the wrong type.
     static Order fromJson(const Json &object);

@@ -9,9 +9,9 @@
 namespace ostrel {
 
 struct PaymentData {
-    std::optional<QString> paymentUrl;
-    std::optional<QString> orderUid;
-    std::optional<QString> orderInfo;
+    std::optional<QString> paymentUrl{};
+    std::optional<QString> orderUid{};
+    std::optional<QString> orderInfo{};
 
     // Throws JsonTypeError for a member of the wrong type.
     static PaymentData fromJson(const Json &object);

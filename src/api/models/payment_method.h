@@ -10,11 +10,11 @@
 namespace ostrel {
 
 struct PaymentMethod {
-    std::optional<QString> uid;
-    std::optional<QString> provider;
-    std::optional<QString> idname;
-    std::optional<QString> name;
-    std::optional<QString> imageUrl; // "image_url"
+    std::optional<QString> uid{};
+    std::optional<QString> provider{};
+    std::optional<QString> idname{};
+    std::optional<QString> name{};
+    std::optional<QString> imageUrl{}; // "image_url"
 
     // Throws JsonTypeError for a member of the wrong type.
     static PaymentMethod fromJson(const Json &object);

@@ -10,8 +10,8 @@
 namespace ostrel {
 
 struct PaymentPlan {
-    std::optional<QString> uid;
-    std::optional<QString> name;
+    std::optional<QString> uid{};
+    std::optional<QString> name{};
     double totalPrice = 0;  // "total_price", required; a whole number is taken as floating-point
     double pricePerDay = 0; // "price_per_day", required
 

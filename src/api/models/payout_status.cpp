@@ -14,7 +14,7 @@ constexpr std::array<EnumName<PayoutStatus>, 5> statusNames{{
 }};
 } // namespace
 
-QString toString(PayoutStatus status) {
+QString toText(PayoutStatus status) {
     return enumText("PayoutStatus", statusNames, status);
 }
 

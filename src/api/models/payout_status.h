@@ -9,7 +9,7 @@ namespace ostrel {
 enum class PayoutStatus { Pending, Processing, Completed, Cancelled, Failed };
 
 // "PayoutStatus.Pending", ...
-QString toString(PayoutStatus status);
+QString toText(PayoutStatus status);
 // Case-insensitive on the value's name; anything else, or none, gives none.
 std::optional<PayoutStatus> getPayoutStatusFromString(const std::optional<QString> &text);
 

@@ -9,10 +9,10 @@
 namespace ostrel {
 
 struct SplashScreenAd {
-    std::optional<QString> imageUrl;
-    std::optional<QString> redirectUrl;
-    std::optional<qint64> hideDelayInSec;               // seconds
-    std::optional<qint64> presentNotMoreOftenThenInSec; // seconds
+    std::optional<QString> imageUrl{};
+    std::optional<QString> redirectUrl{};
+    std::optional<qint64> hideDelayInSec{};               // seconds
+    std::optional<qint64> presentNotMoreOftenThenInSec{}; // seconds
 
     // None when `object` is absent (null). A type error is reported and logged, and answers none.
     static std::optional<SplashScreenAd> fromJson(const Json &object);

@@ -20,15 +20,15 @@ constexpr std::array<EnumName<VpnNodeProtocol>, 1> protocolNames{{
 
 } // namespace
 
-QString toString(VpnNodeType type) {
+QString toText(VpnNodeType type) {
     return enumText("VpnNodeType", typeNames, type);
 }
 
-QString toString(VpnNodeTransport transport) {
+QString toText(VpnNodeTransport transport) {
     return enumText("VpnNodeTransport", transportNames, transport);
 }
 
-QString toString(VpnNodeProtocol protocol) {
+QString toText(VpnNodeProtocol protocol) {
     return enumText("VpnNodeProtocol", protocolNames, protocol);
 }
 

@@ -13,24 +13,24 @@ enum class VpnNodeTransport { WS, WSS };
 enum class VpnNodeProtocol { SOCKS5 };
 
 // "VpnNodeType.FREE", "VpnNodeTransport.WSS", "VpnNodeProtocol.SOCKS5", ...
-QString toString(VpnNodeType type);
-QString toString(VpnNodeTransport transport);
-QString toString(VpnNodeProtocol protocol);
+QString toText(VpnNodeType type);
+QString toText(VpnNodeTransport transport);
+QString toText(VpnNodeProtocol protocol);
 // Case-insensitive on the value's name; anything else, or none, gives none.
 std::optional<VpnNodeType> getVpnNodeTypeFromString(const std::optional<QString> &text);
 // Case-insensitive on the value's name; anything else, or none, gives WSS.
 VpnNodeTransport getVpnNodeTransportFromString(const std::optional<QString> &text);
 
 struct VpnNode {
-    std::optional<VpnNodeType> type;
-    QString idname;
-    QString name;
-    QString country;
+    std::optional<VpnNodeType> type{};
+    QString idname{};
+    QString name{};
+    QString country{};
     VpnNodeTransport transport = VpnNodeTransport::WSS;
     VpnNodeProtocol protocol = VpnNodeProtocol::SOCKS5; // "protocol" is read but never looked at
-    QString host;
+    QString host{};
     qint64 port = 443;
-    QString path;
+    QString path{};
     qint64 sortIndex = 0; // read from "sort_index"; the stored form's "sortIndex" is not read back
 
     // None when "idname" is absent. Throws JsonTypeError for a member of the wrong type.

@@ -11,10 +11,10 @@
 namespace ostrel {
 
 struct AccountMethodData {
-    Account account;
-    std::optional<SplashScreenAd> splashScreenAd;
-    std::optional<MainScreenText> mainScreenText;
-    std::optional<AppUpdateData> appUpdateData;
+    Account account{};
+    std::optional<SplashScreenAd> splashScreenAd{};
+    std::optional<MainScreenText> mainScreenText{};
+    std::optional<AppUpdateData> appUpdateData{};
 };
 
 } // namespace ostrel

@@ -9,8 +9,8 @@
 namespace ostrel {
 
 struct CalculateBalanceMethodData {
-    Number balance; // 0 when the service sends none
-    std::optional<AffiliateData> screenData;
+    Number balance{}; // 0 when the service sends none
+    std::optional<AffiliateData> screenData{};
 };
 
 } // namespace ostrel

@@ -9,7 +9,7 @@ namespace ostrel {
 
 struct CommissionList {
     qint64 totalCount = 0;
-    QList<Commission> items;
+    QList<Commission> items{};
 };
 
 } // namespace ostrel

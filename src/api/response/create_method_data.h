@@ -6,7 +6,7 @@
 namespace ostrel {
 
 struct CreateMethodData {
-    AuthData auth;
+    AuthData auth{};
 };
 
 } // namespace ostrel

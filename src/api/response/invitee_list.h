@@ -9,7 +9,7 @@ namespace ostrel {
 
 struct InviteeList {
     qint64 totalCount = 0;
-    QList<Invitee> items;
+    QList<Invitee> items{};
 };
 
 } // namespace ostrel

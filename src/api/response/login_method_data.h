@@ -9,8 +9,8 @@
 namespace ostrel {
 
 struct LoginMethodData {
-    AuthData auth;
-    std::optional<SplashScreenAd> splashScreenAd;
+    AuthData auth{};
+    std::optional<SplashScreenAd> splashScreenAd{};
 };
 
 } // namespace ostrel
