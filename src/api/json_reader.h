@@ -36,6 +36,7 @@ public:
 class Number {
 public:
     Number(qint64 value = 0) : _value(value) {}
+    Number(int value) : _value(qint64(value)) {}
     Number(double value) : _value(value) {}
 
     bool isInteger() const { return std::holds_alternative<qint64>(_value); }

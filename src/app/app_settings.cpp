@@ -3,6 +3,7 @@
 #include "platform/logging.h"
 #include "platform/platform.h"
 
+#include <QStandardPaths>
 #include <stdexcept>
 
 namespace ostrel {
@@ -58,8 +59,10 @@ AppSettings::AppSettings(QSettings &preferences, CredentialStore &credentials)
     : _preferences(preferences), _credentials(credentials) {}
 
 std::unique_ptr<QSettings> AppSettings::openPreferences() {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ostrel"),
-                                       QStringLiteral("Ostrel"));
+    // An INI file on every system (not the registry or a property list), named as Linux names native
+    // settings.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return std::make_unique<QSettings>(folder + QStringLiteral("/Ostrel/Ostrel.conf"), QSettings::IniFormat);
 }
 
 QVariant AppSettings::value(const SettingKey &key) const {

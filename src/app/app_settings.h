@@ -4,7 +4,8 @@
 // tokens of the signed-in account, over the credential store. The keys are listed in setting_keys.h.
 //
 // Writes marked "at once" change the in-memory copy and let QSettings persist it later; those that return
-// a task complete once the preferences file has been written. A stored value of the wrong kind (a file
+// a task complete once the preferences file has been written (QSettings::sync). Nothing here throws from a
+// write; a file that cannot be written is logged. A stored value of the wrong kind (a file
 // edited by hand) is logged and read as the key's default.
 
 #include "api/models/account.h"
@@ -34,8 +35,8 @@ public:
     // Neither is owned; both must outlive this object and its pending tasks.
     AppSettings(QSettings &preferences, CredentialStore &credentials);
 
-    // The app's preferences: an INI file for organisation and application "Ostrel" in the user's
-    // configuration folder ($XDG_CONFIG_HOME/Ostrel/Ostrel.conf on Linux).
+    // The app's preferences: the INI file Ostrel/Ostrel.conf in the user's configuration folder
+    // ($XDG_CONFIG_HOME/Ostrel/Ostrel.conf on Linux).
     static std::unique_ptr<QSettings> openPreferences();
 
     // Run at start-up before any other read: a store older than currentVersion (a fresh one reads 0) is

@@ -90,6 +90,12 @@ private slots:
         QCOMPARE(millisecondsOf(date), 1700000000123);
     }
 
+    void numbersWithoutJson() {
+        QCOMPARE(Number(0).toString(), u"0"); // the balance when the service sends none
+        QVERIFY(Number(0).isInteger());
+        QCOMPARE(Number(2.5).toDouble(), 2.5);
+    }
+
     void recordMustBeAnObject() {
         for (const Json &notAnObject : {Json(), Json::array(), Json("text")})
             QVERIFY_THROWS_EXCEPTION(JsonTypeError, JsonReader(notAnObject, "Test"));

@@ -232,34 +232,30 @@ private slots:
 
     void announcementDates_data() {
         QTest::addColumn<QString>("date");
-        QTest::addColumn<QString>("expectedUtc"); // empty: the announcement is dropped
-        QTest::newRow("calendar date") << "2024-03-05"
-                                       << "2024-03-05T00:00:00.000Z";
-        QTest::newRow("basic form") << "20240305"
-                                    << "2024-03-05T00:00:00.000Z";
-        QTest::newRow("date and time") << "2024-03-05T10:20:30"
-                                       << "2024-03-05T10:20:30.000Z";
-        QTest::newRow("blank separator") << "2024-03-05 10:20"
-                                         << "2024-03-05T10:20:00.000Z";
-        QTest::newRow("fraction and Z") << "2024-03-05T10:20:30.1234Z"
-                                        << "2024-03-05T10:20:30.123Z";
-        QTest::newRow("offset") << "2024-03-05T10:20:30+02:00"
-                                << "2024-03-05T08:20:30.000Z";
-        QTest::newRow("negative short offset") << "2024-03-05T10:20:30-0130"
-                                               << "2024-03-05T11:50:30.000Z";
-        QTest::newRow("stray letter") << "2024-03-05x"
-                                      << "";
-        QTest::newRow("month 13") << "2024-13-05"
-                                  << "";
-        QTest::newRow("not a date") << "yesterday"
-                                    << "";
+        QTest::addColumn<QDateTime>("expected"); // invalid: the announcement is dropped
+        const auto local = [](int day, int hour, int minute, int second) {
+            return QDateTime(QDate(2024, 3, day), QTime(hour, minute, second), Qt::LocalTime);
+        };
+        const auto utc = [](int hour, int minute, int second, int millisecond) {
+            return QDateTime(QDate(2024, 3, 5), QTime(hour, minute, second, millisecond), Qt::UTC);
+        };
+        QTest::newRow("calendar date") << "2024-03-05" << local(5, 0, 0, 0);
+        QTest::newRow("basic form") << "20240305" << local(5, 0, 0, 0);
+        QTest::newRow("date and time") << "2024-03-05T10:20:30" << local(5, 10, 20, 30);
+        QTest::newRow("blank separator") << "2024-03-05 10:20" << local(5, 10, 20, 0);
+        QTest::newRow("fraction and Z") << "2024-03-05T10:20:30.1234Z" << utc(10, 20, 30, 123);
+        QTest::newRow("offset") << "2024-03-05T10:20:30+02:00" << utc(8, 20, 30, 0);
+        QTest::newRow("negative short offset") << "2024-03-05T10:20:30-0130" << utc(11, 50, 30, 0);
+        QTest::newRow("stray letter") << "2024-03-05x" << QDateTime();
+        QTest::newRow("month 13") << "2024-13-05" << QDateTime();
+        QTest::newRow("not a date") << "yesterday" << QDateTime();
     }
     void announcementDates() {
         QFETCH(QString, date);
-        QFETCH(QString, expectedUtc);
+        QFETCH(QDateTime, expected);
         const auto announcement = Announcement::fromJson({{"date", date.toStdString()}, {"text", "News"}});
-        QCOMPARE(announcement ? announcement->date.toUTC().toString(Qt::ISODateWithMs) : QString(),
-                 expectedUtc);
+        QCOMPARE(announcement ? announcement->date : QDateTime(), expected);
+        if (announcement) QCOMPARE(announcement->date.timeSpec(), Qt::LocalTime);
     }
 
     void announcementWithoutDateFails() {
