@@ -1,8 +1,8 @@
 #pragma once
 // "Now" and waiting come from one replaceable clock, so tests can move time instead of sleeping.
 
-#include <QDateTime>
 #include <QCoroTask>
+#include <QDateTime>
 #include <chrono>
 
 namespace ostrel {

@@ -22,8 +22,12 @@ CrashReporter *installedReporter = &logOnlyReporter;
 
 } // namespace
 
-CrashReporter &crashReporter() { return *installedReporter; }
+CrashReporter &crashReporter() {
+    return *installedReporter;
+}
 
-void setCrashReporter(CrashReporter *reporter) { installedReporter = reporter ? reporter : &logOnlyReporter; }
+void setCrashReporter(CrashReporter *reporter) {
+    installedReporter = reporter ? reporter : &logOnlyReporter;
+}
 
 } // namespace ostrel

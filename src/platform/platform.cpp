@@ -39,6 +39,8 @@ bool isDesktop() {
     return current == Platform::MacOS || current == Platform::Windows || current == Platform::Linux;
 }
 
-bool isPhone() { return !isDesktop(); }
+bool isPhone() {
+    return !isDesktop();
+}
 
 } // namespace ostrel

@@ -1,0 +1,879 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="AccountScreenChangePassword">
+        <source>Change Password</source>
+        <translation>비밀번호 변경</translation>
+    </message>
+    <message id="AccountScreenDetailsEmail">
+        <source>Email</source>
+        <translation>이메일</translation>
+    </message>
+    <message id="AccountScreenDetailsExpirationDate">
+        <source>Expiration date</source>
+        <translation>만료일</translation>
+    </message>
+    <message id="AccountScreenDetailsHeader">
+        <source>YOUR ACCOUNT DETAILS</source>
+        <translation>계정 정보</translation>
+    </message>
+    <message id="AccountScreenDetailsReferralCode">
+        <source>Referral code</source>
+        <translation>추천 코드</translation>
+    </message>
+    <message id="AccountScreenDetailsReferralCodeCustomize">
+        <source>Customize</source>
+        <translation>변경</translation>
+    </message>
+    <message id="AccountScreenDetailsUsername">
+        <source>Username</source>
+        <translation>사용자 이름</translation>
+    </message>
+    <message id="AccountScreenPrivacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>개인정보 처리방침</translation>
+    </message>
+    <message id="AccountScreenTermsOfService">
+        <source>Terms of Service</source>
+        <translation>서비스 약관</translation>
+    </message>
+    <message id="AdScreenEnabledCloseButtonText">
+        <source>CLOSE</source>
+        <translation>닫기</translation>
+    </message>
+    <message id="AffiliateAgentDetailsScreenAnonymousUser">
+        <source>Anonymous user</source>
+        <translation>익명 사용자</translation>
+    </message>
+    <message id="AffiliateAgentDetailsScreenAppBarTitle">
+        <source>Agent Details</source>
+        <translation>에이전트 정보</translation>
+    </message>
+    <message id="AffiliateAgentDetailsScreenListHeaderTitle">
+        <source>Last joined agents:</source>
+        <translation>최근 가입한 에이전트:</translation>
+    </message>
+    <message id="AffiliateAgentDetailsScreenNoAffiliatesText">
+        <source>You have no affiliates yet</source>
+        <translation>아직 초대한 회원이 없습니다</translation>
+    </message>
+    <message id="AffiliateAgentDetailsScreenRegistrationDateLabelText">
+        <source>Registration date</source>
+        <translation>가입일</translation>
+    </message>
+    <message id="AffiliateAgentDetailsScreenSourceLabelText">
+        <source>Source</source>
+        <translation>출처</translation>
+    </message>
+    <message id="AffiliateAgentDetailsScreenTotalCountTitle">
+        <source>Total agents count: {0}</source>
+        <translation>전체 에이전트 수: {0}</translation>
+    </message>
+    <message id="AffiliateBalanceScreenAppBarTitle">
+        <source>Balance</source>
+        <translation>잔액</translation>
+    </message>
+    <message id="AffiliateBalanceScreenBodyTitle">
+        <source>Commission Balance</source>
+        <translation>커미션 잔액</translation>
+    </message>
+    <message id="AffiliateBalanceScreenPayoutButtonTitle">
+        <source>Pay Out</source>
+        <translation>출금</translation>
+    </message>
+    <message id="AffiliateCommissionHistoryScreenAmountLabelText">
+        <source>Amount</source>
+        <translation>금액</translation>
+    </message>
+    <message id="AffiliateCommissionHistoryScreenAnonymousUser">
+        <source>Anonymous user</source>
+        <translation>익명 사용자</translation>
+    </message>
+    <message id="AffiliateCommissionHistoryScreenAppBarTitle">
+        <source>Commission History</source>
+        <translation>커미션 내역</translation>
+    </message>
+    <message id="AffiliateCommissionHistoryScreenDateLabelText">
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message id="AffiliateCommissionHistoryScreenListHeaderTitle">
+        <source>Last received commissions:</source>
+        <translation>최근 받은 커미션:</translation>
+    </message>
+    <message id="AffiliateCommissionHistoryScreenNoCommissionText">
+        <source>You have no commissions yet</source>
+        <translation>아직 커미션이 없습니다</translation>
+    </message>
+    <message id="AffiliateCommissionHistoryScreenPayoutStatusCancelled">
+        <source>Cancelled</source>
+        <translation>취소됨</translation>
+    </message>
+    <message id="AffiliateCommissionHistoryScreenPayoutStatusCompleted">
+        <source>Payed Out</source>
+        <translation>출금 완료</translation>
+    </message>
+    <message id="AffiliateCommissionHistoryScreenPayoutStatusFailed">
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+    <message id="AffiliateCommissionHistoryScreenPayoutStatusPending">
+        <source>Pending</source>
+        <translation>대기 중</translation>
+    </message>
+    <message id="AffiliateCommissionHistoryScreenPayoutStatusProcessing">
+        <source>Processing</source>
+        <translation>처리 중</translation>
+    </message>
+    <message id="AffiliateCommissionHistoryScreenPayoutStatusUnknown">
+        <source>Unknown</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message id="AffiliateCommissionHistoryScreenRatioLabelText">
+        <source>Ratio</source>
+        <translation>비율</translation>
+    </message>
+    <message id="AffiliateCommissionHistoryScreenSourceLabelText">
+        <source>Source</source>
+        <translation>출처</translation>
+    </message>
+    <message id="AffiliateCommissionHistoryScreenStatusLabelText">
+        <source>Status:</source>
+        <translation>상태:</translation>
+    </message>
+    <message id="AffiliateCommissionHistoryScreenTotalCountTitle">
+        <source>Total commissions count: {0}</source>
+        <translation>전체 커미션 수: {0}</translation>
+    </message>
+    <message id="AffiliateFreeScreenAppBarTitle">
+        <source>Affiliate Free</source>
+        <translation>제휴 프로그램</translation>
+    </message>
+    <message id="AffiliateFreeScreenBodyHeaderText">
+        <source>You have to upgrade to pro to be qualified for earning commission.</source>
+        <translation>커미션을 받으려면 PRO로 업그레이드해야 합니다.</translation>
+    </message>
+    <message id="AffiliateFreeScreenRulesLine1">
+        <source>Rules:</source>
+        <translation>규칙:</translation>
+    </message>
+    <message id="AffiliateFreeScreenRulesLine2">
+        <source>Once the users you invited purchase or renew our service, you gain 20% of the amount. Minimum withdrawal amount is 20 USD.</source>
+        <translation>초대한 사용자가 서비스를 구매하거나 갱신하면 결제 금액의 20%를 받습니다. 최소 출금 금액은 20 USD입니다.</translation>
+    </message>
+    <message id="AffiliateFreeScreenRulesLine3">
+        <source>The users you invited invite others to purchase or renew our service, you gain 10% of the amount and 5% from the next level.</source>
+        <translation>초대한 사용자가 다른 사람을 초대해 그 사람이 서비스를 구매하거나 갱신하면 결제 금액의 10%를, 그다음 단계에서는 5%를 받습니다.</translation>
+    </message>
+    <message id="AffiliateFreeScreenRulesLine4">
+        <source>Commission can be wire transferred to global bank account.</source>
+        <translation>커미션은 전 세계 은행 계좌로 송금받을 수 있습니다.</translation>
+    </message>
+    <message id="AffiliateFreeScreenUpgradeButtonTitle">
+        <source>UPGRADE TO PRO</source>
+        <translation>PRO로 업그레이드</translation>
+    </message>
+    <message id="AffiliatePayoutHistoryScreenAccountLabelText">
+        <source>Account</source>
+        <translation>계좌번호</translation>
+    </message>
+    <message id="AffiliatePayoutHistoryScreenAmountLabelText">
+        <source>Amount:</source>
+        <translation>금액:</translation>
+    </message>
+    <message id="AffiliatePayoutHistoryScreenAppBarTitle">
+        <source>Pay Out History</source>
+        <translation>출금 내역</translation>
+    </message>
+    <message id="AffiliatePayoutHistoryScreenBankLabelText">
+        <source>Bank</source>
+        <translation>은행</translation>
+    </message>
+    <message id="AffiliatePayoutHistoryScreenNoPayoutsText">
+        <source>You have no payouts yet</source>
+        <translation>아직 출금 내역이 없습니다</translation>
+    </message>
+    <message id="AffiliatePayoutHistoryScreenPayeeLabelText">
+        <source>Payee</source>
+        <translation>수취인</translation>
+    </message>
+    <message id="AffiliatePayoutHistoryScreenStatusLabelText">
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message id="AffiliatePayoutHistoryScreenTimeLabelText">
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message id="AffiliatePayoutScreenAccountInputHintText">
+        <source>Enter your account here</source>
+        <translation>계좌번호를 입력하세요</translation>
+    </message>
+    <message id="AffiliatePayoutScreenAccountLabelText">
+        <source>Account</source>
+        <translation>계좌번호</translation>
+    </message>
+    <message id="AffiliatePayoutScreenAmountLabelText">
+        <source>Amount</source>
+        <translation>금액</translation>
+    </message>
+    <message id="AffiliatePayoutScreenAppBarTitle">
+        <source>Pay Out</source>
+        <translation>출금</translation>
+    </message>
+    <message id="AffiliatePayoutScreenBankInputHintText">
+        <source>Enter your bank name here</source>
+        <translation>은행 이름을 입력하세요</translation>
+    </message>
+    <message id="AffiliatePayoutScreenBankLabelText">
+        <source>Bank</source>
+        <translation>은행</translation>
+    </message>
+    <message id="AffiliatePayoutScreenConfirmButtonTitle">
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message id="AffiliatePayoutScreenErrorDialogText">
+        <source>Failed to create a payout. Please, try again later.</source>
+        <translation>출금 요청을 생성하지 못했습니다. 잠시 후 다시 시도해 주세요.</translation>
+    </message>
+    <message id="AffiliatePayoutScreenPayeeInputHintText">
+        <source>Enter your name here</source>
+        <translation>이름을 입력하세요</translation>
+    </message>
+    <message id="AffiliatePayoutScreenPayeeLabelText">
+        <source>Payee</source>
+        <translation>수취인</translation>
+    </message>
+    <message id="AffiliatePayoutScreenSuccessDialogText">
+        <source>Payout is successfully created.</source>
+        <translation>출금 요청이 생성되었습니다.</translation>
+    </message>
+    <message id="AffiliateScreenAgentDetailsMenuItemText">
+        <source>Agent Details</source>
+        <translation>에이전트 정보</translation>
+    </message>
+    <message id="AffiliateScreenAppBarTitle">
+        <source>Affiliate</source>
+        <translation>제휴 프로그램</translation>
+    </message>
+    <message id="AffiliateScreenBalanceMenuItemText">
+        <source>Balance</source>
+        <translation>잔액</translation>
+    </message>
+    <message id="AffiliateScreenCommissionHistoryMenuItemText">
+        <source>Commission History</source>
+        <translation>커미션 내역</translation>
+    </message>
+    <message id="AffiliateScreenPayoutHistoryMenuItemText">
+        <source>Payout History</source>
+        <translation>출금 내역</translation>
+    </message>
+    <message id="AnnouncementsScreenAppBarTitle">
+        <source>Announcements</source>
+        <translation>공지사항</translation>
+    </message>
+    <message id="BindReferralCodeScreenAppBarTitle">
+        <source>Referral Code</source>
+        <translation>추천 코드</translation>
+    </message>
+    <message id="BindReferralCodeScreenBindButtonTitle">
+        <source>Bind</source>
+        <translation>등록</translation>
+    </message>
+    <message id="BindReferralCodeScreenBodyTitle">
+        <source>BIND REFERRAL CODE</source>
+        <translation>추천 코드 등록</translation>
+    </message>
+    <message id="BindReferralCodeScreenCantBindOwnCodeErrorDialogText">
+        <source>You can&apos;t bind your own referral code.</source>
+        <translation>본인의 추천 코드는 등록할 수 없습니다.</translation>
+    </message>
+    <message id="BindReferralCodeScreenCodeAlreadyBindedErrorDialogText">
+        <source>Referral code was already binded on this account.</source>
+        <translation>이 계정에는 이미 추천 코드가 등록되어 있습니다.</translation>
+    </message>
+    <message id="BindReferralCodeScreenCodeInputHintText">
+        <source>Please enter the code</source>
+        <translation>코드를 입력하세요</translation>
+    </message>
+    <message id="BindReferralCodeScreenFailedToBindCodeErrorDialogText">
+        <source>Failed to bind the code.
+
+Please, try again later.</source>
+        <translation>코드를 등록하지 못했습니다.
+
+잠시 후 다시 시도해 주세요.</translation>
+    </message>
+    <message id="BindReferralCodeScreenInvalidCodeErrorDialogText">
+        <source>Invalid referral code.
+
+Please, check your input.</source>
+        <translation>유효하지 않은 추천 코드입니다.
+
+입력한 내용을 확인해 주세요.</translation>
+    </message>
+    <message id="BindReferralCodeScreenMaximumLengthErrorDialogText">
+        <source>Maximum length is 25 characters</source>
+        <translation>최대 25자까지 입력할 수 있습니다</translation>
+    </message>
+    <message id="BindReferralCodeScreenMinimumLengthErrorDialogText">
+        <source>Minimum length is 6 characters</source>
+        <translation>최소 6자 이상 입력해야 합니다</translation>
+    </message>
+    <message id="ChangePasswordScreenBodyTitle">
+        <source>CHANGE PASSWORD</source>
+        <translation>비밀번호 변경</translation>
+    </message>
+    <message id="ChangePasswordScreenConfirmButtonText">
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message id="ChangePasswordScreenConfirmNewPasswordInputHintText">
+        <source>Confirm New Password</source>
+        <translation>새 비밀번호 확인</translation>
+    </message>
+    <message id="ChangePasswordScreenFailedToChangePasswordDialogText">
+        <source>Failed to change password</source>
+        <translation>비밀번호를 변경하지 못했습니다</translation>
+    </message>
+    <message id="ChangePasswordScreenNewPasswordInputHintText">
+        <source>New Password</source>
+        <translation>새 비밀번호</translation>
+    </message>
+    <message id="ChangePasswordScreenSuccededToChangePasswordDialogText">
+        <source>Your password has been successfully changed</source>
+        <translation>비밀번호가 변경되었습니다</translation>
+    </message>
+    <message id="CommonErrorDialogHeaderTitle">
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message id="CommonErrorDialogOKButtonTitle">
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message id="CommonErrorDialogUnexpectedErrorText">
+        <source>Unexpected error</source>
+        <translation>예기치 않은 오류가 발생했습니다</translation>
+    </message>
+    <message id="CustomizeCodeScreenAppBarTitle">
+        <source>Customize Code</source>
+        <translation>코드 변경</translation>
+    </message>
+    <message id="CustomizeCodeScreenBodyTitle">
+        <source>CUSTOMIZE CODE</source>
+        <translation>추천 코드 변경</translation>
+    </message>
+    <message id="CustomizeCodeScreenConfirmButtonTitle">
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message id="CustomizeCodeScreenFailedToCustomizeCodeErrorDialogText">
+        <source>Failed to customize the code</source>
+        <translation>코드를 변경하지 못했습니다</translation>
+    </message>
+    <message id="CustomizeCodeScreenMaximumLengthErrorDialogText">
+        <source>Maximum length is 25 characters</source>
+        <translation>최대 25자까지 입력할 수 있습니다</translation>
+    </message>
+    <message id="CustomizeCodeScreenMinimumLengthErrorDialogText">
+        <source>Minimum length is 7 characters</source>
+        <translation>최소 7자 이상 입력해야 합니다</translation>
+    </message>
+    <message id="CustomizeCodeScreenNewCodeInputHintText">
+        <source>Please enter the new code</source>
+        <translation>새 코드를 입력하세요</translation>
+    </message>
+    <message id="CustomizeCodeScreenReferallCodeUnavailableErrorDialogText">
+        <source>This referral code is not available</source>
+        <translation>이 추천 코드는 사용할 수 없습니다</translation>
+    </message>
+    <message id="CustomizeCodeScreenReferralCodeAlreadyCustomizedErrorDialogText">
+        <source>Referral code was already customized</source>
+        <translation>추천 코드가 이미 변경되었습니다</translation>
+    </message>
+    <message id="DNSCryptServiceFailedToInstallDialogText">
+        <source>DNSCrypt proxy service failed to reinstall</source>
+        <translation>DNSCrypt 프록시 서비스를 다시 설치하지 못했습니다</translation>
+    </message>
+    <message id="DNSCryptServiceNotInstalledDialogContinueButtonText">
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message id="DNSCryptServiceNotInstalledDialogInstallServiceButtonText">
+        <source>Install service</source>
+        <translation>서비스 설치</translation>
+    </message>
+    <message id="DNSCryptServiceNotInstalledDialogText">
+        <source>DNSCrypt proxy service is not installed. Do you want to install it?</source>
+        <translation>DNSCrypt 프록시 서비스가 설치되어 있지 않습니다. 설치하시겠습니까?</translation>
+    </message>
+    <message id="DNSCryptServiceSuccessfullyInstalledDialogText">
+        <source>DNSCrypt proxy service has been successfully installed and now running</source>
+        <translation>DNSCrypt 프록시 서비스가 설치되어 실행 중입니다</translation>
+    </message>
+    <message id="DNSScreenModeHeader">
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message id="DNSScreenOverVPNLabel">
+        <source>Over VPN</source>
+        <translation>VPN 경유</translation>
+    </message>
+    <message id="DNSScreenPrimaryDNSHeader">
+        <source>Primary DNS</source>
+        <translation>기본 DNS</translation>
+    </message>
+    <message id="DNSScreenRestartConnectionIsNeededDialogText">
+        <source>You need to restart the VPN connection for DNS settings to take effect</source>
+        <translation>DNS 설정을 적용하려면 VPN에 다시 연결해야 합니다</translation>
+    </message>
+    <message id="DNSScreenSecondaryDNSHeader">
+        <source>Secondary DNS</source>
+        <translation>보조 DNS</translation>
+    </message>
+    <message id="DNSScreenTCPFallbackMode">
+        <source>Mode 1</source>
+        <translation>모드 1</translation>
+    </message>
+    <message id="DNSScreenTCPFallbackModeDescription">
+        <source>Slower, but more stable</source>
+        <translation>느리지만 더 안정적입니다</translation>
+    </message>
+    <message id="DNSScreenTCPOverrideMode">
+        <source>Mode 2</source>
+        <translation>모드 2</translation>
+    </message>
+    <message id="DNSScreenTCPOverrideModeDescription">
+        <source>Faster, but less stable</source>
+        <translation>빠르지만 덜 안정적입니다</translation>
+    </message>
+    <message id="DNSScreenTitle">
+        <source>DNS Settings</source>
+        <translation>DNS 설정</translation>
+    </message>
+    <message id="DisallowAppListScreenConfirmButtonText">
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message id="DisallowAppListScreenTitle">
+        <source>Select disallowed apps</source>
+        <translation>VPN을 사용하지 않을 앱 선택</translation>
+    </message>
+    <message id="ForgotPasswordScreenAccountNotFoundDialogText">
+        <source>Account not found</source>
+        <translation>계정을 찾을 수 없습니다</translation>
+    </message>
+    <message id="ForgotPasswordScreenBodyFooterText">
+        <source>Don&apos;t forget to check your spam or trash box.</source>
+        <translation>스팸함이나 휴지통도 확인해 주세요.</translation>
+    </message>
+    <message id="ForgotPasswordScreenBodyTitle">
+        <source>RESET PASSWORD</source>
+        <translation>비밀번호 재설정</translation>
+    </message>
+    <message id="ForgotPasswordScreenConfirmButtonText">
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message id="ForgotPasswordScreenConfirmNewPasswordInputHintText">
+        <source>Confirm New Password</source>
+        <translation>새 비밀번호 확인</translation>
+    </message>
+    <message id="ForgotPasswordScreenEmailInputHintText">
+        <source>Enter your E-mail</source>
+        <translation>이메일을 입력하세요</translation>
+    </message>
+    <message id="ForgotPasswordScreenFailedToChangePasswordDialogText">
+        <source>Failed to change password</source>
+        <translation>비밀번호를 변경하지 못했습니다</translation>
+    </message>
+    <message id="ForgotPasswordScreenFailedToSendVerificationCodeDialogText">
+        <source>Failed to send verification code</source>
+        <translation>인증 코드를 보내지 못했습니다</translation>
+    </message>
+    <message id="ForgotPasswordScreenNewPasswordInputHintText">
+        <source>New Password</source>
+        <translation>새 비밀번호</translation>
+    </message>
+    <message id="ForgotPasswordScreenSendButtonTitle">
+        <source>Send</source>
+        <translation>전송</translation>
+    </message>
+    <message id="ForgotPasswordScreenSendButtonWithTimerTitle">
+        <source>{0} s</source>
+        <translation>{0}초</translation>
+    </message>
+    <message id="ForgotPasswordScreenVerificationCodeInputHintText">
+        <source>Verification code</source>
+        <translation>인증 코드</translation>
+    </message>
+    <message id="ForgotPasswordScreenVerificationCodeSentDialogText">
+        <source>Check your email for the verification code</source>
+        <translation>이메일로 전송된 인증 코드를 확인해 주세요</translation>
+    </message>
+    <message id="InstallServiceFailedToInstallDialogText">
+        <source>Failed to install Ostrel background service</source>
+        <translation>Ostrel 백그라운드 서비스를 설치하지 못했습니다</translation>
+    </message>
+    <message id="InstallServiceNotInstalledDialogContinueButtonText">
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message id="InstallServiceNotInstalledDialogInstallServiceButtonText">
+        <source>Install service</source>
+        <translation>서비스 설치</translation>
+    </message>
+    <message id="InstallServiceNotInstalledDialogText">
+        <source>Ostrel background service is not installed. Do you want to install it?</source>
+        <translation>Ostrel 백그라운드 서비스가 설치되어 있지 않습니다. 설치하시겠습니까?</translation>
+    </message>
+    <message id="InstallServicePermissionsDialogHeaderTitle">
+        <source>Ostrel is installing the background service</source>
+        <translation>Ostrel이 백그라운드 서비스를 설치하고 있습니다</translation>
+    </message>
+    <message id="InstallServiceSuccessfullyInstalledDialogText">
+        <source>Ostrel background service has been successfully installed and now running</source>
+        <translation>Ostrel 백그라운드 서비스가 설치되어 실행 중입니다</translation>
+    </message>
+    <message id="LanguageScreenTitle">
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message id="LocaleCode">
+        <source>en_US</source>
+        <translation>ko_KR</translation>
+    </message>
+    <message id="LoginScreenBodyTitle">
+        <source>SIGN IN</source>
+        <translation>로그인</translation>
+    </message>
+    <message id="LoginScreenFailedToLoginDialogText">
+        <source>Failed to login. Please, check your password.</source>
+        <translation>로그인하지 못했습니다. 비밀번호를 확인해 주세요.</translation>
+    </message>
+    <message id="LoginScreenForgotPasswordButtonText">
+        <source>Forgot password?</source>
+        <translation>비밀번호를 잊으셨나요?</translation>
+    </message>
+    <message id="LoginScreenPasswordInputHintText">
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message id="LoginScreenSignInButtonNormalTitle">
+        <source>Sign In</source>
+        <translation>로그인</translation>
+    </message>
+    <message id="LoginScreenSignInButtonSigningTitle">
+        <source>Signing in ...</source>
+        <translation>로그인 중 ...</translation>
+    </message>
+    <message id="LoginScreenUsernameInputHintText">
+        <source>Username/E-mail</source>
+        <translation>사용자 이름/이메일</translation>
+    </message>
+    <message id="MainScreenAccountHasExpiredText">
+        <source>Your PRO account has expired!</source>
+        <translation>PRO 계정이 만료되었습니다!</translation>
+    </message>
+    <message id="MainScreenConnectButtonTitleConnect">
+        <source>CONNECT VPN</source>
+        <translation>VPN 연결</translation>
+    </message>
+    <message id="MainScreenConnectButtonTitleDisconnect">
+        <source>DISCONNECT VPN</source>
+        <translation>VPN 연결 해제</translation>
+    </message>
+    <message id="MainScreenCustomerSupportButtonTitle">
+        <source>Customer Support</source>
+        <translation>고객 지원</translation>
+    </message>
+    <message id="MainScreenFreeTrialHasExpiredText">
+        <source>Your free trial has expired!</source>
+        <translation>무료 체험 기간이 만료되었습니다!</translation>
+    </message>
+    <message id="MainScreenPurchaseButtonTitle">
+        <source>PURCHASE</source>
+        <translation>구매</translation>
+    </message>
+    <message id="MainScreenSelectNodeButtonEmptyText">
+        <source>Please, select a region</source>
+        <translation>지역을 선택해 주세요</translation>
+    </message>
+    <message id="MainScreenSelectNodeButtonTitle">
+        <source>Region</source>
+        <translation>지역</translation>
+    </message>
+    <message id="MainScreenSmallUpgradeButtonTitle">
+        <source>UPGRADE</source>
+        <translation>업그레이드</translation>
+    </message>
+    <message id="MainScreenStatsDownload">
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message id="MainScreenStatsTime">
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message id="MainScreenStatsUpload">
+        <source>Upload</source>
+        <translation>업로드</translation>
+    </message>
+    <message id="NodeListScreenAppBarTitle">
+        <source>Servers</source>
+        <translation>서버</translation>
+    </message>
+    <message id="PurchaseScreenAppBarTitle">
+        <source>Purchase</source>
+        <translation>구매</translation>
+    </message>
+    <message id="PurchaseScreenBodyHeaderTitle">
+        <source>All packages come with unlimited data</source>
+        <translation>모든 요금제 데이터 무제한</translation>
+    </message>
+    <message id="PurchaseScreenFailedToPurchaseErrorDialogText">
+        <source>Failed to purchase the plan. Please, try again later.</source>
+        <translation>요금제를 구매하지 못했습니다. 잠시 후 다시 시도해 주세요.</translation>
+    </message>
+    <message id="PurchaseScreenLoadingPaymentsPlansText">
+        <source>Loading payment plans ...</source>
+        <translation>요금제를 불러오는 중 ...</translation>
+    </message>
+    <message id="PurchaseScreenPayNodeButtonTitleTemplate">
+        <source>Pay now ${0}</source>
+        <translation>지금 결제 ${0}</translation>
+    </message>
+    <message id="PurchaseScreenPaymentMethodsHeaderText">
+        <source>Payment Method</source>
+        <translation>결제 수단</translation>
+    </message>
+    <message id="PurchaseScreenPriceAmountPerDayTemplate">
+        <source>${0} per day</source>
+        <translation>하루 ${0}</translation>
+    </message>
+    <message id="PurchaseScreenProcessingPaymentText">
+        <source>Processing payment ...</source>
+        <translation>결제 처리 중 ...</translation>
+    </message>
+    <message id="PushNotificationDialogOKButtonTitle">
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message id="PushNotificationDialogOpenInBrowserButtonTitle">
+        <source>Open in browser</source>
+        <translation>브라우저에서 열기</translation>
+    </message>
+    <message id="SettingsScreenAccountDetailsTitle">
+        <source>Account</source>
+        <translation>계정</translation>
+    </message>
+    <message id="SettingsScreenAffiliateTitle">
+        <source>Affiliate</source>
+        <translation>제휴 프로그램</translation>
+    </message>
+    <message id="SettingsScreenAppBarTitle">
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message id="SettingsScreenBindReferralCodeTitle">
+        <source>Bind referral code</source>
+        <translation>추천 코드 등록</translation>
+    </message>
+    <message id="SettingsScreenCustomerSupportTitle">
+        <source>Customer Support</source>
+        <translation>고객 지원</translation>
+    </message>
+    <message id="SettingsScreenDisallowAppsCountTemplate">
+        <source>{0} apps</source>
+        <translation>{0}개의 앱</translation>
+    </message>
+    <message id="SettingsScreenDisallowAppsNoneText">
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message id="SettingsScreenDisallowAppsTitle">
+        <source>Disallow apps to use VPN</source>
+        <translation>VPN 사용 제외 앱</translation>
+    </message>
+    <message id="SettingsScreenGlobalRoutingModeTitle">
+        <source>Enable Global Routing</source>
+        <translation>글로벌 라우팅 사용</translation>
+    </message>
+    <message id="SettingsScreenHeaderText">
+        <source>Fastest Servers, Many Regions Available</source>
+        <translation>초고속 서버, 다양한 지역 제공</translation>
+    </message>
+    <message id="SettingsScreenLanguageAutomatic">
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message id="SettingsScreenLanguageTitle">
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message id="SettingsScreenLogOutTitle">
+        <source>Log out</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message id="SettingsScreenPolicyTitle">
+        <source>Privacy Policy</source>
+        <translation>개인정보 처리방침</translation>
+    </message>
+    <message id="SettingsScreenSOCKSPortsTitle">
+        <source>Local SOCKS Ports Setting</source>
+        <translation>로컬 SOCKS 포트 설정</translation>
+    </message>
+    <message id="SettingsScreenShareAppTitle">
+        <source>Share App</source>
+        <translation>앱 공유</translation>
+    </message>
+    <message id="SettingsScreenShowConnectionStatsTitle">
+        <source>Show Connection Statistics</source>
+        <translation>연결 통계 표시</translation>
+    </message>
+    <message id="SettingsScreenTermsTitle">
+        <source>Terms of Service</source>
+        <translation>서비스 약관</translation>
+    </message>
+    <message id="SignupScreenAppBarTitle">
+        <source>Sign Up</source>
+        <translation>회원가입</translation>
+    </message>
+    <message id="SignupScreenConfirmPasswordInputHintText">
+        <source>Confirm your password</source>
+        <translation>비밀번호 확인</translation>
+    </message>
+    <message id="SignupScreenEmailAlreadyTakenErrorDialogText">
+        <source>Email already taken</source>
+        <translation>이미 사용 중인 이메일입니다</translation>
+    </message>
+    <message id="SignupScreenEmailIsInvalidText">
+        <source>Entered email is invalid</source>
+        <translation>올바르지 않은 이메일입니다</translation>
+    </message>
+    <message id="SignupScreenFailedToSignupErrorDialogText">
+        <source>Failed to sign up</source>
+        <translation>회원가입에 실패했습니다</translation>
+    </message>
+    <message id="SignupScreenLoginButtonText">
+        <source>Login, if you have an account</source>
+        <translation>계정이 있으신가요? 로그인</translation>
+    </message>
+    <message id="SignupScreenMinimumPasswordLengthErrorDialogText">
+        <source>Minimum password length is 6 characters</source>
+        <translation>비밀번호는 최소 6자 이상이어야 합니다</translation>
+    </message>
+    <message id="SignupScreenPasswordInputHintText">
+        <source>Password (Minimum 6 characters)</source>
+        <translation>비밀번호 (최소 6자)</translation>
+    </message>
+    <message id="SignupScreenPasswordsDoNotMatchText">
+        <source>Passwords do not match</source>
+        <translation>비밀번호가 일치하지 않습니다</translation>
+    </message>
+    <message id="SignupScreenSignupButtonNormalText">
+        <source>Sign Up</source>
+        <translation>가입하기</translation>
+    </message>
+    <message id="SignupScreenSignupButtonSigningUpText">
+        <source>Signing up ...</source>
+        <translation>가입 중 ...</translation>
+    </message>
+    <message id="SignupScreenUsernameAlreadyTakenErrorDialogText">
+        <source>Username already taken</source>
+        <translation>이미 사용 중인 사용자 이름입니다</translation>
+    </message>
+    <message id="SignupScreenVerificationCodeIsInvalidErrorDialogText">
+        <source>Verification code is invalid</source>
+        <translation>인증 코드가 올바르지 않습니다</translation>
+    </message>
+    <message id="SocksPortScreenAppBarTitle">
+        <source>SOCKS PORTS</source>
+        <translation>SOCKS 포트</translation>
+    </message>
+    <message id="SocksPortScreenChooseDifferentPortDialogErrorText">
+        <source>SOCKS5 and SOCKS4 ports should be different</source>
+        <translation>SOCKS5와 SOCKS4 포트는 서로 달라야 합니다</translation>
+    </message>
+    <message id="SocksPortScreenConfirmButtonTitle">
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message id="SocksPortScreenFailedToChangePortsDialogErrorText">
+        <source>Failed to change ports</source>
+        <translation>포트를 변경하지 못했습니다</translation>
+    </message>
+    <message id="SocksPortScreenInvalidSOCKS4PortDialogErrorText">
+        <source>Invalid SOCKS4 port. Please, choose a port in range 1080-65536.</source>
+        <translation>SOCKS4 포트가 올바르지 않습니다. 1080-65536 범위의 포트를 선택하십시오.</translation>
+    </message>
+    <message id="SocksPortScreenInvalidSOCKS5PortDialogErrorText">
+        <source>Invalid SOCKS5 port. Please, choose a port in range 1080-65536.</source>
+        <translation>SOCKS5 포트가 올바르지 않습니다. 1080-65536 범위의 포트를 선택하십시오.</translation>
+    </message>
+    <message id="SocksPortScreenPort4InputHintText">
+        <source>Enter port (1080-65536)</source>
+        <translation>포트 입력 (1080-65536)</translation>
+    </message>
+    <message id="SocksPortScreenPort5InputHintText">
+        <source>Enter port (1080-65536)</source>
+        <translation>포트 입력 (1080-65536)</translation>
+    </message>
+    <message id="SocksPortScreenPortIsNotAvailableWarningText">
+        <source>Warning: port is not available!</source>
+        <translation>경고: 포트를 사용할 수 없습니다!</translation>
+    </message>
+    <message id="SocksPortScreenRestartConnectionIsNeededDialogText">
+        <source>You need to restart the VPN connection for settings to take effect</source>
+        <translation>설정을 적용하려면 VPN에 다시 연결해야 합니다</translation>
+    </message>
+    <message id="SocksPortScreenSOCKS4Title">
+        <source>SOCKS4 Port</source>
+        <translation>SOCKS4 포트</translation>
+    </message>
+    <message id="SocksPortScreenSOCKS5Title">
+        <source>SOCKS5 Port</source>
+        <translation>SOCKS5 포트</translation>
+    </message>
+    <message id="SocksPortScreenUnavailablePortForSOCKS4DialogErrorText">
+        <source>Port {0} is not available for SOCKS4. Please, choose another port in range 1080-65536.</source>
+        <translation>포트 {0} 를사용할 수 없습니다. 1080-65536 범위의 다른 포트를 선택하십시오.</translation>
+    </message>
+    <message id="SplashScreenCreateNewAccountButtonTitle">
+        <source>Create new account</source>
+        <translation>새 계정 만들기</translation>
+    </message>
+    <message id="SplashScreenFailedToLoginToAccountText">
+        <source>Failed to log in to your account</source>
+        <translation>계정에 로그인하지 못했습니다</translation>
+    </message>
+    <message id="SplashScreenStatusTextLoading">
+        <source>Loading ...</source>
+        <translation>불러오는 중 ...</translation>
+    </message>
+    <message id="SplashScreenStatusTextLogging">
+        <source>Logging ...</source>
+        <translation>로그인 중 ...</translation>
+    </message>
+    <message id="SplashScreenTryAgainButtonTitle">
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message id="UpdateDialogIgnoreThisUpdateButtonText">
+        <source>Ignore this update</source>
+        <translation>이 업데이트 건너뛰기</translation>
+    </message>
+    <message id="UpdateDialogOpenDownloadPageButtonText">
+        <source>Open download url</source>
+        <translation>다운로드 페이지 열기</translation>
+    </message>
+    <message id="UpdateDialogRemindMeLaterButtonText">
+        <source>Remind me later</source>
+        <translation>나중에 알림</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,59 @@
+#include "utils/string_helper.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace ostrel {
+
+namespace {
+
+// The e-mail pattern is written for ECMAScript regular expressions; PCRE reads three of its parts
+// differently, so they are spelled out:
+// - `$` would also match before a final line feed: the anchors are \A and \z;
+// - `\s` is ASCII-only (or a different Unicode set): the ECMAScript white space is listed;
+// - `.` would match a carriage return and the Unicode line separators: they are excluded.
+const QString ecmaWhiteSpace =
+    QStringLiteral(R"(\x{09}-\x{0D}\x{20}\x{A0}\x{1680}\x{2000}-\x{200A}\x{2028}\x{2029}\x{202F}\x{205F})"
+                   R"(\x{3000}\x{FEFF})");
+const QString ecmaAnyButLineTerminator = QStringLiteral(R"([^\n\r\x{2028}\x{2029}])");
+
+QRegularExpression emailPattern() {
+    const QString localChar = QStringLiteral(R"([^<>()[\]\\.,;:%1@"])").arg(ecmaWhiteSpace);
+    const QString pattern =
+        QStringLiteral(R"(\A((%1+(\.%1+)*)|("%2+"))@((\[[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\])|)"
+                       R"(([a-zA-Z\-0-9]+\.)+[a-zA-Z]{2,})\z)")
+            .arg(localChar, ecmaAnyButLineTerminator);
+    return QRegularExpression(pattern);
+}
+
+QString twoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+bool StringHelper::isNullOrWhitespace(const QString &text) {
+    return text.trimmed().isEmpty();
+}
+
+bool StringHelper::isEmail(const QString &text) {
+    static const QRegularExpression pattern = emailPattern();
+    return !text.isEmpty() && pattern.match(text).hasMatch();
+}
+
+QString StringHelper::formatDate(const QDateTime &moment) {
+    const QDate date = moment.date();
+    const QTime time = moment.time();
+    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return QStringLiteral("%1-%2-%3 %4:%5")
+        .arg(date.year(), 4, 10, QLatin1Char('0'))
+        .arg(twoDigits(date.month()), twoDigits(date.day()), twoDigits(hour12), twoDigits(time.minute()));
+}
+
+QString StringHelper::formatRatio(double ratio) {
+    const double percent = std::round(ratio * 100);
+    if (!std::isfinite(percent)) return QString::number(percent) + QLatin1Char('%');
+    return QString::number(static_cast<qint64>(percent)) + QLatin1Char('%');
+}
+
+} // namespace ostrel

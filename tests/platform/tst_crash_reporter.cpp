@@ -1,0 +1,148 @@
+#include "platform/sentry_crash_reporter.h"
+#include "support/fake_clock.h"
+#include "support/fake_http_server.h"
+#include "support/test_main.h"
+
+using namespace ostrel;
+using namespace ostrel::test;
+
+namespace shop {
+class OrderRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+} // namespace shop
+
+namespace {
+
+// A member of a JSON event as text, for readable comparisons.
+QString text(const nlohmann::ordered_json &value) {
+    return value.is_string() ? QString::fromStdString(value.get<std::string>())
+                             : QString::fromStdString(value.dump());
+}
+
+// Collects what the reporter writes to the diagnostic log.
+QStringList logLines;
+void collectLog(QtMsgType, const QMessageLogContext &, const QString &message) {
+    logLines.append(message);
+}
+
+} // namespace
+
+class TestCrashReporter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        logLines.clear();
+        qInstallMessageHandler(collectLog);
+    }
+    void cleanup() {
+        qInstallMessageHandler(nullptr);
+        qunsetenv("OSTREL_CRASH_ENDPOINT");
+    }
+
+    void choosesTheEndpointByPlatform_data() {
+        QTest::addColumn<Platform>("system");
+        QTest::addColumn<QString>("endpoint");
+        QTest::newRow("iOS") << Platform::IOS << "https://k@ios.example/1";
+        QTest::newRow("Android") << Platform::Android << "https://k@android.example/2";
+        QTest::newRow("macOS") << Platform::MacOS << "https://k@desktop.example/3";
+        QTest::newRow("Windows") << Platform::Windows << "https://k@desktop.example/3";
+        QTest::newRow("Linux") << Platform::Linux << "https://k@desktop.example/3";
+    }
+
+    void choosesTheEndpointByPlatform() {
+        QFETCH(Platform, system);
+        QFETCH(QString, endpoint);
+        const CrashEndpoints configured{"https://k@ios.example/1", "https://k@android.example/2",
+                                        "https://k@desktop.example/3"};
+        QCOMPARE(chooseCrashEndpoint(configured, system), endpoint);
+        qputenv("OSTREL_CRASH_ENDPOINT", "http://k@127.0.0.1:9/4");
+        QCOMPARE(chooseCrashEndpoint(configured, system), "http://k@127.0.0.1:9/4");
+    }
+
+    void postsAnExceptionInTheStoreFormatWithTheUserScope() {
+        ScopedFakeClock fake;
+        FakeHttpServer collector;
+        collector.on("POST", "/prefix/api/42/store/", HttpResponse::json(R"({"id":"x"})"));
+        SentryCrashReporter reporter(
+            QStringLiteral("http://publickey@%1/prefix/42").arg(collector.hostAndPort()));
+        reporter.setUser({"device-1", "user@example.com", "10.0.0.7"});
+
+        reporter.captureException(shop::OrderRefused("order 7 refused"));
+        QVERIFY(collector.waitForRequests(1));
+        const HttpRequest request = collector.requests()[0];
+        QCOMPARE(request.header("Content-Type"), "application/json");
+        QCOMPARE(request.header("X-Sentry-Auth"),
+                 "Sentry sentry_version=7, sentry_client=ostrel.qt/" OSTREL_VERSION
+                 ", sentry_timestamp=1700000000, sentry_key=publickey");
+
+        const auto event = request.json();
+        QCOMPARE(event["event_id"].get<std::string>().size(), 32u);
+        QCOMPARE(text(event["timestamp"]), "2023-11-14T22:13:20.000Z");
+        QCOMPARE(text(event["level"]), "error");
+        QCOMPARE(text(event["platform"]), "native");
+        QCOMPARE(text(event["exception"]["values"][0]["type"]), "shop::OrderRefused");
+        QCOMPARE(text(event["exception"]["values"][0]["value"]), "order 7 refused");
+        QCOMPARE(text(event["user"]["id"]), "device-1");
+        QCOMPARE(text(event["user"]["email"]), "user@example.com");
+        QCOMPARE(text(event["user"]["ip_address"]), "10.0.0.7");
+        QVERIFY(collector.unexpectedRequests().isEmpty());
+        QVERIFY(logLines.join('\n').contains("Reported exception: shop::OrderRefused order 7 refused"));
+    }
+
+    void postsAMessageWithoutBlockingTheCaller() {
+        FakeHttpServer collector;
+        collector.on("POST", "/api/5/store/", HttpResponse::json("{}").after(std::chrono::seconds(2)));
+        SentryCrashReporter reporter(QStringLiteral("http://key:secret@%1/5").arg(collector.hostAndPort()));
+        QElapsedTimer timer;
+        timer.start();
+        reporter.captureMessage(QStringLiteral("Starting GUI (1.125)"));
+        QVERIFY(timer.elapsed() < 1000); // returned before the slow collector answered
+        QVERIFY(collector.waitForRequests(1));
+        const HttpRequest request = collector.requests()[0];
+        QCOMPARE(text(request.json()["message"]["formatted"]), "Starting GUI (1.125)");
+        QCOMPARE(text(request.json()["level"]), "info");
+        QVERIFY(!request.json().contains("user"));
+        QVERIFY(request.header("X-Sentry-Auth").endsWith("sentry_key=key, sentry_secret=secret"));
+        QVERIFY(!logLines.join('\n').contains("secret"));
+    }
+
+    void anEndpointWithoutKeyIsTheStoreAddressItself() {
+        FakeHttpServer collector;
+        collector.on("POST", "/collect", HttpResponse::json("{}"));
+        SentryCrashReporter reporter(collector.url("/collect").toString());
+        reporter.captureMessage(QStringLiteral("Failed to login GUI"));
+        QVERIFY(collector.waitForRequests(1));
+        QVERIFY(!collector.requests()[0].hasHeader("X-Sentry-Auth"));
+        QVERIFY(collector.unexpectedRequests().isEmpty());
+    }
+
+    void aCollectorFailureIsLoggedOnly() {
+        FakeHttpServer collector;
+        collector.on("POST", "/api/1/store/", HttpResponse::dropped());
+        SentryCrashReporter reporter(QStringLiteral("http://key@%1/1").arg(collector.hostAndPort()));
+        reporter.captureMessage(QStringLiteral("hello"));
+        QTRY_VERIFY(logLines.join('\n').contains("Crash report not delivered"));
+        QVERIFY(!logLines.join('\n').contains("key@"));
+    }
+
+    void withoutEndpointEventsOnlyReachTheLog() {
+        SentryCrashReporter reporter(QString{});
+        QVERIFY(reporter.storeUrl().isEmpty());
+        reporter.captureMessage(QStringLiteral("kept local"));
+        QCOMPARE(logLines, QStringList({"Reported message: kept local"}));
+    }
+
+    void startingInstallsTheProcessReporter() {
+        startCrashReporter(QStringLiteral("http://key@127.0.0.1:9/8"));
+        auto *installed = dynamic_cast<SentryCrashReporter *>(&crashReporter());
+        QVERIFY(installed);
+        QCOMPARE(installed->storeUrl(), QUrl("http://127.0.0.1:9/api/8/store/"));
+        setCrashReporter(nullptr);
+    }
+};
+
+OSTREL_TEST_MAIN(TestCrashReporter)
+#include "tst_crash_reporter.moc"

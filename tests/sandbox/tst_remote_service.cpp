@@ -1,0 +1,376 @@
+// The sandbox's remote service, driven over real HTTP on a free port as the client drives it.
+
+#include "core/sandbox.h"
+#include "support/blocking_http_client.h"
+#include "support/test_main.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+using namespace ostrel::sandbox;
+using ostrel::test::httpRequest;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr qint64 kStart = 1'700'000'000'000;
+constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
+
+struct Answer {
+    int status = 0;
+    Json body;
+};
+
+} // namespace
+
+namespace nlohmann {
+// Lets a failed comparison print the JSON it got.
+inline char *toString(const ordered_json &value) {
+    return qstrdup(value.dump().c_str());
+}
+} // namespace nlohmann
+
+class RemoteServiceTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dataDir;
+    std::unique_ptr<Sandbox> m_sandbox;
+    qint64 m_now = kStart;
+
+    void startSandbox() {
+        m_sandbox.reset();
+        SandboxOptions options;
+        options.runBackgroundService = false;
+        options.apiPort = 0;
+        options.dataDir = m_dataDir.path();
+        options.nowMs = [this] { return m_now; };
+        m_sandbox = std::make_unique<Sandbox>(options);
+        QVERIFY2(m_sandbox->start(), qPrintable(m_sandbox->errorText()));
+    }
+
+    QUrl url(const QString &path) const {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_sandbox->apiPort()).arg(path));
+    }
+
+    Answer call(const QByteArray &method, const QString &path, const Json &body, const QString &token) {
+        ostrel::test::HttpHeaders headers{{"Content-Type", "application/json; charset=utf-8"}};
+        if (!token.isNull()) headers.append({"Authorization", "Bearer " + token.toUtf8()});
+        const auto exchange =
+            httpRequest(method, url(path),
+                        body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump()), headers);
+        if (exchange.contentType != "application/json; charset=utf-8") return {exchange.status, Json()};
+        return {exchange.status, Json::parse(exchange.body.toStdString(), nullptr, false)};
+    }
+    Answer post(const QString &path, const Json &body = Json::object(), const QString &token = {}) {
+        return call("POST", path, body, token);
+    }
+    Answer get(const QString &path, const QString &token) { return call("GET", path, Json(), token); }
+
+    // The e-mail code as a user reads it on the sandbox's codes page.
+    QString latestCodeFor(const QString &email) {
+        const auto page = httpRequest("GET", url(QStringLiteral("/sandbox/codes")));
+        const QRegularExpression row(
+            QStringLiteral("<td>%1</td><td>[^<]*</td><td class=\"code\">(\\d{6})</td>")
+                .arg(QRegularExpression::escape(email)));
+        const auto match = row.match(QString::fromUtf8(page.body));
+        return match.hasMatch() ? match.captured(1) : QString();
+    }
+
+    void adminPost(const QString &path) { QCOMPARE(httpRequest("POST", url(path)).status, 303); }
+
+    QString signUp(const QString &email, const QString &password) {
+        post("/account/sendregistrationcode", {{"email", email.toStdString()}});
+        const Answer created = post("/register2", {{"platform", "unknown"},
+                                                   {"deviceUid", "device-1"},
+                                                   {"email", email.toStdString()},
+                                                   {"password", password.toStdString()},
+                                                   {"code", latestCodeFor(email.toLower()).toStdString()}});
+        if (created.body.value("success", false) != true) return {};
+        return QString::fromStdString(created.body["auth"]["accessToken"].get<std::string>());
+    }
+
+    QString login(const QString &username, const QString &password) {
+        const Answer answer =
+            post("/login", {{"username", username.toStdString()}, {"password", password.toStdString()}});
+        if (answer.status != 200) return {};
+        return QString::fromStdString(answer.body["auth"]["accessToken"].get<std::string>());
+    }
+
+    Json account(const QString &token) {
+        return post("/account", {{"platform", "unknown"}}, token).body["account"];
+    }
+
+private slots:
+    void init() {
+        m_now = kStart;
+        QVERIFY(m_dataDir.isValid());
+        QFile::remove(m_dataDir.filePath(QStringLiteral("sandbox.sqlite")));
+        startSandbox();
+    }
+    void cleanup() { m_sandbox.reset(); }
+
+    void signupLoginAndPurchaseMakeTheAccountPro() {
+        QVERIFY(!signUp(QStringLiteral("Ann@Example.com"), QStringLiteral("secret1")).isEmpty());
+        QVERIFY(login(QStringLiteral("ann"), QStringLiteral("wrong-password")).isEmpty());
+        QVERIFY(!login(QStringLiteral("ann@example.com"), QStringLiteral("secret1")).isEmpty());
+        const QString token = login(QStringLiteral("ann"), QStringLiteral("secret1"));
+        QVERIFY(!token.isEmpty());
+
+        const Json fresh = account(token);
+        QCOMPARE(fresh["type"], "free");
+        QCOMPARE(fresh["email"], "ann@example.com");
+        QCOMPARE(fresh["trialExpirationDate"], kStart + 7 * kDayMs);
+        QVERIFY(fresh["expirationDate"].is_null());
+        QCOMPARE(fresh["canUpgradeToPro"], true);
+        QCOMPARE(fresh["canBindReferrer"], true);
+
+        const Json device = {{"deviceUid", "device-1"}, {"deviceName", "desk"}, {"platform", "unknown"}};
+        const Answer first = post("/account/proxytoken2", device, token);
+        const Answer second = post("/account/proxytoken2", device, token);
+        QVERIFY(first.body["data"]["proxyToken"].is_string());
+        QVERIFY(first.body["data"]["proxyToken"] != second.body["data"]["proxyToken"]);
+
+        const Json nodes = get("/nodes/list", token).body["nodes"];
+        QCOMPARE(int(nodes.size()), 6);
+        QStringList countries;
+        for (const auto &node : nodes)
+            countries << QString::fromStdString(node["country"].get<std::string>());
+        for (const char *country : {"us", "de", "jp", "sg", "gb"})
+            QVERIFY(countries.contains(QLatin1String(country)));
+        QCOMPARE(nodes[0]["type"], "free");
+        QCOMPARE(nodes[5]["type"], "pro");
+
+        const Json plans = get("/payment/plans", token).body["data"];
+        const Json methods = get("/payment/methods", token).body["data"];
+        QCOMPARE(plans[0]["total_price"].dump(), "12.99");
+        QVERIFY(plans[0]["price_per_day"].is_number_float());
+        const Answer purchase = post(
+            "/upgrade",
+            {{"paymentPlan", plans[0]["uid"]}, {"paymentMethod", methods[0]["uid"]}, {"useNativeApp", false}},
+            token);
+        const Json payment = purchase.body["data"];
+        const QString orderUid = QString::fromStdString(payment["orderUid"].get<std::string>());
+        QVERIFY(!payment.contains("orderInfo"));
+        QCOMPARE(post("/payment/order", {{"uid", orderUid.toStdString()}}, token).body["data"]["status"],
+                 "Pending");
+
+        const QUrl paymentPage(QString::fromStdString(payment["paymentUrl"].get<std::string>()));
+        QVERIFY(httpRequest("GET", paymentPage).body.contains("Pay"));
+        QCOMPARE(httpRequest("POST", QUrl(paymentPage.toString() + "/complete")).status, 303);
+        QCOMPARE(post("/payment/order", {{"uid", orderUid.toStdString()}}, token).body["data"]["status"],
+                 "Completed");
+
+        const Json pro = account(token);
+        QCOMPARE(pro["type"], "pro");
+        QCOMPARE(pro["expirationDate"], kStart + 30 * kDayMs);
+        // Settling is once only: a later "fail" leaves the completed order as it is.
+        httpRequest("POST", QUrl(paymentPage.toString() + "/fail"));
+        QCOMPARE(post("/payment/order", {{"uid", orderUid.toStdString()}}, token).body["data"]["status"],
+                 "Completed");
+    }
+
+    void refusalsCarryTheCodesTheScreensTellApart_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>(
+            "body"); // "{own}" stands for Ann's referral code, "{code}" for her last code
+        QTest::addColumn<bool>("withToken");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("e-mail taken") << "/account/sendregistrationcode"
+                                      << R"({"email":"ANN@example.com"})" << false << "EmailAlreadyTaken"
+                                      << "";
+        QTest::newRow("user name taken") << "/account/sendregistrationcode"
+                                         << R"({"email":"ann@other.org"})" << false << "UsernameAlreadyTaken"
+                                         << "";
+        QTest::newRow("wrong code") << "/register2"
+                                    << R"({"email":"cat@example.com","password":"secret1","code":"000000x"})"
+                                    << false << "InvalidVerificationCode"
+                                    << "";
+        QTest::newRow("reset for nobody") << "/auth/sendpasswordresetcode"
+                                          << R"({"email":"nobody@example.com"})" << false << ""
+                                          << "Account not found or banned";
+        QTest::newRow("unknown referral code") << "/account/bindreferralcode"
+                                               << R"({"code":"nosuchcode"})" << true << "InvalidReferralCode"
+                                               << "";
+        QTest::newRow("own referral code") << "/account/bindreferralcode"
+                                           << R"({"code":"{own}"})" << true << "CantBindToOwnReferralCode"
+                                           << "";
+        QTest::newRow("custom code taken")
+            << "/account/customizereferralcode"
+            << R"({"code":"bobs_code"})" << true << "CustomReferralCodeAlreadyTaken"
+            << "";
+        QTest::newRow("custom code malformed") << "/account/customizereferralcode"
+                                               << R"({"code":"Bad Code!"})" << true << "InvalidReferralCode"
+                                               << "";
+    }
+    void refusalsCarryTheCodesTheScreensTellApart() {
+        QFETCH(QString, path);
+        QFETCH(QString, body);
+        QFETCH(bool, withToken);
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        const QString ann = signUp(QStringLiteral("ann@example.com"), QStringLiteral("secret1"));
+        const QString bob = signUp(QStringLiteral("bob@example.com"), QStringLiteral("secret1"));
+        QCOMPARE(post("/account/customizereferralcode", {{"code", "bobs_code"}}, bob).status, 200);
+        QCOMPARE(post("/account/sendregistrationcode", {{"email", "cat@example.com"}}).status, 200);
+        body.replace(QStringLiteral("{own}"),
+                     QString::fromStdString(account(ann)["referralCode"].get<std::string>()));
+
+        const Answer answer = post(path, Json::parse(body.toStdString()), withToken ? ann : QString());
+        QCOMPARE(answer.status, 422);
+        QCOMPARE(answer.body["success"], false);
+        if (!code.isEmpty()) QCOMPARE(QString::fromStdString(answer.body["code"].get<std::string>()), code);
+        if (!message.isEmpty())
+            QCOMPARE(QString::fromStdString(answer.body["message"].get<std::string>()), message);
+    }
+
+    void referralCodesBindAndCustomizeOnce() {
+        const QString ann = signUp(QStringLiteral("ann@example.com"), QStringLiteral("secret1"));
+        const QString bob = signUp(QStringLiteral("bob@example.com"), QStringLiteral("secret1"));
+        const Json bobsCode = account(bob)["referralCode"];
+
+        QCOMPARE(post("/account/bindreferralcode", {{"code", bobsCode}}, ann).body["success"], true);
+        QCOMPARE(account(ann)["canBindReferrer"], false);
+        QCOMPARE(post("/account/bindreferralcode", {{"code", bobsCode}}, ann).body["code"],
+                 "ReferralCodeAlreadyBinded");
+
+        QCOMPARE(post("/account/customizereferralcode", {{"code", "ann_rocks"}}, ann).body["success"], true);
+        QCOMPARE(account(ann)["customReferralCode"], "ann_rocks");
+        QCOMPARE(post("/account/customizereferralcode", {{"code", "ann_rules"}}, ann).body["code"],
+                 "ReferralCodeAlreadyCustomized");
+        // The custom code is as good as the ordinary one for binding.
+        const QString cat = signUp(QStringLiteral("cat@example.com"), QStringLiteral("secret1"));
+        QCOMPARE(post("/account/bindreferralcode", {{"code", "ann_rocks"}}, cat).body["success"], true);
+        QCOMPARE(post("/affiliates/invitees", Json::object(), ann).body["data"]["totalCount"], 1);
+    }
+
+    void revokedMissingOrBannedSignInsAreRefused() {
+        const QString token = signUp(QStringLiteral("ann@example.com"), QStringLiteral("secret1"));
+        const QString uid = QString::fromStdString(account(token)["uid"].get<std::string>());
+        QCOMPARE(post("/account", Json::object(), QString()).status, 401);
+        QCOMPARE(post("/account", Json::object(), QStringLiteral("made-up")).status, 401);
+
+        adminPost(QStringLiteral("/sandbox/admin/account/%1/revoke-tokens").arg(uid));
+        const Answer refused = post("/account", Json::object(), token);
+        QCOMPARE(refused.status, 401);
+        QCOMPARE(refused.body["success"], false);
+        QCOMPARE(get("/nodes/list", token).status, 401);
+
+        adminPost(QStringLiteral("/sandbox/admin/account/%1/ban").arg(uid));
+        const Answer banned = post("/login", {{"username", "ann"}, {"password", "secret1"}});
+        QCOMPARE(banned.status, 403);
+        QCOMPARE(banned.body["message"], "Account not found or banned");
+    }
+
+    void expiredTrialGetsNoProxyToken() {
+        const QString token = signUp(QStringLiteral("ann@example.com"), QStringLiteral("secret1"));
+        m_now += 7 * kDayMs;
+        const Answer answer = post("/account/proxytoken2", {{"deviceUid", "d"}}, token);
+        QCOMPARE(answer.status, 403);
+        QCOMPARE(answer.body["code"], "SubscriptionExpired");
+    }
+
+    void passwordResetReplacesThePasswordAndSignsOut() {
+        const QString oldToken = signUp(QStringLiteral("ann@example.com"), QStringLiteral("secret1"));
+        QCOMPARE(post("/auth/sendpasswordresetcode", {{"email", "ann@example.com"}}).status, 200);
+        const Json change = {{"email", "ann@example.com"},
+                             {"code", latestCodeFor(QStringLiteral("ann@example.com")).toStdString()},
+                             {"password", "better-secret"}};
+        QCOMPARE(post("/auth/changepassword", change).body["success"], true);
+        QCOMPARE(post("/auth/changepassword", change).body["code"], "InvalidVerificationCode"); // used up
+        QCOMPARE(post("/account", Json::object(), oldToken).status, 401);
+        QVERIFY(login(QStringLiteral("ann"), QStringLiteral("secret1")).isEmpty());
+        const QString token = login(QStringLiteral("ann"), QStringLiteral("better-secret"));
+        QVERIFY(!token.isEmpty());
+
+        QCOMPARE(post("/account/changemypassword", {{"password", "third-secret"}}, token).body["success"],
+                 true);
+        QVERIFY(!login(QStringLiteral("ann"), QStringLiteral("third-secret")).isEmpty());
+    }
+
+    void stateSurvivesARestartAndKeepsNoSecretInTheClear() {
+        const QString token = signUp(QStringLiteral("ann@example.com"), QStringLiteral("Hunter2-secret"));
+        const QString uid = QString::fromStdString(account(token)["uid"].get<std::string>());
+        startSandbox();
+
+        QCOMPARE(QString::fromStdString(account(token)["uid"].get<std::string>()), uid);
+        QVERIFY(!login(QStringLiteral("ann"), QStringLiteral("Hunter2-secret")).isEmpty());
+        m_sandbox.reset();
+        QFile file(m_dataDir.filePath(QStringLiteral("sandbox.sqlite")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        QVERIFY(stored.contains("ann@example.com"));
+        QVERIFY(!stored.contains("Hunter2-secret"));
+        QVERIFY(!stored.contains(token.toUtf8()));
+    }
+
+    void affiliateBalanceCommissionsInviteesAndPayouts() {
+        const QString token = signUp(QStringLiteral("ann@example.com"), QStringLiteral("secret1"));
+        const QString uid = QString::fromStdString(account(token)["uid"].get<std::string>());
+        QCOMPARE(post("/affiliates/balance", Json::object(), token).body["data"]["balance"], 0.0);
+        QCOMPARE(post("/affiliates/requestpayout", {{"bank", "B"}, {"payee", "P"}, {"account", "A"}}, token)
+                     .body["code"],
+                 "InsufficientBalance");
+
+        // Two direct invitees and one of theirs each buy a year ($89.99): 20 %, 20 % and 10 %.
+        adminPost(QStringLiteral("/sandbox/admin/account/%1/seed-affiliate").arg(uid));
+        const Json balance = post("/affiliates/balance", Json::object(), token).body["data"];
+        QCOMPARE(balance["balance"], 45.0);
+        QVERIFY(balance["screenData"]["Text"].is_string());
+        const Json commissions = post("/affiliates/commissions", Json::object(), token).body["data"];
+        QCOMPARE(commissions["totalCount"], 3);
+        QCOMPARE(commissions["items"][0]["ratio"].dump(), "0.1");
+        QCOMPARE(commissions["items"][1]["ratio"].dump(), "0.2");
+        QCOMPARE(commissions["items"][0]["status"], "Pending");
+        const Json invitees = post("/affiliates/invitees", Json::object(), token).body["data"];
+        QCOMPARE(invitees["totalCount"], 3);
+        QCOMPARE(invitees["items"][2]["level"], 2);
+
+        QCOMPARE(post("/affiliates/requestpayout", {{"bank", " "}, {"payee", "P"}, {"account", "A"}}, token)
+                     .body["code"],
+                 "InvalidPayoutDetails");
+        QCOMPARE(post("/affiliates/requestpayout", {{"bank", "Bank"}, {"payee", "Ann"}, {"account", "DE12"}},
+                      token)
+                     .body["success"],
+                 true);
+        const Json payouts = post("/affiliates/payouts", Json::object(), token).body["data"];
+        QCOMPARE(int(payouts["items"].size()), 1);
+        QCOMPARE(payouts["items"][0]["amount"], 45.0);
+        QCOMPARE(payouts["items"][0]["status"], "Pending");
+        QCOMPARE(payouts["items"][0]["created_date"], kStart);
+        QCOMPARE(post("/affiliates/balance", Json::object(), token).body["data"]["balance"], 0.0);
+        QCOMPARE(post("/affiliates/commissions", Json::object(), token).body["data"]["items"][0]["status"],
+                 "Processing");
+    }
+
+    void advertisementAndUpdateOfferFollowTheSwitches() {
+        const QString token = signUp(QStringLiteral("ann@example.com"), QStringLiteral("secret1"));
+        QVERIFY(!post("/account", Json::object(), token).body.contains("splashScreenAd"));
+        QVERIFY(!post("/account", Json::object(), token).body.contains("appUpdateData"));
+
+        adminPost(QStringLiteral("/sandbox/admin/flag/advertisement/on"));
+        adminPost(QStringLiteral("/sandbox/admin/flag/updateOffer/on"));
+        const Answer signIn = post("/login", {{"username", "ann"}, {"password", "secret1"}});
+        QCOMPARE(signIn.body["splashScreenAd"]["hideDelayInSec"], 5);
+        const Json data = post("/account", Json::object(), token).body;
+        QCOMPARE(data["appUpdateData"]["ForBuildsLowerThen"], OSTREL_BUILD_NUMBER_FOR_SANDBOX + 1);
+        const QUrl image(QString::fromStdString(data["splashScreenAd"]["imageUrl"].get<std::string>()));
+        QCOMPARE(httpRequest("GET", image).contentType, QByteArray("image/png"));
+    }
+
+    void announcementsNeedNoToken() {
+        const auto exchange = httpRequest("POST", url(QStringLiteral("/content/announcements")));
+        QCOMPARE(exchange.status, 200);
+        const Json list = Json::parse(exchange.body.toStdString())["data"];
+        QVERIFY(list.size() >= 1);
+        QVERIFY(QDateTime::fromString(QString::fromStdString(list[0]["date"].get<std::string>()), Qt::ISODate)
+                    .isValid());
+    }
+};
+
+OSTREL_TEST_MAIN(RemoteServiceTest)
+#include "tst_remote_service.moc"

@@ -1,0 +1,285 @@
+#include "core/sandbox_pages.h"
+
+#include "core/sandbox_catalogue.h"
+#include "core/sandbox_log.h"
+#include "core/secrets.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace ostrel::sandbox {
+
+namespace {
+
+using Method = QHttpServerRequest::Method;
+
+constexpr qint64 kMinuteMs = 60LL * 1000;
+
+QString escaped(const QString &text) {
+    return text.toHtmlEscaped();
+}
+
+QString dateText(std::optional<qint64> ms) {
+    if (!ms) return QStringLiteral("-");
+    return QDateTime::fromMSecsSinceEpoch(*ms).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QHttpServerResponse htmlPage(const QString &title, const QString &body, bool refresh = false) {
+    const QString html =
+        QStringLiteral(
+            "<!doctype html><html><head><meta charset=\"utf-8\"><title>%1</title>%2"
+            "<style>body{font-family:sans-serif;margin:2em;max-width:70em}table{border-collapse:collapse}"
+            "td,th{border:1px solid #ccc;padding:.3em .6em;text-align:left}form{display:inline}"
+            "button{margin:.1em}.code{font:bold 1.4em monospace}</style></head><body><h1>%1</h1>%3"
+            "</body></html>")
+            .arg(escaped(title),
+                 refresh ? QStringLiteral("<meta http-equiv=\"refresh\" content=\"5\">") : QString(), body);
+    return QHttpServerResponse(QByteArrayLiteral("text/html; charset=utf-8"), html.toUtf8());
+}
+
+QHttpServerResponse redirectTo(const QByteArray &location) {
+    QHttpServerResponse response(QHttpServerResponse::StatusCode::SeeOther);
+    response.setHeader(QByteArrayLiteral("Location"), location);
+    return response;
+}
+
+QString postButton(const QString &action, const QString &caption) {
+    return QStringLiteral("<form method=\"post\" action=\"%1\"><button>%2</button></form>")
+        .arg(escaped(action), escaped(caption));
+}
+
+QHttpServerResponse png(const QImage &image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QHttpServerResponse(QByteArrayLiteral("image/png"), bytes);
+}
+
+QImage gradientPicture(QSize size, QColor from, QColor to, int radius) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.setBrush(gradient);
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRect(QPoint(0, 0), size), radius, radius);
+    return image;
+}
+
+QImage advertisementPicture() {
+    QImage image = gradientPicture({720, 1280}, QColor(0x1e, 0x3c, 0x72), QColor(0x8e, 0x2d, 0xe2), 0);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 60));
+    painter.drawEllipse(QPoint(360, 560), 220, 220);
+    painter.setBrush(QColor(255, 255, 255, 120));
+    painter.drawEllipse(QPoint(360, 560), 120, 120);
+    return image;
+}
+
+QString moneyText(int cents) {
+    return QStringLiteral("$%1").arg(cents / 100.0, 0, 'f', 2);
+}
+
+} // namespace
+
+SandboxPages::SandboxPages(SandboxData &data, QHttpServer &server, std::function<QString()> baseUrl)
+    : m_data(data), m_baseUrl(std::move(baseUrl)) {
+    server.route(QStringLiteral("/"), Method::Get, [] { return redirectTo(QByteArrayLiteral("/sandbox/")); });
+    server.route(QStringLiteral("/sandbox/"), Method::Get, [this] { return home(); });
+    server.route(QStringLiteral("/sandbox/codes"), Method::Get, [this] { return codes(); });
+    server.route(QStringLiteral("/sandbox/admin/flag/<arg>/<arg>"), Method::Post,
+                 [this](const QString &name, const QString &state) { return setFlag(name, state); });
+    server.route(QStringLiteral("/sandbox/admin/account/<arg>/<arg>"), Method::Post,
+                 [this](const QString &uid, const QString &action) { return accountAction(uid, action); });
+    server.route(QStringLiteral("/sandbox/pay/<arg>"), Method::Get,
+                 [this](const QString &orderUid) { return paymentPage(orderUid); });
+    server.route(
+        QStringLiteral("/sandbox/pay/<arg>/<arg>"), Method::Post,
+        [this](const QString &orderUid, const QString &outcome) { return settleOrder(orderUid, outcome); });
+    server.route(QStringLiteral("/sandbox/support"), Method::Get, [] {
+        return htmlPage(
+            QStringLiteral("Ostrel support"),
+            QStringLiteral("<p>The sandbox has no support chat. This page stands in for it.</p>"));
+    });
+    server.route(QStringLiteral("/sandbox/ad.png"), Method::Get, [] { return png(advertisementPicture()); });
+    server.route(QStringLiteral("/sandbox/method/<arg>"), Method::Get, [](const QString &file) {
+        const bool card = file == QLatin1String("card.png");
+        return png(gradientPicture({64, 64}, card ? QColor(0x2e, 0x7d, 0x32) : QColor(0x00, 0x9f, 0xe8),
+                                   card ? QColor(0x81, 0xc7, 0x84) : QColor(0x4f, 0xc3, 0xf7), 12));
+    });
+    server.setMissingHandler([](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        qCInfo(lcSandbox).noquote() << "api" << request.url().path() << 404;
+        responder.write(
+            QByteArrayLiteral(R"({"success":false,"code":"NotFound","message":"No such operation"})"),
+            QByteArrayLiteral("application/json; charset=utf-8"), QHttpServerResponder::StatusCode::NotFound);
+    });
+}
+
+QHttpServerResponse SandboxPages::home() {
+    const auto switchRow = [](const QString &flag, const QString &caption, bool on) {
+        return QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+            .arg(escaped(caption), on ? QStringLiteral("on") : QStringLiteral("off"),
+                 postButton(QStringLiteral("/sandbox/admin/flag/%1/%2").arg(flag, on ? "off" : "on"),
+                            on ? QStringLiteral("Switch off") : QStringLiteral("Switch on")));
+    };
+    const QString body =
+        QStringLiteral(
+            "<p>Remote service at <code>%1</code>. E-mail codes are listed on <a href=\"/sandbox/codes\">"
+            "/sandbox/codes</a> and printed on the sandbox's console.</p>"
+            "<h2>Switches</h2><table>%2%3</table>"
+            "<h2>Latest e-mail codes</h2>%4<h2>Accounts</h2>%5")
+            .arg(escaped(m_baseUrl()),
+                 switchRow(QStringLiteral("advertisement"), QStringLiteral("Start-up advertisement"),
+                           m_data.db.flag(QStringLiteral("advertisement"))),
+                 switchRow(QStringLiteral("updateOffer"), QStringLiteral("Update offer"),
+                           m_data.db.flag(QStringLiteral("updateOffer"))),
+                 codesTable(5), accountsTable());
+    return htmlPage(QStringLiteral("Ostrel sandbox"), body);
+}
+
+QHttpServerResponse SandboxPages::codes() {
+    return htmlPage(
+        QStringLiteral("E-mail codes"),
+        QStringLiteral("<p><a href=\"/sandbox/\">Sandbox home</a>. This page reloads every 5 s.</p>") +
+            codesTable(50),
+        true);
+}
+
+QString SandboxPages::codesTable(int limit) {
+    QString rows;
+    for (const EmailCode &code : m_data.accounts.recentCodes(limit))
+        rows +=
+            QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"code\">%3</td><td>%4</td><td>%5</td></tr>")
+                .arg(escaped(code.email), escaped(code.purpose), escaped(code.code),
+                     dateText(code.createdDate), code.used ? QStringLiteral("used") : QString());
+    if (rows.isEmpty()) return QStringLiteral("<p>No code has been sent yet.</p>");
+    return QStringLiteral(
+               "<table><tr><th>E-mail</th><th>Purpose</th><th>Code</th><th>Sent</th><th></th></tr>%1"
+               "</table>")
+        .arg(rows);
+}
+
+QString SandboxPages::accountsTable() {
+    QString rows;
+    for (const AccountRecord &account : m_data.accounts.all()) {
+        QString actions;
+        const auto action = [&](const char *name, const char *caption) {
+            actions += postButton(QStringLiteral("/sandbox/admin/account/%1/%2").arg(account.uid, name),
+                                  QString::fromLatin1(caption));
+        };
+        action("revoke-tokens", "Revoke tokens");
+        action("expire-trial", "Expire trial");
+        action(account.pro ? "expire-pro" : "make-pro", account.pro ? "Expire PRO" : "Make PRO (30 days)");
+        action(account.banned ? "unban" : "ban", account.banned ? "Unban" : "Ban");
+        action("seed-affiliate", "Add sample invitees");
+        rows +=
+            QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td><td>%7</td>"
+                           "<td>%8</td></tr>")
+                .arg(escaped(account.email), escaped(account.username),
+                     account.pro ? QStringLiteral("PRO") : QStringLiteral("free"),
+                     dateText(account.pro ? account.expirationDate : account.trialExpirationDate),
+                     escaped(account.customReferralCode.isEmpty() ? account.referralCode
+                                                                  : account.customReferralCode),
+                     moneyText(m_data.ledger.balanceCents(account.uid)),
+                     account.banned ? QStringLiteral("banned") : QString(), actions);
+    }
+    if (rows.isEmpty()) return QStringLiteral("<p>No account yet: sign up in the client.</p>");
+    return QStringLiteral("<table><tr><th>E-mail</th><th>User name</th><th>Type</th><th>Expires</th>"
+                          "<th>Referral code</th><th>Balance</th><th></th><th>Actions</th></tr>%1</table>")
+        .arg(rows);
+}
+
+QHttpServerResponse SandboxPages::setFlag(const QString &name, const QString &state) {
+    if ((name != QLatin1String("advertisement") && name != QLatin1String("updateOffer")) ||
+        (state != QLatin1String("on") && state != QLatin1String("off")))
+        return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+    m_data.db.setFlag(name, state == QLatin1String("on"));
+    qCInfo(lcSandbox).noquote() << "Switched" << name << state;
+    return redirectTo(QByteArrayLiteral("/sandbox/"));
+}
+
+QHttpServerResponse SandboxPages::accountAction(const QString &uid, const QString &action) {
+    const auto account = m_data.accounts.byUid(uid);
+    if (!account) return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+    const qint64 aMinuteAgo = m_data.nowMs() - kMinuteMs;
+    if (action == QLatin1String("revoke-tokens"))
+        m_data.accounts.revokeTokens(uid);
+    else if (action == QLatin1String("expire-trial"))
+        m_data.accounts.setTrialExpiration(uid, aMinuteAgo);
+    else if (action == QLatin1String("expire-pro"))
+        m_data.accounts.setExpiration(uid, aMinuteAgo);
+    else if (action == QLatin1String("make-pro"))
+        m_data.accounts.extendPro(uid, 30);
+    else if (action == QLatin1String("ban"))
+        m_data.accounts.setBanned(uid, true);
+    else if (action == QLatin1String("unban"))
+        m_data.accounts.setBanned(uid, false);
+    else if (action == QLatin1String("seed-affiliate"))
+        seedAffiliateHistory(uid);
+    else
+        return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+    qCInfo(lcSandbox).noquote() << "Admin action" << action << "on" << account->email;
+    return redirectTo(QByteArrayLiteral("/sandbox/"));
+}
+
+void SandboxPages::seedAffiliateHistory(const QString &uid) {
+    const auto newInvitee = [this](const QString &referrerUid) {
+        const QString name = QStringLiteral("sample_") + randomCode(6);
+        // Nobody signs in as a sample invitee: its password is random and never shown.
+        const AccountRecord invitee =
+            m_data.accounts.create(name + QStringLiteral("@sandbox.invalid"), name, randomToken());
+        m_data.accounts.setReferrer(invitee.uid, referrerUid);
+        const OrderRecord order =
+            m_data.orders.create(invitee.uid, paymentPlans().last(), paymentMethods().first());
+        m_data.orders.complete(order.uid);
+        return invitee.uid;
+    };
+    const QString first = newInvitee(uid);
+    newInvitee(uid);
+    newInvitee(first);
+}
+
+QHttpServerResponse SandboxPages::paymentPage(const QString &orderUid) {
+    const auto order = m_data.orders.byUid(orderUid);
+    const auto plan = order ? paymentPlan(order->planUid) : std::nullopt;
+    const auto method = order ? paymentMethod(order->methodUid) : std::nullopt;
+    if (!plan || !method) return htmlPage(QStringLiteral("Payment"), QStringLiteral("<p>No such order.</p>"));
+    QString body =
+        QStringLiteral("<p>Order <code>%1</code>: %2 for %3, paid by %4.</p><p>Status: <b>%5</b></p>")
+            .arg(escaped(order->uid), escaped(plan->name), moneyText(order->amountCents),
+                 escaped(method->name), escaped(order->status));
+    if (order->status == QLatin1String("Pending"))
+        body +=
+            postButton(QStringLiteral("/sandbox/pay/%1/complete").arg(order->uid), QStringLiteral("Pay")) +
+            postButton(QStringLiteral("/sandbox/pay/%1/fail").arg(order->uid),
+                       QStringLiteral("Fail the payment"));
+    else
+        body += QStringLiteral("<p>You can go back to Ostrel now.</p>");
+    return htmlPage(QStringLiteral("Sandbox payment"), body);
+}
+
+QHttpServerResponse SandboxPages::settleOrder(const QString &orderUid, const QString &outcome) {
+    const auto order = m_data.orders.byUid(orderUid);
+    if (!order) return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+    if (outcome == QLatin1String("complete"))
+        m_data.orders.complete(order->uid);
+    else if (outcome == QLatin1String("fail"))
+        m_data.orders.fail(order->uid);
+    else
+        return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+    qCInfo(lcSandbox).noquote() << "Order" << outcome;
+    return redirectTo((QStringLiteral("/sandbox/pay/") + order->uid).toUtf8());
+}
+
+} // namespace ostrel::sandbox

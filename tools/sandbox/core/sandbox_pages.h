@@ -1,0 +1,34 @@
+#pragma once
+// The sandbox's own web pages on the remote service's port: the e-mail codes, the admin switches and
+// account actions, the payment page that settles orders, and the pictures the client loads.
+
+#include "core/sandbox_data.h"
+
+#include <QHttpServer>
+#include <QString>
+#include <functional>
+
+namespace ostrel::sandbox {
+
+class SandboxPages {
+public:
+    SandboxPages(SandboxData &data, QHttpServer &server, std::function<QString()> baseUrl);
+
+private:
+    QHttpServerResponse home();
+    QHttpServerResponse codes();
+    QHttpServerResponse setFlag(const QString &name, const QString &state);
+    QHttpServerResponse accountAction(const QString &uid, const QString &action);
+    QHttpServerResponse paymentPage(const QString &orderUid);
+    QHttpServerResponse settleOrder(const QString &orderUid, const QString &outcome);
+
+    QString codesTable(int limit);
+    QString accountsTable();
+    // Adds two invitees and one of theirs, each buying a year, so the affiliate screens have data.
+    void seedAffiliateHistory(const QString &uid);
+
+    SandboxData &m_data;
+    std::function<QString()> m_baseUrl;
+};
+
+} // namespace ostrel::sandbox
