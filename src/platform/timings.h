@@ -22,6 +22,8 @@ struct Timings {
     // VPN service
     std::chrono::milliseconds desktopMonitorPeriod = 1s;
     std::chrono::milliseconds phoneStatsPeriod = 1s;
+    // Platform: a keychain that does not answer in time counts as failed (leaves room for an unlock prompt)
+    std::chrono::milliseconds keychainTimeout = 10s;
     // Screens
     std::chrono::milliseconds splashFirstPause = 1s;
     std::chrono::milliseconds splashRetryPause = 5s;

@@ -16,6 +16,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <variant>
 
 namespace ostrel::test {
@@ -81,6 +82,16 @@ TaskOutcome<T> waitForTask(QCoro::Task<T> task, std::chrono::milliseconds timeou
     auto outcome = startTask(std::move(task));
     waitUntilFinished(outcome, timeout);
     return *outcome;
+}
+
+// Runs `task` to its end and gives its value; rethrows what it threw, and fails when it is still running
+// after `timeout`.
+template <typename T>
+T awaitTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
+    auto outcome = waitForTask(std::move(task), timeout);
+    if (outcome.error) std::rethrow_exception(outcome.error);
+    if (!outcome.finished) throw std::runtime_error("the task did not finish in time");
+    if constexpr (!std::is_void_v<T>) return std::move(*outcome.value);
 }
 
 } // namespace ostrel::test

@@ -1,0 +1,348 @@
+#include "app/app_settings.h"
+
+#include "platform/logging.h"
+#include "platform/platform.h"
+
+#include <QStandardPaths>
+#include <stdexcept>
+
+namespace ostrel {
+
+namespace keys = settingKeys;
+
+namespace {
+
+// QSettings answers typed values for what was written in this run, but only texts for what it read from
+// an INI file ("46", "true"; a list of one element is a plain text, an empty list an invalid value).
+std::optional<QVariant> convertStored(const QVariant &stored, SettingKind kind) {
+    const auto type = stored.typeId();
+    const bool isText = type == QMetaType::QString || type == QMetaType::QByteArray;
+    switch (kind) {
+    case SettingKind::Integer: {
+        if (type == QMetaType::Bool || type == QMetaType::QStringList) return std::nullopt;
+        bool ok = false;
+        const qint64 number = stored.toLongLong(&ok);
+        return ok ? std::optional<QVariant>(number) : std::nullopt;
+    }
+    case SettingKind::Boolean:
+        if (type == QMetaType::Bool) return stored;
+        if (isText && stored.toString() == u"true") return true;
+        if (isText && stored.toString() == u"false") return false;
+        return std::nullopt;
+    case SettingKind::Text:
+    case SettingKind::Record:
+        if (type == QMetaType::QStringList || !stored.canConvert<QString>()) return std::nullopt;
+        return stored.toString();
+    case SettingKind::TextList:
+        if (type == QMetaType::QStringList) return stored;
+        if (!stored.isValid()) return QStringList();
+        if (isText) return stored.toString().isEmpty() ? QStringList() : QStringList{stored.toString()};
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A record's stored form as compact JSON text; invalid (removing the key) for none.
+template <typename Record> QVariant recordText(const std::optional<Record> &record) {
+    if (!record) return {};
+    return QString::fromStdString(record->toJson().dump());
+}
+
+template <typename Record> std::optional<Record> decodeRecord(const std::optional<QString> &text) {
+    if (!text) return std::nullopt;
+    return Record::fromJson(Json::parse(text->toStdString()));
+}
+
+} // namespace
+
+AppSettings::AppSettings(QSettings &preferences, CredentialStore &credentials)
+    : _preferences(preferences), _credentials(credentials) {}
+
+std::unique_ptr<QSettings> AppSettings::openPreferences() {
+    // An INI file on every system (not the registry or a property list), named as Linux names native
+    // settings.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return std::make_unique<QSettings>(folder + QStringLiteral("/Ostrel/Ostrel.conf"), QSettings::IniFormat);
+}
+
+QVariant AppSettings::value(const SettingKey &key) const {
+    if (!_preferences.contains(key.name)) return key.defaultValue;
+    const auto converted = convertStored(_preferences.value(key.name), key.kind);
+    if (converted) return *converted;
+    qCWarning(lcApp).noquote() << "The stored value of" << key.name
+                               << "has the wrong type; using its default";
+    return key.defaultValue;
+}
+
+std::optional<QString> AppSettings::text(const SettingKey &key) const {
+    const QVariant stored = value(key);
+    if (!stored.isValid()) return std::nullopt;
+    return stored.toString();
+}
+
+void AppSettings::write(const SettingKey &key, const QVariant &value) {
+    if (key.sensitive) throw std::logic_error(key.name.toStdString() + " belongs in the credential store");
+    if (value.isValid())
+        _preferences.setValue(key.name, value);
+    else
+        _preferences.remove(key.name);
+}
+
+QCoro::Task<> AppSettings::writeNow(const SettingKey &key, QVariant value) {
+    write(key, value);
+    persist();
+    co_return;
+}
+
+void AppSettings::persist() {
+    _preferences.sync();
+    if (_preferences.status() != QSettings::NoError)
+        qCWarning(lcApp).noquote() << "Could not write the preferences file" << _preferences.fileName();
+}
+
+// Migration
+
+QCoro::Task<> AppSettings::migrate() {
+    const int version = getVersion();
+    if (version >= currentVersion) co_return;
+    qCInfo(lcApp) << "Discarding settings of version" << version;
+    auto clearing = clear();
+    setVersion();
+    co_await std::move(clearing);
+}
+
+int AppSettings::getVersion() const {
+    return value(keys::Version).toInt();
+}
+
+void AppSettings::setVersion() {
+    write(keys::Version, currentVersion);
+}
+
+QCoro::Task<> AppSettings::clear() {
+    _preferences.clear();
+    auto accessToken = _credentials.remove(accessTokenEntry);
+    auto refreshToken = _credentials.remove(refreshTokenEntry);
+    co_await std::move(accessToken);
+    co_await std::move(refreshToken);
+    persist();
+}
+
+// Device and tokens
+
+std::optional<QString> AppSettings::getUniqueIdentifier() const {
+    return text(keys::UniqueIdentifier);
+}
+
+void AppSettings::saveUniqueIdentifier(const QString &identifier) {
+    write(keys::UniqueIdentifier, identifier);
+}
+
+QCoro::Task<> AppSettings::moveTokensOutOfPreferences() {
+    const SettingKey *tokenKeys[] = {&keys::AccessToken, &keys::RefreshToken};
+    bool found = false;
+    for (const SettingKey *key : tokenKeys) {
+        if (!_preferences.contains(key->name)) continue;
+        found = true;
+        if (const auto token = text(*key)) co_await _credentials.write(key->name, *token);
+    }
+    if (!found) co_return;
+    for (const SettingKey *key : tokenKeys)
+        _preferences.remove(key->name);
+    persist(); // the clear-text copies leave the file now
+    qCInfo(lcApp) << "Moved the tokens of an earlier build to the credential store";
+}
+
+QCoro::Task<AuthData> AppSettings::getAuthData() {
+    co_await moveTokensOutOfPreferences();
+    auto accessToken = _credentials.read(accessTokenEntry);
+    auto refreshToken = _credentials.read(refreshTokenEntry);
+    AuthData authData;
+    authData.accessToken = co_await std::move(accessToken);
+    authData.refreshToken = co_await std::move(refreshToken);
+    co_return authData;
+}
+
+QCoro::Task<> AppSettings::saveAuthData(std::optional<AuthData> authData) {
+    const auto save = [this](const QString &entry, const std::optional<QString> &token) {
+        return token ? _credentials.write(entry, *token) : _credentials.remove(entry);
+    };
+    const AuthData tokens = authData.value_or(AuthData{});
+    auto accessToken = save(accessTokenEntry, tokens.accessToken);
+    auto refreshToken = save(refreshTokenEntry, tokens.refreshToken);
+    co_await std::move(accessToken);
+    co_await std::move(refreshToken);
+}
+
+// Account and node
+
+std::optional<Account> AppSettings::getAccount() const {
+    return decodeRecord<Account>(text(keys::Account));
+}
+
+void AppSettings::saveAccount(const std::optional<Account> &account) {
+    write(keys::Account, recordText(account));
+}
+
+std::optional<VpnNode> AppSettings::getSelectedNode() const {
+    const auto stored = text(keys::SelectedNode);
+    if (!stored || stored->trimmed().isEmpty()) return std::nullopt;
+    return decodeRecord<VpnNode>(stored);
+}
+
+void AppSettings::saveSelectedNode(const std::optional<VpnNode> &node) {
+    write(keys::SelectedNode, recordText(node));
+}
+
+// DNS
+
+DNSMode AppSettings::getDNSMode() const {
+    const QString stored = value(keys::DNSMode).toString();
+    return stored.isEmpty() ? DNSMode::TCP_Fallback : dnsModeFromString(stored);
+}
+
+void AppSettings::saveDNSMode(DNSMode mode) {
+    write(keys::DNSMode, toText(mode));
+}
+
+QString AppSettings::getPrimaryDNS() const {
+    return value(keys::PrimaryDNS).toString();
+}
+
+QString AppSettings::getSecondaryDNS() const {
+    return value(keys::SecondaryDNS).toString();
+}
+
+void AppSettings::setPrimaryDNS(const QString &address) {
+    write(keys::PrimaryDNS, address);
+}
+
+QCoro::Task<> AppSettings::setSecondaryDNS(QString address) {
+    return writeNow(keys::SecondaryDNS, address);
+}
+
+bool AppSettings::getIsPrimaryDNSOverVPN() const {
+    return value(keys::IsPrimaryDNSOverVPN).toBool();
+}
+
+bool AppSettings::getIsSecondaryDNSOverVPN() const {
+    return value(keys::IsSecondaryDNSOverVPN).toBool();
+}
+
+QCoro::Task<> AppSettings::setIsPrimaryDNSOverVPN(bool overVpn) {
+    return writeNow(keys::IsPrimaryDNSOverVPN, overVpn);
+}
+
+QCoro::Task<> AppSettings::setIsSecondaryDNSOverVPN(bool overVpn) {
+    return writeNow(keys::IsSecondaryDNSOverVPN, overVpn);
+}
+
+// SOCKS ports
+
+int AppSettings::getSOCKS4Port() const {
+    return value(keys::SOCKS4Port).toInt();
+}
+
+int AppSettings::getSOCKS5Port() const {
+    return value(keys::SOCKS5Port).toInt();
+}
+
+void AppSettings::setSOCKS4Port(int port) {
+    write(keys::SOCKS4Port, port);
+}
+
+void AppSettings::setSOCKS5Port(int port) {
+    write(keys::SOCKS5Port, port);
+}
+
+// Routing, statistics and applications
+
+bool AppSettings::isGlobalRoutingMode() const {
+    return value(keys::IsGlobalRoutingMode).toBool();
+}
+
+QCoro::Task<> AppSettings::setGlobalRoutingMode(bool global) {
+    return writeNow(keys::IsGlobalRoutingMode, global);
+}
+
+bool AppSettings::isShowVpnStats() const {
+    return platform() != Platform::IOS && value(keys::IsShowVpnStats).toBool();
+}
+
+QCoro::Task<> AppSettings::setShowVpnStats(bool show) {
+    return writeNow(keys::IsShowVpnStats, show);
+}
+
+QStringList AppSettings::getAllowAppList() const {
+    return value(keys::AllowAppList).toStringList();
+}
+
+QStringList AppSettings::getDisallowAppList() const {
+    return value(keys::DisallowAppList).toStringList();
+}
+
+QCoro::Task<> AppSettings::setDisallowAppList(QStringList applicationIds) {
+    return writeNow(keys::DisallowAppList, applicationIds);
+}
+
+// Interface locale
+
+std::optional<QLocale> AppSettings::getUILocale() const {
+    const auto language = text(keys::LanguageCode);
+    const auto country = text(keys::CountryCode);
+    if (!language || !country) return std::nullopt;
+    return QLocale(country->isEmpty() ? *language : *language + u'_' + *country);
+}
+
+void AppSettings::saveUILocale(const QLocale &locale) {
+    const bool hasLanguage = locale.language() != QLocale::C && locale.language() != QLocale::AnyLanguage;
+    if (!hasLanguage) {
+        write(keys::LanguageCode, {});
+        write(keys::CountryCode, {});
+        return;
+    }
+    write(keys::LanguageCode, QLocale::languageToCode(locale.language()));
+    write(keys::CountryCode, QLocale::territoryToCode(locale.territory()));
+}
+
+// Screen data
+
+std::optional<SplashScreenAd> AppSettings::getSplashScreenAd() const {
+    return decodeRecord<SplashScreenAd>(text(keys::SplashScreenAd));
+}
+
+QCoro::Task<> AppSettings::saveSplashScreenAd(std::optional<SplashScreenAd> ad) {
+    return writeNow(keys::SplashScreenAd, recordText(ad));
+}
+
+std::optional<QDateTime> AppSettings::getSplashScreenAdLastShowDate() const {
+    const qint64 milliseconds = value(keys::SplashScreenAdLastShowDate).toLongLong();
+    if (milliseconds == 0) return std::nullopt;
+    return dateFromMilliseconds(milliseconds);
+}
+
+QCoro::Task<> AppSettings::setSplashScreenAdLastShowDate(QDateTime date) {
+    return writeNow(keys::SplashScreenAdLastShowDate, millisecondsOf(date));
+}
+
+std::optional<MainScreenText> AppSettings::getMainScreenText() const {
+    return decodeRecord<MainScreenText>(text(keys::MainScreenText));
+}
+
+QCoro::Task<> AppSettings::saveMainScreenText(std::optional<MainScreenText> text) {
+    return writeNow(keys::MainScreenText, recordText(text));
+}
+
+std::optional<AppUpdateData> AppSettings::getAppUpdateData() const {
+    return decodeRecord<AppUpdateData>(text(keys::AppUpdateData));
+}
+
+QCoro::Task<> AppSettings::saveAppUpdateData(std::optional<AppUpdateData> update) {
+    return writeNow(keys::AppUpdateData, recordText(update));
+}
+
+std::optional<QString> AppSettings::getLastPushToken() const {
+    return text(keys::PushToken);
+}
+
+} // namespace ostrel

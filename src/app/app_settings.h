@@ -1,0 +1,139 @@
+#pragma once
+// The settings store: the client's only persistent state. A typed layer over the preferences (QSettings,
+// which keeps an in-memory copy: every read is synchronous and sees every earlier write) and, for the two
+// tokens of the signed-in account, over the credential store. The keys are listed in setting_keys.h.
+//
+// Writes marked "at once" change the in-memory copy and let QSettings persist it later; those that return
+// a task complete once the preferences file has been written (QSettings::sync). Nothing here throws from a
+// write; a file that cannot be written is logged. A stored value of the wrong kind (a file
+// edited by hand) is logged and read as the key's default.
+
+#include "api/models/account.h"
+#include "api/models/app_update_data.h"
+#include "api/models/auth_data.h"
+#include "api/models/main_screen_text.h"
+#include "api/models/splash_screen_ad.h"
+#include "api/models/vpn_node.h"
+#include "app/setting_keys.h"
+#include "platform/credential_store.h"
+#include "service/dns_mode.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QLocale>
+#include <QSettings>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace ostrel {
+
+class AppSettings {
+public:
+    static constexpr int currentVersion = 46;
+
+    // Neither is owned; both must outlive this object and its pending tasks.
+    AppSettings(QSettings &preferences, CredentialStore &credentials);
+
+    // The app's preferences: the INI file Ostrel/Ostrel.conf in the user's configuration folder
+    // ($XDG_CONFIG_HOME/Ostrel/Ostrel.conf on Linux).
+    static std::unique_ptr<QSettings> openPreferences();
+
+    // Run at start-up before any other read: a store older than currentVersion (a fresh one reads 0) is
+    // cleared completely, tokens included, and then holds only "Version" = currentVersion.
+    QCoro::Task<> migrate();
+
+    // 0 when absent or unreadable.
+    int getVersion() const;
+    // Writes currentVersion, at once.
+    void setVersion();
+    // Removes every key of the preferences and both tokens from the credential store.
+    QCoro::Task<> clear();
+
+    std::optional<QString> getUniqueIdentifier() const;
+    void saveUniqueIdentifier(const QString &identifier);
+
+    // Both tokens from the credential store (each none when not stored). Tokens that an earlier build
+    // kept in the preferences are first moved to the credential store and removed from the preferences.
+    QCoro::Task<AuthData> getAuthData();
+    // Writes both tokens to the credential store, or removes both entries for none (a token that is none
+    // removes its entry). Starts at once; the task completes when the credential store is done.
+    QCoro::Task<> saveAuthData(std::optional<AuthData> authData);
+
+    // Record reads throw when the stored text is not JSON (nlohmann::json::parse_error) or the record
+    // rejects it (JsonTypeError); SplashScreenAd, MainScreenText and AppUpdateData (except its
+    // "remindAfterDate") report such errors themselves and answer none.
+    std::optional<Account> getAccount() const;
+    // None removes the key. At once.
+    void saveAccount(const std::optional<Account> &account);
+    // None also when the stored text is empty or only white space.
+    std::optional<VpnNode> getSelectedNode() const;
+    // None removes the key. At once.
+    void saveSelectedNode(const std::optional<VpnNode> &node);
+
+    // TCP_Fallback when absent or empty; throws UnknownDNSModeError for a text that names no mode.
+    DNSMode getDNSMode() const;
+    void saveDNSMode(DNSMode mode);
+    QString getPrimaryDNS() const;
+    QString getSecondaryDNS() const;
+    void setPrimaryDNS(const QString &address);
+    QCoro::Task<> setSecondaryDNS(QString address);
+    bool getIsPrimaryDNSOverVPN() const;
+    bool getIsSecondaryDNSOverVPN() const;
+    QCoro::Task<> setIsPrimaryDNSOverVPN(bool overVpn);
+    QCoro::Task<> setIsSecondaryDNSOverVPN(bool overVpn);
+
+    int getSOCKS4Port() const;
+    int getSOCKS5Port() const;
+    void setSOCKS4Port(int port);
+    void setSOCKS5Port(int port);
+
+    bool isGlobalRoutingMode() const;
+    QCoro::Task<> setGlobalRoutingMode(bool global);
+    // Always false on iOS.
+    bool isShowVpnStats() const;
+    QCoro::Task<> setShowVpnStats(bool show);
+
+    QStringList getAllowAppList() const;
+    QStringList getDisallowAppList() const;
+    QCoro::Task<> setDisallowAppList(QStringList applicationIds);
+
+    // The chosen interface locale, or none to follow the system's language.
+    std::optional<QLocale> getUILocale() const;
+    // Keeps the locale's language and country codes; a locale without a language (the C locale) removes
+    // both, so that the interface follows the system again. At once.
+    void saveUILocale(const QLocale &locale);
+
+    std::optional<SplashScreenAd> getSplashScreenAd() const;
+    QCoro::Task<> saveSplashScreenAd(std::optional<SplashScreenAd> ad);
+    // None when never shown (absent or 0).
+    std::optional<QDateTime> getSplashScreenAdLastShowDate() const;
+    QCoro::Task<> setSplashScreenAdLastShowDate(QDateTime date);
+
+    std::optional<MainScreenText> getMainScreenText() const;
+    QCoro::Task<> saveMainScreenText(std::optional<MainScreenText> text);
+
+    std::optional<AppUpdateData> getAppUpdateData() const;
+    QCoro::Task<> saveAppUpdateData(std::optional<AppUpdateData> update);
+
+    // The push token last registered with the service.
+    std::optional<QString> getLastPushToken() const;
+
+private:
+    // The stored value converted to the key's kind, or the key's default (invalid for none).
+    QVariant value(const SettingKey &key) const;
+    std::optional<QString> text(const SettingKey &key) const;
+    // Sets the key, or removes it for an invalid value. Throws std::logic_error for a sensitive key:
+    // secrets never go to the preferences.
+    void write(const SettingKey &key, const QVariant &value);
+    // write, then persist; completes when the file is written.
+    QCoro::Task<> writeNow(const SettingKey &key, QVariant value);
+    // Writes the preferences file now.
+    void persist();
+    QCoro::Task<> moveTokensOutOfPreferences();
+
+    QSettings &_preferences;
+    CredentialStore &_credentials;
+};
+
+} // namespace ostrel

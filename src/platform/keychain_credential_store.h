@@ -1,0 +1,60 @@
+#pragma once
+// The tokens in the system keychain (Secret Service, macOS Keychain, Windows Credential Manager).
+
+#include "platform/credential_store.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace ostrel {
+
+// The service name under which the client files its entries in the system keychain.
+inline const QString keychainServiceName = QStringLiteral("Ostrel");
+
+// The system keychain failed or did not answer in time. The message never holds a secret.
+class CredentialStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Direct access to the system keychain through QtKeychain. Unlike the other stores, each operation throws
+// CredentialStoreError when the keychain fails or does not answer within timings().keychainTimeout.
+// Never falls back to plain-text storage.
+class SystemKeychain final : public CredentialStore {
+public:
+    explicit SystemKeychain(QString service = keychainServiceName);
+
+    QCoro::Task<std::optional<QString>> read(QString key) override;
+    QCoro::Task<> write(QString key, QString value) override;
+    QCoro::Task<> remove(QString key) override;
+
+private:
+    QString _service;
+};
+
+// The credential store of the app: the system keychain while it works. When the keychain fails or hangs
+// (no Secret Service on a headless Linux, a locked keyring), the failure is reported once (log and crash
+// reporter) and the entries live in memory for the rest of this run: the user stays signed in until the
+// program ends. Tokens never go to the preferences. Never throws. Must outlive its pending operations.
+class KeychainCredentialStore final : public CredentialStore {
+public:
+    KeychainCredentialStore();
+    // Over another keychain, for tests.
+    explicit KeychainCredentialStore(std::unique_ptr<CredentialStore> keychain);
+
+    QCoro::Task<std::optional<QString>> read(QString key) override;
+    QCoro::Task<> write(QString key, QString value) override;
+    QCoro::Task<> remove(QString key) override;
+
+    // True once the keychain failed and the entries are kept in memory.
+    bool isUsingMemory() const { return _keychainFailed; }
+
+private:
+    void fallBackToMemory(const std::exception &failure);
+
+    std::unique_ptr<CredentialStore> _keychain;
+    MemoryCredentialStore _memory; // what this run read from or wrote to the keychain
+    bool _keychainFailed = false;
+};
+
+} // namespace ostrel

@@ -1,0 +1,162 @@
+// The tokens' credential store: the system keychain while it works, memory for the rest of the run once it
+// fails. The tests that need a real D-Bus session run this binary again in a child process, so that each
+// gets a fresh session bus connection.
+
+#include "platform/keychain_credential_store.h"
+#include "platform/timings.h"
+#include "support/task_outcome.h"
+#include "support/fake_keychain.h"
+#include "support/recording_crash_reporter.h"
+#include "support/test_main.h"
+
+using namespace ostrel;
+using test::awaitTask;
+using test::FakeKeychain;
+
+namespace {
+
+const char *childVariable = "OSTREL_KEYCHAIN_TEST_CHILD";
+constexpr int skipExitCode = 77;
+
+bool inChild() {
+    return qEnvironmentVariableIsSet(childVariable);
+}
+
+struct ChildResult {
+    int exitCode = -1;
+    QString output;
+};
+
+// Runs this binary with only `function`, through `program arguments... <binary> <function>`.
+ChildResult runChild(const QString &function, const QString &program, QStringList arguments,
+                     QProcessEnvironment environment) {
+    environment.insert(childVariable, "1");
+    environment.remove("DISPLAY");
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(program, arguments << QCoreApplication::applicationFilePath() << function);
+    if (!child.waitForStarted() || !child.waitForFinished(60'000)) return {-1, child.errorString()};
+    return {child.exitCode(), QString::fromLocal8Bit(child.readAll())};
+}
+
+// Runs `function` in a private D-Bus session with an unlocked GNOME keyring as the Secret Service.
+ChildResult runWithSecretService(const QString &function, const QString &extraSetup = {}) {
+    const QString script =
+        QStringLiteral("echo test-password | gnome-keyring-daemon --unlock --components=secrets "
+                       ">/dev/null 2>&1 || exit %1; %2 exec \"$0\" \"$@\"")
+            .arg(skipExitCode)
+            .arg(extraSetup);
+    return runChild(function, "dbus-run-session", {"--", "sh", "-c", script},
+                    QProcessEnvironment::systemEnvironment());
+}
+
+} // namespace
+
+class KeychainCredentialStoreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void memoryFallbackWhenTheKeychainRefuses() {
+        test::RecordingCrashReporter reporter;
+        auto keychain = std::make_unique<FakeKeychain>();
+        FakeKeychain &fake = *keychain;
+        fake.refuse = true;
+        KeychainCredentialStore store(std::move(keychain));
+
+        awaitTask(store.write(accessTokenEntry, "access-1"));
+        QVERIFY(store.isUsingMemory());
+        QCOMPARE(awaitTask(store.read(accessTokenEntry)), u"access-1");
+        awaitTask(store.write(refreshTokenEntry, "refresh-1"));
+        awaitTask(store.remove(accessTokenEntry));
+        QCOMPARE(awaitTask(store.read(accessTokenEntry)), std::nullopt);
+        QCOMPARE(awaitTask(store.read(refreshTokenEntry)), u"refresh-1");
+
+        QCOMPARE(fake.calls, 1); // once failed, the keychain is left alone for the rest of the run
+        QCOMPARE(reporter.exceptions, QStringList{"The keychain is locked"});
+    }
+
+    void keepsWhatItReadBeforeTheKeychainFailed() {
+        test::RecordingCrashReporter reporter;
+        auto keychain = std::make_unique<FakeKeychain>();
+        FakeKeychain &fake = *keychain;
+        awaitTask(fake.entries.write(accessTokenEntry, "stored"));
+        KeychainCredentialStore store(std::move(keychain));
+
+        QCOMPARE(awaitTask(store.read(accessTokenEntry)), u"stored");
+        fake.refuse = true;
+        QCOMPARE(awaitTask(store.read(accessTokenEntry)), u"stored");
+        QCOMPARE(awaitTask(store.read(refreshTokenEntry)), std::nullopt);
+        QCOMPARE(reporter.exceptions.size(), 1);
+    }
+
+    // The real keychain without any session bus, as on a headless Linux.
+    void realKeychainWithoutSessionBus() {
+        if (!inChild()) {
+            auto environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/ostrel-test-bus");
+            const auto result = runChild(QTest::currentTestFunction(), "env", {}, environment);
+            QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+            return;
+        }
+        test::RecordingCrashReporter reporter;
+        KeychainCredentialStore store;
+        QCOMPARE(awaitTask(store.read(accessTokenEntry)), std::nullopt);
+        QVERIFY(store.isUsingMemory());
+        awaitTask(store.write(accessTokenEntry, "access-1"));
+        QCOMPARE(awaitTask(store.read(accessTokenEntry)), u"access-1");
+        QCOMPARE(reporter.exceptions.size(), 1);
+        QVERIFY(!reporter.exceptions[0].contains(u"access-1"));
+    }
+
+    void realSecretService() {
+        if (!inChild()) {
+            const auto result = runWithSecretService(QTest::currentTestFunction());
+            if (result.exitCode == skipExitCode || result.exitCode == -1)
+                QSKIP("No Secret Service: dbus-run-session or gnome-keyring-daemon could not start");
+            QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+            QVERIFY2(!result.output.contains("SKIP"), qPrintable(result.output));
+            return;
+        }
+        test::RecordingCrashReporter reporter;
+        KeychainCredentialStore store;
+        QCOMPARE(awaitTask(store.read(accessTokenEntry)), std::nullopt);
+        awaitTask(store.write(accessTokenEntry, "access-1"));
+        awaitTask(store.write(refreshTokenEntry, "refresh-1"));
+        QCOMPARE(awaitTask(SystemKeychain().read(accessTokenEntry)), u"access-1"); // really in the keyring
+        QCOMPARE(awaitTask(store.read(refreshTokenEntry)), u"refresh-1");
+        awaitTask(store.remove(accessTokenEntry));
+        awaitTask(store.remove(accessTokenEntry)); // removing a missing entry is fine
+        QCOMPARE(awaitTask(SystemKeychain().read(accessTokenEntry)), std::nullopt);
+        QVERIFY(!store.isUsingMemory());
+        QCOMPARE(reporter.exceptions, QStringList());
+    }
+
+    // A Secret Service that takes the calls and never answers must not hold up the caller.
+    void secretServiceThatNeverAnswers() {
+        if (!inChild()) {
+            const QString silentService =
+                QStringLiteral("/usr/bin/python3 -c 'import dbus, time; "
+                               "dbus.SessionBus().request_name(\"org.freedesktop.secrets\", 4);"
+                               " time.sleep(30)' & sleep 1;");
+            const auto result = runChild(
+                QTest::currentTestFunction(), "dbus-run-session",
+                {"--", "sh", "-c", silentService + "\"$0\" \"$@\"; rc=$?; kill $! 2>/dev/null; exit $rc"},
+                QProcessEnvironment::systemEnvironment());
+            if (result.exitCode == -1) QSKIP("dbus-run-session could not start");
+            QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+            return;
+        }
+        timings().keychainTimeout = std::chrono::milliseconds(300);
+        test::RecordingCrashReporter reporter;
+        KeychainCredentialStore store;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QCOMPARE(awaitTask(store.read(accessTokenEntry)), std::nullopt);
+        QVERIFY2(elapsed.elapsed() < 5000, "the time limit did not apply");
+        QVERIFY(store.isUsingMemory());
+        QCOMPARE(reporter.exceptions.size(), 1);
+    }
+};
+
+OSTREL_TEST_MAIN(KeychainCredentialStoreTest)
+#include "tst_keychain_credential_store.moc"
