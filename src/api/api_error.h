@@ -16,8 +16,8 @@ public:
     // "ApiError(<code>): <message>", with "none" for an absent part.
     const char *what() const noexcept override { return _what.c_str(); }
 
-    std::optional<QString> message; // the service's human-readable message
-    std::optional<QString> code;    // the service's error code
+    const std::optional<QString> message; // the service's human-readable message
+    const std::optional<QString> code;    // the service's error code
 
 private:
     std::string _what;
