@@ -66,7 +66,8 @@ QCoro::Task<std::optional<QString>> post(QString baseUrl, QString path, std::chr
     }
     std::unique_ptr<QNetworkReply> reply(network.post(request, body ? body->bytes : QByteArray()));
     // Our own deadline: the transfer time-out of the request only limits inactivity.
-    if (!co_await qCoro(reply.get()).waitForFinished(timeout)) {
+    const bool finished = co_await qCoro(reply.get()).waitForFinished(timeout);
+    if (!finished) {
         reply->abort();
         qCWarning(lcVpn).noquote() << "The background service did not answer" << path << "in time";
         co_return std::nullopt;
@@ -145,14 +146,16 @@ QCoro::Task<bool> DesktopApiService::discoverService() {
     if (platform() != Platform::MacOS) co_return true;
     if (const std::optional<QString> port = candidateFromPortFile()) {
         const QString candidate = QStringLiteral("http://127.0.0.1:") + *port;
-        if (co_await isServiceRunning(candidate)) {
+        const bool running = co_await isServiceRunning(candidate);
+        if (running) {
             qCInfo(lcVpn).noquote() << "Service is running on port " + *port;
             discoveredBaseUrl = candidate;
             co_return true;
         }
     }
     const QString fallback = defaultServiceUrl();
-    if (!co_await isServiceRunning(fallback)) co_return false;
+    const bool running = co_await isServiceRunning(fallback);
+    if (!running) co_return false;
     discoveredBaseUrl = fallback;
     co_return true;
 }
@@ -250,7 +253,7 @@ QCoro::Task<bool> DesktopApiService::reinstallService(QString prompt) {
             QStringLiteral("exit code %1: %2").arg(result.exitCode).arg(result.output.trimmed()));
         co_return false;
     }
-    qCInfo(lcVpn).noquote() << result.output;
+    if (!result.output.isEmpty()) qCInfo(lcVpn).noquote() << result.output;
     co_return true;
 }
 

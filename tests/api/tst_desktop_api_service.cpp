@@ -62,38 +62,45 @@ class TestDesktopApiService : public QObject {
 
     Timings _savedTimings;
     QTemporaryDir _folder;
+    // The default address is read once per process: one port serves every test, a fresh fake each time.
+    QString _defaultUrl;
+    quint16 _defaultPort = 0;
+    std::unique_ptr<FakeBackgroundService> _service;
 
-    QString writePortFile(const QByteArray &text) {
-        const QString path = _folder.filePath(QStringLiteral("running_port"));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QString portFilePath() const { return _folder.filePath(QStringLiteral("running_port")); }
+
+    void writePortFile(const QByteArray &text) {
+        QFile file(portFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
-        qputenv("OSTREL_SERVICE_PORT_FILE", path.toUtf8());
-        return path;
     }
 
 private slots:
+    void initTestCase() {
+        _service = std::make_unique<FakeBackgroundService>();
+        _defaultPort = _service->port();
+        _defaultUrl = _service->baseUrl();
+        qputenv("OSTREL_SERVICE_URL", _defaultUrl.toUtf8());
+        qputenv("OSTREL_SERVICE_PORT_FILE", portFilePath().toUtf8());
+        qputenv("OSTREL_SERVICE_INSTALLER", R"(/Applications/O "x"/ostrel-service)");
+    }
+
     void init() {
+        _service.reset();
+        _service = std::make_unique<FakeBackgroundService>(_defaultPort);
+        QVERIFY(_service->isListening());
+        QFile::remove(portFilePath());
         _savedTimings = timings();
         timings().serviceCommandTimeout = 500ms;
         timings().serviceStartTimeout = 500ms;
         timings().serviceStatsTimeout = 100ms;
-        qputenv("OSTREL_SERVICE_PORT_FILE", _folder.filePath(QStringLiteral("absent")).toUtf8());
         DesktopApiService::resetApiBaseUrl();
     }
 
     void cleanup() {
         timings() = _savedTimings;
-        for (const char *name : {"OSTREL_PLATFORM", "OSTREL_SERVICE_URL", "OSTREL_SERVICE_PORT_FILE",
-                                 "OSTREL_SERVICE_INSTALLER"})
-            qunsetenv(name);
+        qunsetenv("OSTREL_PLATFORM");
         DesktopApiService::resetApiBaseUrl();
-    }
-
-    void theDefaultAddressIsTheLoopbackPort() {
-        QCOMPARE(DesktopApiService::apiBaseUrl(), QStringLiteral("http://127.0.0.1:33337"));
-        qputenv("OSTREL_SERVICE_URL", "http://127.0.0.1:4000");
-        QCOMPARE(DesktopApiService::apiBaseUrl(), QStringLiteral("http://127.0.0.1:4000"));
     }
 
     void truthAnswers_data() {
@@ -116,8 +123,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, status);
         QFETCH(bool, expected);
-        FakeBackgroundService service;
-        qputenv("OSTREL_SERVICE_URL", service.baseUrl().toUtf8());
+        FakeBackgroundService &service = *_service;
         service.answer(QLatin1String(truthPaths[path].path), body, status);
 
         QCOMPARE(awaitTask(truthPaths[path].operation()), expected);
@@ -127,8 +133,7 @@ private slots:
     }
 
     void truthPathsFailWithoutAReply() {
-        FakeBackgroundService service;
-        qputenv("OSTREL_SERVICE_URL", service.baseUrl().toUtf8());
+        FakeBackgroundService &service = *_service;
         service.answer(QStringLiteral("/isrunning"), "true", 200, 800ms); // past the 500 ms time-out
         service.dropRequestsTo(QStringLiteral("/isdnscryptrunning"));
         QVERIFY(!awaitTask(DesktopApiService::isServiceRunning(service.baseUrl())));
@@ -138,8 +143,7 @@ private slots:
     }
 
     void portBodies() {
-        FakeBackgroundService service;
-        qputenv("OSTREL_SERVICE_URL", service.baseUrl().toUtf8());
+        FakeBackgroundService &service = *_service;
         QVERIFY(awaitTask(DesktopApiService::setSOCKSPorts(1081, 1080)));
         QVERIFY(awaitTask(DesktopApiService::isPortAvailable(1080)));
 
@@ -152,8 +156,7 @@ private slots:
     }
 
     void everyRequestOpensItsOwnConnection() {
-        FakeBackgroundService service;
-        qputenv("OSTREL_SERVICE_URL", service.baseUrl().toUtf8());
+        FakeBackgroundService &service = *_service;
         awaitTask(DesktopApiService::isDNSCryptRunning());
         awaitTask(DesktopApiService::isDNSCryptRunning());
         const QList<HttpRequest> requests = service.requests();
@@ -181,16 +184,14 @@ private slots:
         QFETCH(Account, account);
         QFETCH(bool, smartRouting);
         QFETCH(QByteArray, body);
-        FakeBackgroundService service;
-        qputenv("OSTREL_SERVICE_URL", service.baseUrl().toUtf8());
+        FakeBackgroundService &service = *_service;
         QVERIFY(awaitTask(DesktopApiService::startConnection(node, account, "proxy-token", smartRouting)));
         QCOMPARE(service.requestsTo("/enable_proxy").first().body, body);
         QCOMPARE(service.violations(), QStringList());
     }
 
     void startCountsAnyReplyButNoReply() {
-        FakeBackgroundService service;
-        qputenv("OSTREL_SERVICE_URL", service.baseUrl().toUtf8());
+        FakeBackgroundService &service = *_service;
         const VpnNode wss = node(VpnNodeTransport::WSS, 443, "/ws");
         const Account pro = account(AccountType::PRO, std::nullopt);
 
@@ -198,16 +199,15 @@ private slots:
         QVERIFY(awaitTask(DesktopApiService::startConnection(wss, pro, "t", true)));
         service.answer(QStringLiteral("/enable_proxy"), "true", 200, 800ms);
         QVERIFY(!awaitTask(DesktopApiService::startConnection(wss, pro, "t", true)));
-        qputenv("OSTREL_SERVICE_URL", nowhere.toUtf8());
+        _service.reset(); // nothing listens at the default address now
         QVERIFY(!awaitTask(DesktopApiService::startConnection(wss, pro, "t", true)));
     }
 
     void stopCompletesWhateverHappens() {
-        FakeBackgroundService service;
-        qputenv("OSTREL_SERVICE_URL", service.baseUrl().toUtf8());
+        FakeBackgroundService &service = *_service;
         QVERIFY(waitForTask(DesktopApiService::stopConnection()).value.has_value());
         QCOMPARE(service.paths(), QStringList{"/disable_proxy"});
-        qputenv("OSTREL_SERVICE_URL", nowhere.toUtf8());
+        _service.reset(); // nothing listens at the default address now
         QVERIFY(waitForTask(DesktopApiService::stopConnection()).value.has_value());
     }
 
@@ -229,8 +229,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, delayMs);
         QFETCH(std::optional<qint64>, startDate);
-        FakeBackgroundService service;
-        qputenv("OSTREL_SERVICE_URL", service.baseUrl().toUtf8());
+        FakeBackgroundService &service = *_service;
         service.answer(QStringLiteral("/proxy_stats"), body, 200, std::chrono::milliseconds(delayMs));
 
         const VpnStats stats = awaitTask(DesktopApiService::getConnectionStats());
@@ -244,9 +243,8 @@ private slots:
 
     void discoveryFollowsTheRunningPortFile() {
         qputenv("OSTREL_PLATFORM", "macos");
-        FakeBackgroundService atDefault;
+        FakeBackgroundService &atDefault = *_service;
         FakeBackgroundService atPort;
-        qputenv("OSTREL_SERVICE_URL", atDefault.baseUrl().toUtf8());
         writePortFile(QByteArray::number(atPort.port()));
 
         QTest::ignoreMessage(QtInfoMsg,
@@ -272,10 +270,9 @@ private slots:
     void discoveryFallsBackToTheDefaultAddress() {
         QFETCH(std::optional<QByteArray>, fileText);
         qputenv("OSTREL_PLATFORM", "macos");
-        FakeBackgroundService atDefault;
+        FakeBackgroundService &atDefault = *_service;
         FakeBackgroundService atPort;
         atPort.answer(QStringLiteral("/isrunning"), "false");
-        qputenv("OSTREL_SERVICE_URL", atDefault.baseUrl().toUtf8());
         if (fileText) {
             const QByteArray port = QByteArray::number(atPort.port());
             // "!" marks the case of a good port where the service does not run
@@ -290,9 +287,9 @@ private slots:
 
     void failedDiscoveryKeepsTheAddress() {
         qputenv("OSTREL_PLATFORM", "macos");
-        qputenv("OSTREL_SERVICE_URL", nowhere.toUtf8());
+        _service.reset(); // nothing listens at the default address now
         QVERIFY(!awaitTask(DesktopApiService::discoverService()));
-        QCOMPARE(DesktopApiService::apiBaseUrl(), nowhere);
+        QCOMPARE(DesktopApiService::apiBaseUrl(), _defaultUrl);
     }
 
     void noDiscoveryOffMacOS_data() {
@@ -304,9 +301,8 @@ private slots:
     void noDiscoveryOffMacOS() {
         QFETCH(QByteArray, platform);
         qputenv("OSTREL_PLATFORM", platform);
-        FakeBackgroundService atDefault;
+        FakeBackgroundService &atDefault = *_service;
         FakeBackgroundService atPort;
-        qputenv("OSTREL_SERVICE_URL", atDefault.baseUrl().toUtf8());
         writePortFile(QByteArray::number(atPort.port()));
         QVERIFY(awaitTask(DesktopApiService::discoverService()));
         QCOMPARE(DesktopApiService::apiBaseUrl(), atDefault.baseUrl());
@@ -316,7 +312,6 @@ private slots:
 
     void installerRunsThroughOsascriptAsOneHarmlessScript() {
         qputenv("OSTREL_PLATFORM", "macos");
-        qputenv("OSTREL_SERVICE_INSTALLER", R"(/Applications/O "x"/ostrel-service)");
         RecordingProcessRunner runner;
         RecordingCrashReporter reporter;
         const QString hostilePrompt = "Say \"hi\" \\ then\" & do shell script \"rm -rf ~";
