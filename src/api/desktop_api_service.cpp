@@ -126,6 +126,15 @@ QString appleScriptString(const QString &text) {
     return u'"' + escaped + u'"';
 }
 
+// The AppleScript that runs `installer` with the argument "install" with administrator rights, the system's
+// password dialog showing `prompt`. Throws std::invalid_argument when either holds a control character.
+QString installScript(const QString &installer, const QString &prompt) {
+    // "quoted form of" makes the installer path one word for the shell that "do shell script" starts.
+    return QStringLiteral("do shell script ((quoted form of %1) & \" install 2>&1\") with prompt %2 "
+                          "with administrator privileges")
+        .arg(appleScriptString(installer), appleScriptString(prompt));
+}
+
 void reportInstallFailure(const QString &reason) {
     crashReporter().captureException(
         std::runtime_error("Failed to install the background service: " + reason.toStdString()));
@@ -266,13 +275,6 @@ QString DesktopApiService::proxyAddress(const VpnNode &node) {
 QString DesktopApiService::userName(const Account &account) {
     const QString kind = account.type == AccountType::PRO ? QStringLiteral("pro") : QStringLiteral("trial");
     return kind + u':' + account.uid;
-}
-
-QString DesktopApiService::installScript(const QString &installer, const QString &prompt) {
-    // "quoted form of" makes the installer path one word for the shell that "do shell script" starts.
-    return QStringLiteral("do shell script ((quoted form of %1) & \" install 2>&1\") with prompt %2 "
-                          "with administrator privileges")
-        .arg(appleScriptString(installer), appleScriptString(prompt));
 }
 
 } // namespace ostrel

@@ -55,10 +55,6 @@ public:
     static QString proxyAddress(const VpnNode &node);
     // "pro:" or "trial:" (every other account type), then the user id.
     static QString userName(const Account &account);
-    // The AppleScript that runs `installer` with the argument "install" with administrator rights, the
-    // system's password dialog showing `prompt`. Throws std::invalid_argument when either holds a control
-    // character (a line break would end the script's line).
-    static QString installScript(const QString &installer, const QString &prompt);
 };
 
 } // namespace ostrel
