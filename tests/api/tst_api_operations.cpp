@@ -2,6 +2,7 @@
 
 #include "api/api_server.h"
 #include "support/fake_api_hosts.h"
+#include "support/json_text.h"
 #include "support/log_capture.h"
 #include "support/recording_crash_reporter.h"
 #include "support/task_outcome.h"
@@ -15,11 +16,6 @@ using namespace ostrel::test;
 using namespace std::chrono_literals;
 
 namespace {
-
-// JSON text written with single quotes, so that test data reads plainly (and stays out of raw strings).
-QByteArray js(const char *text) {
-    return QByteArray(text).replace('\'', '"');
-}
 
 const QString token = QStringLiteral("tok-1");
 

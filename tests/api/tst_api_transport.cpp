@@ -5,6 +5,7 @@
 #include "api/api_server.h"
 #include "platform/timings.h"
 #include "support/fake_api_hosts.h"
+#include "support/json_text.h"
 #include "support/log_capture.h"
 #include "support/recording_crash_reporter.h"
 #include "support/task_outcome.h"
@@ -19,11 +20,6 @@ using namespace std::chrono_literals;
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
-
-// JSON text written with single quotes, so that test data reads plainly (and stays out of raw strings).
-QByteArray js(const char *text) {
-    return QByteArray(text).replace('\'', '"');
-}
 
 const QString failureLinePrefix = QStringLiteral("Error calling api method 2 ");
 
