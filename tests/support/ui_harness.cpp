@@ -41,7 +41,7 @@ UiHarness::~UiHarness() {
 }
 
 bool UiHarness::start(int timeoutMs) {
-    return m_view->load() && waitForWindow(timeoutMs) && waitForRoute(QStringLiteral("/"), timeoutMs);
+    return m_view->load() && waitForWindow(timeoutMs) && waitUntil([] { return navigator().depth() > 0; }, timeoutMs);
 }
 
 bool UiHarness::startWithQml(const QByteArray &qml, int timeoutMs) {

@@ -18,7 +18,8 @@ public:
     UiHarness();
     ~UiHarness();
 
-    // Starts the root view and waits until its first route is shown.
+    // Starts the root view and waits until its first page is in the route stack (the first screen may
+    // move on by itself at once: wait for the route a test expects with waitForRoute).
     bool start(int timeoutMs = 5000);
     // Shows `qml` (a QML document whose root is a Window, importing Ostrel as needed) instead.
     bool startWithQml(const QByteArray &qml, int timeoutMs = 5000);

@@ -1,0 +1,152 @@
+import QtQuick
+import Ostrel
+
+// Sign-in with a user name or e-mail and a password. All logic is in LoginScreenState; the page lays
+// out, binds the fields both ways and moves the keyboard focus when the state asks.
+Rectangle {
+    id: page
+
+    color: "#F5F8FE"
+
+    LoginScreenState {
+        id: state
+        objectName: "loginScreenState"
+    }
+
+    Connections {
+        target: state
+        function onFocusRequested(field) {
+            if (field === LoginScreenState.Username)
+                usernameField.forceActiveFocus();
+            else if (field === LoginScreenState.Password)
+                passwordField.forceActiveFocus();
+        }
+    }
+
+    DecorativeBackground {
+        height: 180
+        borderRadius: 112
+    }
+
+    ScrollerWithFooter {
+        anchors.fill: parent
+
+        AppBar { title: "" }
+
+        LogoBadge {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 84
+            height: 84
+            radius: 16
+            logoSize: 65
+            color: Qt.rgba(1, 1, 1, 0.6)
+        }
+
+        Item { width: 1; height: 48 }
+
+        Item {
+            width: parent.width
+            height: card.height + 48
+
+            BoxWithShadows {
+                id: card
+                x: 24
+                y: 24
+                width: parent.width - 48
+                radius: 8
+                padding: 16
+
+                Column {
+                    width: parent.width
+
+                    Text {
+                        objectName: "loginTitle"
+                        text: qsTrId("LoginScreenBodyTitle")
+                        font.pixelSize: 24
+                        font.weight: Font.Medium
+                        color: "#6A4FDB"
+                    }
+
+                    Item { width: 1; height: 24 }
+
+                    FormField {
+                        id: usernameField
+                        objectName: "loginUsernameField"
+                        width: parent.width
+                        icon: "qrc:/assets/images/username.png"
+                        hint: qsTrId("LoginScreenUsernameInputHintText")
+                        inputMethodHints: Qt.ImhEmailCharactersOnly
+                        text: state.username
+                        onTextEdited: state.username = text
+                        onActiveFocusChanged: if (activeFocus) state.focusedField = LoginScreenState.Username
+                        onAccepted: passwordField.forceActiveFocus()
+                        KeyNavigation.tab: passwordField
+                    }
+
+                    Item { width: 1; height: 16 }
+
+                    FormField {
+                        id: passwordField
+                        objectName: "loginPasswordField"
+                        width: parent.width
+                        icon: "qrc:/assets/images/password.png"
+                        hint: qsTrId("LoginScreenPasswordInputHintText")
+                        secret: true
+                        text: state.password
+                        onTextEdited: state.password = text
+                        onActiveFocusChanged: if (activeFocus) state.focusedField = LoginScreenState.Password
+                        onAccepted: state.loginButtonClicked()
+                    }
+
+                    Item { width: 1; height: 8 }
+
+                    TextLink {
+                        objectName: "loginForgotPasswordLink"
+                        anchors.right: parent.right
+                        anchors.rightMargin: -8
+                        text: qsTrId("LoginScreenForgotPasswordButtonText")
+                        action: state.openForgotPassword
+                    }
+
+                    Item { width: 1; height: 24 }
+
+                    GradientButton {
+                        objectName: "loginSignInButton"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 220
+                        height: 60
+                        radius: 30
+                        fontSize: 18
+                        text: state.busy ? "" : qsTrId("LoginScreenSignInButtonNormalTitle")
+                        action: state.busy ? null : state.loginButtonClicked
+
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 8
+                            visible: state.busy
+
+                            Spinner {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 16
+                                height: 16
+                                color: "white"
+                                visible: state.busy
+                            }
+
+                            Text {
+                                objectName: "loginSigningText"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTrId("LoginScreenSignInButtonSigningTitle")
+                                color: "white"
+                                font.pixelSize: 18
+                                font.weight: Font.Medium
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: usernameField.forceActiveFocus()
+}

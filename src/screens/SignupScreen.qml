@@ -1,0 +1,237 @@
+import QtQuick
+import Ostrel
+
+// Registration: e-mail, the code mailed to it, a password twice. All logic is in SignupScreenState;
+// the page lays out, binds the fields both ways and moves the keyboard focus when the state asks.
+Rectangle {
+    id: page
+
+    color: "#F5F8FE"
+
+    SignupScreenState {
+        id: state
+        objectName: "signupScreenState"
+    }
+
+    Connections {
+        target: state
+        function onFocusRequested(field) {
+            const fields = {};
+            fields[SignupScreenState.Email] = emailField;
+            fields[SignupScreenState.VerificationCode] = codeField;
+            fields[SignupScreenState.Password] = passwordField;
+            fields[SignupScreenState.ConfirmPassword] = confirmField;
+            if (fields[field])
+                fields[field].forceActiveFocus();
+        }
+    }
+
+    DecorativeBackground {
+        height: 180
+        borderRadius: 112
+    }
+
+    // A thin line across the page with 24 pixels of margin.
+    component Divider: Item {
+        width: parent ? parent.width : 0
+        height: 17
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            x: 40
+            width: parent.width - 80
+            height: 1
+            color: "#DDE3EE"
+        }
+    }
+
+    ScrollerWithFooter {
+        anchors.fill: parent
+
+        // The header over the decorative background: the logo and the screen's title. No back button:
+        // this screen is the first of the stack.
+        Item {
+            width: parent.width
+            height: 112
+
+            Row {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: 4
+                spacing: 14
+
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 64
+                    height: 64
+                    source: "qrc:/assets/images/logo.png"
+                    sourceSize: Qt.size(128, 128)
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                    mipmap: true
+                }
+
+                Text {
+                    objectName: "signupTitle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("SignupScreenAppBarTitle")
+                    color: "white"
+                    font.pixelSize: 26
+                    font.weight: Font.DemiBold
+                    style: Text.Raised
+                    styleColor: Qt.rgba(0, 0, 0, 0.12)
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: card.height + 48
+
+            BoxWithShadows {
+                id: card
+                x: 24
+                y: 24
+                width: parent.width - 48
+                radius: 8
+                padding: 16
+
+                Column {
+                    width: parent.width
+                    spacing: 8
+
+                    FormField {
+                        id: emailField
+                        objectName: "signupEmailField"
+                        width: parent.width
+                        icon: "qrc:/assets/images/email.png"
+                        hint: qsTrId("ForgotPasswordScreenEmailInputHintText")
+                        inputMethodHints: Qt.ImhEmailCharactersOnly
+                        maximumLength: state.emailLengthLimit
+                        text: state.email
+                        onTextEdited: state.email = text
+                        onActiveFocusChanged: if (activeFocus) state.focusedField = SignupScreenState.Email
+                        onAccepted: codeField.forceActiveFocus()
+                    }
+
+                    FormField {
+                        id: codeField
+                        objectName: "signupCodeField"
+                        width: parent.width
+                        icon: "qrc:/assets/images/confirm_password.png"
+                        hint: qsTrId("ForgotPasswordScreenVerificationCodeInputHintText")
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        text: state.verificationCode
+                        onTextEdited: state.verificationCode = text
+                        onActiveFocusChanged: if (activeFocus) state.focusedField = SignupScreenState.VerificationCode
+                        onAccepted: passwordField.forceActiveFocus()
+
+                        trailing: GradientButton {
+                            objectName: "signupSendCodeButton"
+                            width: Math.max(76, sendTitle.implicitWidth + 24)
+                            height: 34
+                            radius: 17
+                            action: state.canSendCode ? state.sendCodeButtonClicked : null
+
+                            Text {
+                                id: sendTitle
+                                objectName: "signupSendCodeTitle"
+                                anchors.centerIn: parent
+                                text: state.sendButtonTitle
+                                color: "white"
+                                font.pixelSize: 14
+                                font.weight: Font.Medium
+                            }
+                        }
+                    }
+
+                    FormField {
+                        id: passwordField
+                        objectName: "signupPasswordField"
+                        width: parent.width
+                        icon: "qrc:/assets/images/password.png"
+                        hint: qsTrId("SignupScreenPasswordInputHintText")
+                        secret: true
+                        maximumLength: state.passwordLengthLimit
+                        text: state.password
+                        onTextEdited: state.password = text
+                        onActiveFocusChanged: if (activeFocus) state.focusedField = SignupScreenState.Password
+                        onAccepted: confirmField.forceActiveFocus()
+                    }
+
+                    FormField {
+                        id: confirmField
+                        objectName: "signupConfirmPasswordField"
+                        width: parent.width
+                        icon: "qrc:/assets/images/confirm_password.png"
+                        hint: qsTrId("SignupScreenConfirmPasswordInputHintText")
+                        secret: true
+                        maximumLength: state.passwordLengthLimit
+                        text: state.confirmPassword
+                        onTextEdited: state.confirmPassword = text
+                        onActiveFocusChanged: if (activeFocus) state.focusedField = SignupScreenState.ConfirmPassword
+                        onAccepted: state.signupButtonClicked()
+                    }
+                }
+            }
+        }
+
+        Item { width: 1; height: 8 }
+
+        GradientButton {
+            objectName: "signupButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 220
+            height: 60
+            radius: 30
+            fontSize: 18
+            text: state.isSigningUp ? "" : qsTrId("SignupScreenSignupButtonNormalText")
+            action: state.isSigningUp ? null : state.signupButtonClicked
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 8
+                visible: state.isSigningUp
+
+                Spinner {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    color: "white"
+                    visible: state.isSigningUp
+                }
+
+                Text {
+                    objectName: "signupSigningUpText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("SignupScreenSignupButtonSigningUpText")
+                    color: "white"
+                    font.pixelSize: 18
+                    font.weight: Font.Medium
+                }
+            }
+        }
+
+        Item { width: 1; height: 16 }
+
+        Divider {}
+
+        TextLink {
+            objectName: "signupLoginLink"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId("SignupScreenLoginButtonText")
+            action: state.openLogin
+        }
+
+        Divider {}
+
+        TextLink {
+            objectName: "signupSupportLink"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId("MainScreenCustomerSupportButtonTitle")
+            action: state.openSupportChat
+        }
+
+        Item { width: 1; height: 24 }
+    }
+
+    Component.onCompleted: emailField.forceActiveFocus()
+}

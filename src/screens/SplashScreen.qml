@@ -1,0 +1,110 @@
+import QtQuick
+import Ostrel
+
+// The first screen: the logo with what is happening under it, or the failure view with its two
+// buttons and the support link. All logic is in SplashScreenState.
+Rectangle {
+    id: page
+
+    readonly property bool working: state.step === SplashScreenState.Loading || state.step === SplashScreenState.LoggingIntoExistingAccount
+    readonly property bool failed: state.step === SplashScreenState.AccountLoggingFailed
+
+    color: "#F5F8FE"
+
+    SplashScreenState {
+        id: state
+        objectName: "splashScreenState"
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 48
+        visible: state.step !== SplashScreenState.Loaded
+
+        LogoBadge {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 105
+            height: 105
+            radius: 32
+            logoSize: 65
+            color: Qt.rgba(0.38, 0.66, 0.96, 0.12)
+        }
+
+        Item { width: 1; height: 24 }
+
+        Column {
+            width: parent.width
+            visible: page.working
+
+            Text {
+                objectName: "splashStatusText"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: state.step === SplashScreenState.Loading ? qsTrId("SplashScreenStatusTextLoading") : qsTrId("SplashScreenStatusTextLogging")
+                font.pixelSize: 24
+                color: "#3C4A6B"
+            }
+
+            Item { width: 1; height: 24 }
+
+            Spinner {
+                objectName: "splashProgress"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 36
+                height: 36
+                visible: page.working
+            }
+        }
+
+        Column {
+            width: parent.width
+            visible: page.failed
+
+            Text {
+                objectName: "splashFailedText"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTrId("SplashScreenFailedToLoginToAccountText")
+                font.pixelSize: 24
+                color: "#3C4A6B"
+            }
+
+            Item { width: 1; height: 24 }
+
+            GradientButton {
+                objectName: "splashTryAgainButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 220
+                height: 42
+                radius: 8
+                fontSize: 16
+                text: qsTrId("SplashScreenTryAgainButtonTitle")
+                action: page.failed ? state.tryAgain : null
+            }
+
+            Item { width: 1; height: 48 }
+
+            GradientButton {
+                objectName: "splashCreateAccountButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 220
+                height: 42
+                radius: 8
+                fontSize: 16
+                text: qsTrId("SplashScreenCreateNewAccountButtonTitle")
+                action: page.failed ? state.createNewAccount : null
+            }
+
+            Item { width: 1; height: 48 }
+
+            TextLink {
+                objectName: "splashSupportLink"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTrId("MainScreenCustomerSupportButtonTitle")
+                action: state.openSupportChat
+            }
+        }
+    }
+}

@@ -1,0 +1,254 @@
+#include "screens/signup_screen.h"
+
+#include "api/api_error.h"
+#include "app/app.h"
+#include "app/navigator.h"
+#include "i18n/placeholders.h"
+#include "platform/clock.h"
+#include "platform/crash_reporter.h"
+#include "platform/logging.h"
+#include "platform/timings.h"
+#include "ui/dialogs.h"
+#include "utils/detached_task.h"
+#include "utils/string_helper.h"
+
+namespace ostrel {
+
+namespace {
+
+bool isGone(const QPointer<SignupScreenState> &self) {
+    return !self || !self->isShown();
+}
+
+void reportUnexpected(const std::exception &error) {
+    crashReporter().captureException(error);
+    qCWarning(lcUi).noquote() << error.what();
+}
+
+} // namespace
+
+std::optional<QString> signupErrorText(const ApiError &error) {
+    const QString code = error.code.value_or(QString());
+    if (code == u"UsernameAlreadyTaken") return BaseState::loc("SignupScreenUsernameAlreadyTakenErrorDialogText");
+    if (code == u"EmailAlreadyTaken") return BaseState::loc("SignupScreenEmailAlreadyTakenErrorDialogText");
+    if (code == u"InvalidVerificationCode")
+        return BaseState::loc("SignupScreenVerificationCodeIsInvalidErrorDialogText");
+    return error.message;
+}
+
+// --- Fields
+
+void SignupScreenState::setEmail(const QString &email) {
+    const QString cut = email.left(emailLengthLimit());
+    if (m_email == cut) return;
+    m_email = cut;
+    emit emailChanged();
+}
+
+void SignupScreenState::setVerificationCode(const QString &code) {
+    if (m_verificationCode == code) return;
+    m_verificationCode = code;
+    emit verificationCodeChanged();
+}
+
+void SignupScreenState::setPassword(const QString &password) {
+    const QString cut = password.left(passwordLengthLimit());
+    if (m_password == cut) return;
+    m_password = cut;
+    emit passwordChanged();
+}
+
+void SignupScreenState::setConfirmPassword(const QString &password) {
+    const QString cut = password.left(passwordLengthLimit());
+    if (m_confirmPassword == cut) return;
+    m_confirmPassword = cut;
+    emit confirmPasswordChanged();
+}
+
+void SignupScreenState::setFocusedField(Field field) {
+    if (m_focusedField == field) return;
+    m_focusedField = field;
+    emit focusedFieldChanged();
+}
+
+void SignupScreenState::requestFocus(Field field) {
+    setFocusedField(field);
+    emit focusRequested(field);
+}
+
+// --- Flags and the send-code button's title
+
+void SignupScreenState::setSigningUp(bool signingUp) {
+    if (m_isSigningUp == signingUp) return;
+    m_isSigningUp = signingUp;
+    emit isSigningUpChanged();
+}
+
+void SignupScreenState::setSendingCode(bool sendingCode) {
+    if (m_isSendingCode == sendingCode) return;
+    m_isSendingCode = sendingCode;
+    emit sendCodeChanged();
+}
+
+void SignupScreenState::setCountdown(int seconds) {
+    if (m_sendCodeCountdown == seconds) return;
+    m_sendCodeCountdown = seconds;
+    emit sendCodeChanged();
+}
+
+QString SignupScreenState::sendButtonTitle() const {
+    switch (m_sendTitle) {
+    case SendTitle::None:
+        return QString();
+    case SendTitle::Send:
+        return loc("ForgotPasswordScreenSendButtonTitle");
+    case SendTitle::Countdown:
+        return fillPlaceholders(loc("ForgotPasswordScreenSendButtonWithTimerTitle"), {QString::number(m_titleSeconds)});
+    }
+    return QString();
+}
+
+void SignupScreenState::setSendTitle(SendTitle title, int seconds) {
+    if (m_sendTitle == title && m_titleSeconds == seconds) return;
+    m_sendTitle = title;
+    m_titleSeconds = seconds;
+    emit sendButtonTitleChanged();
+}
+
+void SignupScreenState::afterFirstFrame() {
+    setSendTitle(SendTitle::Send);
+}
+
+void SignupScreenState::retranslate() {
+    emit sendButtonTitleChanged();
+}
+
+void SignupScreenState::showError(std::optional<QString> message) {
+    runDetached(showErrorDialog(std::move(message)), lcUi());
+}
+
+// --- Links
+
+void SignupScreenState::openLogin() {
+    navigator().push(QStringLiteral("/login"));
+}
+
+void SignupScreenState::openSupportChat() {
+    runDetached(App().showSupportChat(), lcUi());
+}
+
+// --- Sending a code
+
+void SignupScreenState::sendCodeButtonClicked() {
+    if (!canSendCode()) return;
+    // The form of the address is left to the service here.
+    const QString email = m_email.trimmed();
+    if (email.isEmpty()) {
+        requestFocus(Field::Email);
+        return;
+    }
+    setSendingCode(true);
+    runDetached(sendCode(email), lcUi());
+}
+
+QCoro::Task<> SignupScreenState::sendCode(QString email) {
+    QPointer self(this);
+    try {
+        const bool sent = co_await App().sendRegistrationCode(email);
+        if (isGone(self)) co_return;
+        if (sent) {
+            startCountdown();
+            runDetached(showSuccessDialog(loc("ForgotPasswordScreenVerificationCodeSentDialogText")), lcUi());
+        } else {
+            showError(loc("ForgotPasswordScreenFailedToSendVerificationCodeDialogText"));
+        }
+    } catch (const ApiError &error) {
+        // The service explained itself: say so, and leave the focus where the user put it.
+        if (isGone(self)) co_return;
+        showError(signupErrorText(error));
+        setSendingCode(false);
+        co_return;
+    } catch (const std::exception &error) {
+        reportUnexpected(error);
+        if (isGone(self)) co_return;
+        showError(loc("ForgotPasswordScreenFailedToSendVerificationCodeDialogText"));
+    }
+    setSendingCode(false);
+    requestFocus(Field::VerificationCode);
+}
+
+void SignupScreenState::startCountdown() {
+    setCountdown(sendCodeCountdownStart);
+    runDetached(runCountdown(++m_countdownGeneration), lcUi());
+}
+
+QCoro::Task<> SignupScreenState::runCountdown(quint64 generation) {
+    QPointer self(this);
+    while (true) {
+        co_await clock().sleep(timings().emailCodeTick);
+        if (isGone(self) || generation != m_countdownGeneration) co_return;
+        if (m_sendCodeCountdown == 0) {
+            setSendTitle(SendTitle::Send);
+            co_return;
+        }
+        setCountdown(m_sendCodeCountdown - 1);
+        setSendTitle(SendTitle::Countdown, m_sendCodeCountdown);
+    }
+}
+
+// --- Signing up
+
+bool SignupScreenState::validate(const QString &email, const QString &code, const QString &password,
+                                 const QString &confirmation) {
+    const auto fail = [this](Field field, const char *messageKey = nullptr) {
+        requestFocus(field);
+        if (messageKey) showError(loc(messageKey));
+        return false;
+    };
+    if (email.isEmpty()) return fail(Field::Email);
+    if (!StringHelper::isEmail(email)) return fail(Field::Email, "SignupScreenEmailIsInvalidText");
+    if (code.isEmpty()) return fail(Field::VerificationCode);
+    if (password.isEmpty()) return fail(Field::Password);
+    if (password.size() < minimumPasswordLength)
+        return fail(Field::Password, "SignupScreenMinimumPasswordLengthErrorDialogText");
+    if (confirmation.isEmpty()) return fail(Field::ConfirmPassword);
+    if (confirmation != password) return fail(Field::Password, "SignupScreenPasswordsDoNotMatchText");
+    return true;
+}
+
+void SignupScreenState::signupButtonClicked() {
+    if (m_isSigningUp) return;
+    const QString email = m_email.trimmed();
+    const QString code = m_verificationCode.trimmed();
+    const QString password = m_password.trimmed();
+    if (!validate(email, code, password, m_confirmPassword.trimmed())) return;
+    setSigningUp(true);
+    runDetached(signUp(email, password, code), lcUi());
+}
+
+QCoro::Task<> SignupScreenState::signUp(QString email, QString password, QString code) {
+    QPointer self(this);
+    try {
+        const bool registered = co_await App().register2(email, password, code);
+        if (isGone(self)) co_return;
+        if (registered) {
+            // The main screen takes this screen's place in the history.
+            navigator().pushReplacement(QStringLiteral("/main"));
+            setSigningUp(false);
+            co_return;
+        }
+        setSigningUp(false);
+        showError(loc("SignupScreenFailedToSignupErrorDialogText"));
+    } catch (const ApiError &error) {
+        if (isGone(self)) co_return;
+        showError(signupErrorText(error));
+        setSigningUp(false);
+    } catch (const std::exception &error) {
+        reportUnexpected(error);
+        if (isGone(self)) co_return;
+        setSigningUp(false);
+        showError(loc("SignupScreenFailedToSignupErrorDialogText"));
+    }
+}
+
+} // namespace ostrel

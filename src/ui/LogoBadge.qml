@@ -1,0 +1,22 @@
+import QtQuick
+
+// The application logo on a rounded translucent ground.
+Rectangle {
+    property real logoSize: 65
+
+    width: 84
+    height: 84
+    radius: 16
+    color: Qt.rgba(0.88, 0.93, 1, 0.55)
+
+    Image {
+        anchors.centerIn: parent
+        width: parent.logoSize
+        height: parent.logoSize
+        source: "qrc:/assets/images/logo.png"
+        sourceSize: Qt.size(2 * width, 2 * height)
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+        mipmap: true
+    }
+}

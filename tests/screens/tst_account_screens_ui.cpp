@@ -1,0 +1,112 @@
+// End to end through the real pages: the splash, signup and login screens in the root view, offscreen,
+// against a fake remote service with the clock moved.
+
+#include "support/app_fixture.h"
+#include "support/json_text.h"
+#include "support/test_main.h"
+#include "support/ui_harness.h"
+
+using namespace ostrel;
+using namespace ostrel::test;
+using namespace std::chrono_literals;
+
+class AccountScreensUiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newUserSignsUpFromTheSplashScreen() {
+        AppFixture app;
+        app.api.on("POST", "/account/sendregistrationcode", HttpResponse::json(js("{'success': true}")));
+        app.api.on("POST", "/register2", HttpResponse::json(tokensReply()));
+        app.api.on("POST", "/account", HttpResponse::json(accountReply()));
+        UiHarness ui;
+        QVERIFY(ui.start());
+        QVERIFY(ui.waitForRoute("/signup"));
+        QCOMPARE(ui.text("signupTitle"), "Sign Up");
+        QVERIFY(!ui.find("backButton"));
+        QCOMPARE(ui.text("signupSendCodeTitle"), "Send");
+
+        QVERIFY(ui.type("signupEmailField", "ann@example.org"));
+        QVERIFY(ui.click("signupSendCodeButton"));
+        QVERIFY(ui.waitForDialog());
+        QCOMPARE(ui.text("dialogText"), "Check your email for the verification code");
+        QVERIFY(ui.click("dialogButton0"));
+        QVERIFY(ui.waitForNoDialog());
+        app.clock.advance(1s);
+        QCOMPARE(ui.text("signupSendCodeTitle"), "59 s");
+        QVERIFY(!ui.find("signupSendCodeButton")->property("hasAction").toBool());
+
+        // The code field took the focus once the code was sent.
+        QVERIFY(ui.find("signupCodeFieldInput")->hasActiveFocus());
+        QVERIFY(ui.type("signupCodeField", "4321"));
+        QVERIFY(ui.type("signupPasswordField", "secret"));
+        QCOMPARE(ui.text("signupPasswordFieldInput"), "secret");
+        QCOMPARE(ui.find("signupPasswordFieldInput")->property("displayText").toString(), "••••••");
+        QVERIFY(ui.type("signupConfirmPasswordField", "secret"));
+        QVERIFY(ui.click("signupButton"));
+        QVERIFY(ui.waitForRoute("/main"));
+        QCOMPARE(navigator().routeNames(), QStringList{"/main"});
+        QCOMPARE(bodyText(app.api.requestsTo("/register2").first(), "password"), "secret");
+    }
+
+    void signupChecksMoveTheFocusAndExplainThemselves() {
+        AppFixture app;
+        UiHarness ui;
+        QVERIFY(ui.start());
+        QVERIFY(ui.waitForRoute("/signup"));
+        QVERIFY(ui.type("signupEmailField", "ann"));
+        QVERIFY(ui.type("signupPasswordField", "x"));
+        QVERIFY(ui.click("signupButton"));
+        QVERIFY(ui.waitForDialog());
+        QCOMPARE(ui.text("dialogText"), "Entered email is invalid");
+        QVERIFY(ui.click("dialogButton0"));
+        QVERIFY(ui.waitForNoDialog());
+        QVERIFY(ui.waitUntil([&] { return ui.find("signupEmailFieldInput")->hasActiveFocus(); }));
+    }
+
+    void returningUserSignsInFromTheSignupScreen() {
+        AppFixture app;
+        app.api.on("POST", "/login", HttpResponse::json(failureReply("InvalidPassword", "Wrong")));
+        UiHarness ui;
+        QVERIFY(ui.start());
+        QVERIFY(ui.waitForRoute("/signup"));
+        QVERIFY(ui.click("signupLoginLink"));
+        QVERIFY(ui.waitForRoute("/login"));
+        QCOMPARE(ui.text("loginTitle"), "SIGN IN");
+
+        // An empty user name takes the focus; nothing is sent.
+        QVERIFY(ui.click("loginSignInButton"));
+        QVERIFY(ui.find("loginUsernameFieldInput")->hasActiveFocus());
+        QVERIFY(ui.type("loginUsernameField", "ann"));
+        QVERIFY(ui.type("loginPasswordField", "wrong"));
+        QVERIFY(ui.click("loginSignInButton"));
+        QVERIFY(ui.waitForDialog());
+        QCOMPARE(ui.text("dialogText"), "Failed to login. Please, check your password.");
+        QVERIFY(ui.click("dialogButton0"));
+        QVERIFY(ui.waitForNoDialog());
+        QVERIFY(ui.find("loginSignInButton")->property("hasAction").toBool());
+
+        app.api.on("POST", "/login", HttpResponse::json(tokensReply()));
+        app.api.on("POST", "/account", HttpResponse::json(accountReply()));
+        QVERIFY(ui.click("loginSignInButton"));
+        QVERIFY(ui.waitForRoute("/main"));
+        QCOMPARE(navigator().routeNames(), QStringList{"/main"});
+    }
+
+    void storedSignInThatKeepsFailingOffersANewAccount() {
+        AppFixture app(AppFixture::SignedIn);
+        app.api.on("POST", "/account", HttpResponse::json(failureReply("TokenRejected", "Try later")));
+        UiHarness ui;
+        QVERIFY(ui.start());
+        QVERIFY(ui.waitForRoute("/"));
+        QCOMPARE(ui.text("splashStatusText"), "Logging ...");
+        QVERIFY(app.advanceUntil([&] { return ui.find("splashTryAgainButton")->isVisible(); }, 60s));
+        QCOMPARE(ui.text("splashFailedText"), "Failed to log in to your account");
+        QVERIFY(ui.click("splashCreateAccountButton"));
+        QVERIFY(ui.waitForRoute("/signup"));
+        QCOMPARE(navigator().routeNames(), QStringList{"/signup"});
+    }
+};
+
+OSTREL_TEST_MAIN(AccountScreensUiTest)
+#include "tst_account_screens_ui.moc"
