@@ -3,7 +3,7 @@
 
 #include "app/navigator.h"
 #include "app/route_table.h"
-#include "support/task_probe.h"
+#include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
 #include "ui/dialogs.h"
@@ -37,7 +37,7 @@ bool renderRoutes(UiHarness &ui, const QString &folder) {
 
 bool renderDialogs(UiHarness &ui, const QString &folder) {
     navigator().replaceAll("/");
-    test::TaskProbe<bool> choice(
+    auto choice = test::startTask(
         showChoiceDialog("Error", "Ostrel background service is not installed. Do you want to install it?",
                          "Install service", "Continue"));
     const bool shown = ui.waitForDialog();
