@@ -3,6 +3,7 @@
 
 #include "app/navigator.h"
 #include "app/route_table.h"
+#include "i18n/language_switcher.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
@@ -62,6 +63,8 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("out/screens");
     QDir().mkpath(folder);
+    // The texts of the device's language, as the client shows them.
+    LanguageSwitcher::instance().start();
 
     bool ok = renderKit(folder);
     {
