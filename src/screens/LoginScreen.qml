@@ -13,13 +13,26 @@ Rectangle {
         objectName: "loginScreenState"
     }
 
+    function focusField(field) {
+        if (field === LoginScreenState.Username)
+            usernameField.forceActiveFocus();
+        else if (field === LoginScreenState.Password)
+            passwordField.forceActiveFocus();
+    }
+
     Connections {
         target: state
         function onFocusRequested(field) {
-            if (field === LoginScreenState.Username)
-                usernameField.forceActiveFocus();
-            else if (field === LoginScreenState.Password)
-                passwordField.forceActiveFocus();
+            page.focusField(field);
+        }
+    }
+
+    // An open dialog holds the keyboard focus: once it closes, the field the state chose gets it back.
+    Connections {
+        target: Dialogs
+        function onCurrentChanged() {
+            if (!Dialogs.open && page.visible)
+                page.focusField(state.focusedField);
         }
     }
 

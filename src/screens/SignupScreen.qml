@@ -13,16 +13,29 @@ Rectangle {
         objectName: "signupScreenState"
     }
 
+    function focusField(field) {
+        const fields = {};
+        fields[SignupScreenState.Email] = emailField;
+        fields[SignupScreenState.VerificationCode] = codeField;
+        fields[SignupScreenState.Password] = passwordField;
+        fields[SignupScreenState.ConfirmPassword] = confirmField;
+        if (fields[field])
+            fields[field].forceActiveFocus();
+    }
+
     Connections {
         target: state
         function onFocusRequested(field) {
-            const fields = {};
-            fields[SignupScreenState.Email] = emailField;
-            fields[SignupScreenState.VerificationCode] = codeField;
-            fields[SignupScreenState.Password] = passwordField;
-            fields[SignupScreenState.ConfirmPassword] = confirmField;
-            if (fields[field])
-                fields[field].forceActiveFocus();
+            page.focusField(field);
+        }
+    }
+
+    // An open dialog holds the keyboard focus: once it closes, the field the state chose gets it back.
+    Connections {
+        target: Dialogs
+        function onCurrentChanged() {
+            if (!Dialogs.open && page.visible)
+                page.focusField(state.focusedField);
         }
     }
 

@@ -36,8 +36,8 @@ private slots:
         QCOMPARE(ui.text("signupSendCodeTitle"), "59 s");
         QVERIFY(!ui.find("signupSendCodeButton")->property("hasAction").toBool());
 
-        // The code field took the focus once the code was sent.
-        QVERIFY(ui.find("signupCodeFieldInput")->hasActiveFocus());
+        // The code field has the focus once the code was sent and the dialog closed.
+        QVERIFY(ui.waitUntil([&] { return ui.find("signupCodeFieldInput")->hasActiveFocus(); }));
         QVERIFY(ui.type("signupCodeField", "4321"));
         QVERIFY(ui.type("signupPasswordField", "secret"));
         QCOMPARE(ui.text("signupPasswordFieldInput"), "secret");

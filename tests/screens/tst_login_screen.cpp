@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "screens/login_screen.h"
 #include "support/app_fixture.h"
+#include "support/task_outcome.h"
 #include "support/test_main.h"
 
 using namespace ostrel;

@@ -21,10 +21,14 @@ AppFixture::AppFixture(StoredSignIn signIn) {
     LanguageSwitcher::instance().start(Locale("en", "US"));
     m_start = clock.now();
 
+    auto preferences = std::make_unique<QSettings>(folder.filePath("Ostrel.conf"), QSettings::IniFormat);
     auto credentials = std::make_unique<MemoryCredentialStore>();
-    if (signIn == SignedIn) awaitTask(credentials->write(accessTokenEntry, storedAccessToken));
-    AppStores stores{std::make_unique<QSettings>(folder.filePath("Ostrel.conf"), QSettings::IniFormat),
-                     std::move(credentials)};
+    if (signIn == SignedIn) {
+        // Written by an earlier run of this version, so the start-up keeps it.
+        preferences->setValue(QStringLiteral("Version"), AppSettings::currentVersion);
+        awaitTask(credentials->write(accessTokenEntry, storedAccessToken));
+    }
+    AppStores stores{std::move(preferences), std::move(credentials)};
     awaitTask(App().initialize(std::move(stores)));
 }
 

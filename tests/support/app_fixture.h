@@ -31,12 +31,14 @@ public:
     explicit AppFixture(StoredSignIn signIn = SignedOut);
     ~AppFixture();
 
-    // Shows `route` as the only route and creates its screen's state on it, its first frame drawn.
-    template <typename State> std::unique_ptr<State> showScreen(const QString &route) {
+    enum FirstFrame { Drawn, NotDrawn };
+    // Shows `route` as the only route and creates its screen's state on it, by default with its first
+    // frame drawn (NotDrawn: the test calls firstFrameDrawn() itself).
+    template <typename State> std::unique_ptr<State> showScreen(const QString &route, FirstFrame frame = Drawn) {
         navigator().replaceAll(route);
         auto state = std::make_unique<State>();
         state->attachRoute(navigator().currentRoute());
-        state->firstFrameDrawn();
+        if (frame == Drawn) state->firstFrameDrawn();
         return state;
     }
 

@@ -144,7 +144,10 @@ bool UiHarness::waitForNoDialog(int timeoutMs) const {
     return waitUntil(
         [&] {
             const QQuickItem *button = find(QStringLiteral("dialogButton0"));
-            return !QmlDialogHost::instance().isOpen() && (!button || !isShowing(button));
+            // The popup and its modal shade take presses until their exit transition has ended.
+            const QObject *popup = window() ? window()->findChild<QObject *>(QStringLiteral("dialogPopup")) : nullptr;
+            return !QmlDialogHost::instance().isOpen() && (!button || !isShowing(button)) &&
+                   (!popup || !popup->property("visible").toBool());
         },
         timeoutMs);
 }
