@@ -29,7 +29,8 @@ void reportUnexpected(const std::exception &error) {
 
 std::optional<QString> signupErrorText(const ApiError &error) {
     const QString code = error.code.value_or(QString());
-    if (code == u"UsernameAlreadyTaken") return BaseState::loc("SignupScreenUsernameAlreadyTakenErrorDialogText");
+    if (code == u"UsernameAlreadyTaken")
+        return BaseState::loc("SignupScreenUsernameAlreadyTakenErrorDialogText");
     if (code == u"EmailAlreadyTaken") return BaseState::loc("SignupScreenEmailAlreadyTakenErrorDialogText");
     if (code == u"InvalidVerificationCode")
         return BaseState::loc("SignupScreenVerificationCodeIsInvalidErrorDialogText");
@@ -103,7 +104,8 @@ QString SignupScreenState::sendButtonTitle() const {
     case SendTitle::Send:
         return loc("ForgotPasswordScreenSendButtonTitle");
     case SendTitle::Countdown:
-        return fillPlaceholders(loc("ForgotPasswordScreenSendButtonWithTimerTitle"), {QString::number(m_titleSeconds)});
+        return fillPlaceholders(loc("ForgotPasswordScreenSendButtonWithTimerTitle"),
+                                {QString::number(m_titleSeconds)});
     }
     return QString();
 }

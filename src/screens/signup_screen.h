@@ -15,9 +15,11 @@ class SignupScreenState : public BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
-    Q_PROPERTY(QString verificationCode READ verificationCode WRITE setVerificationCode NOTIFY verificationCodeChanged)
+    Q_PROPERTY(QString verificationCode READ verificationCode WRITE setVerificationCode NOTIFY
+                   verificationCodeChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
-    Q_PROPERTY(QString confirmPassword READ confirmPassword WRITE setConfirmPassword NOTIFY confirmPasswordChanged)
+    Q_PROPERTY(
+        QString confirmPassword READ confirmPassword WRITE setConfirmPassword NOTIFY confirmPasswordChanged)
     Q_PROPERTY(bool isSigningUp READ isSigningUp NOTIFY isSigningUpChanged)
     Q_PROPERTY(bool isSendingCode READ isSendingCode NOTIFY sendCodeChanged)
     Q_PROPERTY(int sendCodeCountdown READ sendCodeCountdown NOTIFY sendCodeChanged)
@@ -90,7 +92,8 @@ private:
     QCoro::Task<> runCountdown(quint64 generation);
     void startCountdown();
     // The first failing check moves the focus (and may explain itself in a dialog); false then.
-    bool validate(const QString &email, const QString &code, const QString &password, const QString &confirmation);
+    bool validate(const QString &email, const QString &code, const QString &password,
+                  const QString &confirmation);
     void requestFocus(Field field);
     void showError(std::optional<QString> message);
     void setSigningUp(bool signingUp);

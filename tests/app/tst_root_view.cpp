@@ -1,12 +1,14 @@
 // End to end: the real root view, offscreen, from its first route through navigation and dialogs.
 
 #include "app/navigator.h"
+#include "support/app_fixture.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
 #include "ui/dialogs.h"
 
 using namespace ostrel;
+using ostrel::test::AppFixture;
 using ostrel::test::startTask;
 using ostrel::test::UiHarness;
 using ostrel::test::waitUntilFinished;
@@ -16,12 +18,17 @@ class RootViewTest : public QObject {
 
 private slots:
     void startsOnTheFirstRouteWithAnEmptyBackButton() {
+        // The first screen checks a stored sign-in and waits on a clock that stands still: it stays.
+        AppFixture app(AppFixture::SignedIn);
         UiHarness ui;
         QVERIFY(ui.start());
         QCOMPARE(ui.window()->title(), "Ostrel");
         QCOMPARE(ui.window()->size(), QSize(400, 720));
         QCOMPARE(ui.window()->minimumSize(), QSize(360, 640));
+        QVERIFY(ui.waitForRoute("/"));
         QCOMPARE(navigator().routeNames(), QStringList{"/"});
+        navigator().replaceAll("/settings");
+        QVERIFY(ui.waitForRoute("/settings"));
         QQuickItem *back = ui.find("backButton");
         QVERIFY(back);
         QCOMPARE(back->width(), 80.0);
@@ -29,6 +36,7 @@ private slots:
     }
 
     void backButtonReturnsToTheRouteBelow() {
+        AppFixture app(AppFixture::SignedIn);
         UiHarness ui;
         QVERIFY(ui.start());
         auto settings = startTask(navigator().pushNamed("/settings"));
@@ -49,6 +57,7 @@ private slots:
     }
 
     void quickSuccessionOfRouteChangesEndsInStep() {
+        AppFixture app(AppFixture::SignedIn);
         UiHarness ui;
         QVERIFY(ui.start());
         navigator().push("/main");
@@ -62,12 +71,13 @@ private slots:
     }
 
     void dialogClosesByButtonOrByATapOutside() {
+        AppFixture app(AppFixture::SignedIn);
         UiHarness ui;
         QVERIFY(ui.start());
         auto error = startTask(showErrorDialog());
         QVERIFY(ui.waitForDialog());
-        QCOMPARE(ui.text("dialogTitle"), "CommonErrorDialogHeaderTitle");
-        QCOMPARE(ui.text("dialogText"), "CommonErrorDialogUnexpectedErrorText");
+        QCOMPARE(ui.text("dialogTitle"), "Error");
+        QCOMPARE(ui.text("dialogText"), "Unexpected error");
         QVERIFY(ui.click("dialogButton0"));
         QVERIFY(waitUntilFinished(error));
         QVERIFY(ui.waitForNoDialog());

@@ -42,6 +42,16 @@ private slots:
         QVERIFY(ui.type("signupPasswordField", "secret"));
         QCOMPARE(ui.text("signupPasswordFieldInput"), "secret");
         QCOMPARE(ui.find("signupPasswordFieldInput")->property("displayText").toString(), "••••••");
+        // A hidden password can be pasted over or selected, never copied or cut out.
+        QQuickItem *password = ui.find("signupPasswordFieldInput");
+        QTest::mouseClick(ui.window(), Qt::RightButton, Qt::NoModifier,
+                          password->mapToScene(QPointF(20, password->height() / 2)).toPoint());
+        QVERIFY(ui.waitUntil([&] { return ui.find("signupPasswordFieldMenu:selectAll") != nullptr; }));
+        QVERIFY(ui.find("signupPasswordFieldMenu:paste"));
+        QVERIFY(!ui.find("signupPasswordFieldMenu:copy"));
+        QVERIFY(!ui.find("signupPasswordFieldMenu:cut"));
+        QVERIFY(ui.click("signupPasswordFieldMenu:selectAll"));
+        QCOMPARE(password->property("selectedText").toString(), "secret");
         QVERIFY(ui.type("signupConfirmPasswordField", "secret"));
         QVERIFY(ui.click("signupButton"));
         QVERIFY(ui.waitForRoute("/main"));

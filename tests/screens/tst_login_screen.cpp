@@ -19,10 +19,14 @@ private slots:
         QTest::addColumn<QString>("username");
         QTest::addColumn<QString>("password");
         QTest::addColumn<Field>("focus");
-        QTest::newRow("no user name") << "" << "secret1" << Field::Username;
-        QTest::newRow("blank user name") << " \t " << "secret1" << Field::Username;
-        QTest::newRow("both empty") << "" << "" << Field::Username;
-        QTest::newRow("blank password") << "ann" << "   " << Field::Password;
+        QTest::newRow("no user name") << ""
+                                      << "secret1" << Field::Username;
+        QTest::newRow("blank user name") << " \t "
+                                         << "secret1" << Field::Username;
+        QTest::newRow("both empty") << ""
+                                    << "" << Field::Username;
+        QTest::newRow("blank password") << "ann"
+                                        << "   " << Field::Password;
     }
 
     void emptyFieldTakesTheFocusAndNothingIsSent() {

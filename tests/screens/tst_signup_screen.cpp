@@ -41,13 +41,14 @@ private slots:
         QTest::newRow("no e-mail") << QStringList{"  ", "", "", ""} << Field::Email << "";
         QTest::newRow("no at sign") << QStringList{"ann.example.org", "", "", ""} << Field::Email
                                     << "Entered email is invalid";
-        QTest::newRow("no code") << QStringList{" " + email + " ", " ", "", ""} << Field::VerificationCode << "";
+        QTest::newRow("no code") << QStringList{" " + email + " ", " ", "", ""} << Field::VerificationCode
+                                 << "";
         QTest::newRow("no password") << QStringList{email, "1234", "", ""} << Field::Password << "";
         QTest::newRow("five characters and blanks")
             << QStringList{email, "1234", "  12345  ", ""} << Field::Password
             << "Minimum password length is 6 characters";
-        QTest::newRow("no confirmation") << QStringList{email, "1234", "123456", " "} << Field::ConfirmPassword
-                                         << "";
+        QTest::newRow("no confirmation")
+            << QStringList{email, "1234", "123456", " "} << Field::ConfirmPassword << "";
         QTest::newRow("different confirmation")
             << QStringList{email, "1234", "123456", "1234567"} << Field::Password << "Passwords do not match";
     }
@@ -165,11 +166,13 @@ private slots:
     void serviceErrorCodesChooseTheMessage_data() {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("user name taken") << failureReply("UsernameAlreadyTaken", "Taken") << "Username already taken";
+        QTest::newRow("user name taken")
+            << failureReply("UsernameAlreadyTaken", "Taken") << "Username already taken";
         QTest::newRow("e-mail taken") << failureReply("EmailAlreadyTaken", "Taken") << "Email already taken";
         QTest::newRow("wrong code") << failureReply("InvalidVerificationCode", "Bad code")
                                     << "Verification code is invalid";
-        QTest::newRow("unlisted code") << failureReply("TooManyRequests", "Slow down, please") << "Slow down, please";
+        QTest::newRow("unlisted code")
+            << failureReply("TooManyRequests", "Slow down, please") << "Slow down, please";
         QTest::newRow("no code") << js("{'success': false, 'message': 'Closed today'}") << "Closed today";
         QTest::newRow("nothing said") << js("{'success': false}") << "Unexpected error";
     }

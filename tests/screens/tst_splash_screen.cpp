@@ -6,9 +6,9 @@
 #include "app/configuration.h"
 #include "screens/splash_screen.h"
 #include "support/app_fixture.h"
-#include "support/task_outcome.h"
 #include "support/json_text.h"
 #include "support/recording_url_opener.h"
+#include "support/task_outcome.h"
 #include "support/test_main.h"
 
 using namespace ostrel;
@@ -74,7 +74,8 @@ private slots:
 
         QVERIFY(app.advanceUntil([] { return isOnlyRoute("/main"); }, 60s));
         // 1 s before the first attempt, 5 s after each of the two refused ones.
-        QVERIFY2(app.elapsed() >= 11s && app.elapsed() < 12s, qPrintable(QString::number(app.elapsed().count())));
+        QVERIFY2(app.elapsed() >= 11s && app.elapsed() < 12s,
+                 qPrintable(QString::number(app.elapsed().count())));
         QCOMPARE(attempts, 3);
         QCOMPARE(app.api.requestsTo("/account").last().header("Authorization"), "Bearer stored-access-token");
         QCOMPARE(state->step(), Step::Loaded);
@@ -87,7 +88,8 @@ private slots:
         QTest::addColumn<QByteArray>("account");
         QTest::addColumn<bool>("stopped");
         QTest::newRow("free trial ended") << accountExpiring("free", "trialExpirationDate", past) << true;
-        QTest::newRow("free trial running") << accountExpiring("free", "trialExpirationDate", future) << false;
+        QTest::newRow("free trial running")
+            << accountExpiring("free", "trialExpirationDate", future) << false;
         QTest::newRow("pro ended") << accountExpiring("pro", "expirationDate", past) << true;
         QTest::newRow("pro running") << accountExpiring("pro", "expirationDate", future) << false;
     }
@@ -116,9 +118,8 @@ private slots:
         // Failing over between the service's addresses takes real time, so the clock is not exact here.
         QVERIFY(app.advanceUntil(failed, 300s));
         QCOMPARE(app.reporter.messages, QStringList{"Failed to login GUI"});
-        QVERIFY(app.service.waitForRequests(1) && app.advanceUntil([&] {
-            return app.service.requestsTo("/disable_proxy").size() == 1;
-        }, 1s));
+        QVERIFY(app.service.waitForRequests(1) &&
+                app.advanceUntil([&] { return app.service.requestsTo("/disable_proxy").size() == 1; }, 1s));
         const int requestsOfOneRun = requests;
         QVERIFY(requestsOfOneRun >= SplashScreenState::logInAttempts);
 

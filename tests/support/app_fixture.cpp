@@ -18,7 +18,7 @@ AppFixture::AppFixture(StoredSignIn signIn) {
     qputenv("OSTREL_PLATFORM", "linux");
     const QString host = api.hostAndPort();
     ApiServer::_resetForTesting(QStringList{host, host, host, host, host});
-    LanguageSwitcher::instance().start(Locale("en", "US"));
+    LanguageSwitcher::instance().changeLocale(Locale("en", "US"));
     m_start = clock.now();
 
     auto preferences = std::make_unique<QSettings>(folder.filePath("Ostrel.conf"), QSettings::IniFormat);

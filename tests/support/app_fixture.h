@@ -34,7 +34,8 @@ public:
     enum FirstFrame { Drawn, NotDrawn };
     // Shows `route` as the only route and creates its screen's state on it, by default with its first
     // frame drawn (NotDrawn: the test calls firstFrameDrawn() itself).
-    template <typename State> std::unique_ptr<State> showScreen(const QString &route, FirstFrame frame = Drawn) {
+    template <typename State>
+    std::unique_ptr<State> showScreen(const QString &route, FirstFrame frame = Drawn) {
         navigator().replaceAll(route);
         auto state = std::make_unique<State>();
         state->attachRoute(navigator().currentRoute());

@@ -41,7 +41,8 @@ UiHarness::~UiHarness() {
 }
 
 bool UiHarness::start(int timeoutMs) {
-    return m_view->load() && waitForWindow(timeoutMs) && waitUntil([] { return navigator().depth() > 0; }, timeoutMs);
+    return m_view->load() && waitForWindow(timeoutMs) &&
+           waitUntil([] { return navigator().depth() > 0; }, timeoutMs);
 }
 
 bool UiHarness::startWithQml(const QByteArray &qml, int timeoutMs) {
@@ -145,7 +146,8 @@ bool UiHarness::waitForNoDialog(int timeoutMs) const {
         [&] {
             const QQuickItem *button = find(QStringLiteral("dialogButton0"));
             // The popup and its modal shade take presses until their exit transition has ended.
-            const QObject *popup = window() ? window()->findChild<QObject *>(QStringLiteral("dialogPopup")) : nullptr;
+            const QObject *popup =
+                window() ? window()->findChild<QObject *>(QStringLiteral("dialogPopup")) : nullptr;
             return !QmlDialogHost::instance().isOpen() && (!button || !isShowing(button)) &&
                    (!popup || !popup->property("visible").toBool());
         },

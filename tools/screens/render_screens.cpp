@@ -4,6 +4,7 @@
 #include "app/navigator.h"
 #include "app/route_table.h"
 #include "i18n/language_switcher.h"
+#include "support/app_fixture.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 
 using namespace ostrel;
+using namespace std::chrono_literals;
+using ostrel::test::AppFixture;
 using ostrel::test::UiHarness;
 
 namespace {
@@ -34,6 +37,20 @@ bool renderRoutes(UiHarness &ui, const QString &folder) {
         ok = ui.saveScreenshotTo(folder + '/' + fileNameOf(entry.name) + ".png") && ok;
     }
     return ok;
+}
+
+// The splash screen's failure view: every check of the stored sign-in refused.
+bool renderSplashFailure(UiHarness &ui, AppFixture &app, const QString &folder) {
+    app.api.on("POST", "/account", test::HttpResponse::json(test::failureReply("TokenRejected", "Refused")));
+    navigator().replaceAll("/");
+    const auto failed = [&] {
+        const QQuickItem *button = ui.find(QStringLiteral("splashTryAgainButton"));
+        return button && button->isVisible();
+    };
+    const bool shown = ui.waitForRoute("/") && app.advanceUntil(failed, 120s);
+    app.api.clearRoutes();
+    QTest::qWait(settleMs);
+    return shown && ui.saveScreenshotTo(folder + "/route_root_failed.png");
 }
 
 bool renderDialogs(UiHarness &ui, const QString &folder) {
@@ -63,13 +80,19 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("out/screens");
     QDir().mkpath(folder);
+    // A stored sign-in that the fake service never answers while the clock stands still: the splash
+    // screen stays at "Logging ..." under every other route.
+    AppFixture fakes(AppFixture::SignedIn);
     // The texts of the device's language, as the client shows them.
-    LanguageSwitcher::instance().start();
+    const auto resolve = GeneratedLocalizationsDelegate::resolution(LanguageSwitcher::fallbackLocale());
+    LanguageSwitcher::instance().changeLocale(
+        resolve(Locale::system(), GeneratedLocalizationsDelegate::supportedLocales()));
 
     bool ok = renderKit(folder);
     {
         UiHarness ui;
-        ok = ui.start() && renderRoutes(ui, folder) && renderDialogs(ui, folder) && ok;
+        ok = ui.start() && renderRoutes(ui, folder) && renderSplashFailure(ui, fakes, folder) &&
+             renderDialogs(ui, folder) && ok;
     }
     qInfo().noquote() << (ok ? "Screens written to" : "Some screens could not be drawn; see") << folder;
     return ok ? 0 : 1;
