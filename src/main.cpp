@@ -1,21 +1,85 @@
+#include "app/root_view.h"
+#include "app/startup_error_window.h"
+#include "i18n/language_switcher.h"
+#include "platform/crash_reporter.h"
+#include "platform/logging.h"
+#include "platform/sentry_crash_reporter.h"
+
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(OstrelPlugin)
 
+namespace {
+
+const char *const versionText = OSTREL_VERSION " build " QT_STRINGIFY(OSTREL_BUILD_NUMBER);
+
+// --help and --version print and exit before any window system is needed.
+void parseCommandLine(int &argc, char **argv) {
+    const QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(versionText));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Ostrel VPN and proxy client"));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    // Options of the window system (-platform, -style, ...) are left to the application object.
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(version)) parser.showVersion();
+    if (parser.isSet(help)) parser.showHelp();
+}
+
+// Ends the process with a failure once the user has read the reason and closed the window.
+void showStartupError(const QString &reason) {
+    qCCritical(lcApp).noquote() << "Start-up failed:" << reason;
+    auto *window = new ostrel::StartupErrorWindow(reason);
+    QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, qGuiApp, [] { QCoreApplication::exit(1); });
+    window->show();
+}
+
+// For scripts/bench: leave as soon as the first frame of the root view has been drawn.
+void exitAfterFirstFrameWhenAsked(QQuickWindow *window) {
+    if (!qEnvironmentVariableIsSet("OSTREL_EXIT_AFTER_FIRST_FRAME")) return;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, qGuiApp, [] { QCoreApplication::exit(0); },
+        Qt::SingleShotConnection);
+}
+
+QCoro::Task<> mainAsync(ostrel::RootView &rootView) {
+    try {
+        ostrel::startCrashReporter(ostrel::chooseCrashEndpoint(
+            {OSTREL_CRASH_ENDPOINT_IOS, OSTREL_CRASH_ENDPOINT_ANDROID, OSTREL_CRASH_ENDPOINT_DESKTOP}));
+        // START-UP STEP: `co_await App().initialize();` goes here. Nothing is shown before it completes.
+        // It restores the stored language (LanguageSwitcher::restoreChosenLocale) before the texts load.
+        ostrel::LanguageSwitcher::instance().start();
+        if (!rootView.load()) {
+            showStartupError(rootView.errorText());
+            co_return;
+        }
+        exitAfterFirstFrameWhenAsked(rootView.window());
+    } catch (const std::exception &error) {
+        ostrel::crashReporter().captureException(error);
+        showStartupError(QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace
+
 int main(int argc, char *argv[]) {
+    parseCommandLine(argc, argv);
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(OSTREL_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(versionText));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrel"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/ostrel.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("ostrel"));
 
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/app/OstrelApp.qml")));
-    if (engine.rootObjects().isEmpty()) return 1;
+    ostrel::RootView rootView;
+    // A task starts at once and runs on the event loop; the root view outlives it.
+    QCoro::Task<> startup = mainAsync(rootView);
     return QGuiApplication::exec();
 }

@@ -1,11 +1,39 @@
 import QtQuick
 import QtQuick.Window
+import Ostrel
 
+// The root view: one window with the route stack and the dialog layer above it.
 Window {
+    id: window
+
+    objectName: "ostrelWindow"
     width: 400
     height: 720
     minimumWidth: 360
     minimumHeight: 640
     visible: true
     title: "Ostrel"
+    color: "#F5F8FE"
+
+    RouteStackView {
+        anchors.fill: parent
+    }
+
+    // The dialog layer is built when the first dialog is asked for (it is not needed for the first
+    // frame) and then stays.
+    Loader {
+        id: dialogLayer
+        active: false
+        sourceComponent: DialogLayer {}
+        onLoaded: if (Dialogs.open) item.open()
+    }
+
+    Connections {
+        target: Dialogs
+        function onCurrentChanged() {
+            dialogLayer.active = true;
+        }
+    }
+
+    Component.onCompleted: Navigator.replaceAll("/")
 }

@@ -1,0 +1,24 @@
+import QtQuick
+import Ostrel
+
+// One page of the route stack: loads the route's screen (or the placeholder of a screen not built yet).
+Item {
+    id: page
+
+    property Route route: null
+
+    objectName: route ? "page:" + route.name : "page"
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        // Ordinary pages rise a little while they fade in or out; fade-in routes only fade.
+        transform: Translate { y: (1 - page.opacity) * (page.route && page.route.fade ? 0 : 24) }
+    }
+
+    Component.onCompleted: {
+        route.attachPage(page);
+        // Synchronous: the screen's state attaches to the route while the navigator shows it.
+        loader.source = route.pageUrl;
+    }
+}

@@ -1,0 +1,46 @@
+#include "app/root_view.h"
+
+#include "i18n/language_switcher.h"
+#include "platform/logging.h"
+#include "ui/qml_dialog_host.h"
+
+#include <QQuickWindow>
+
+namespace ostrel {
+
+RootView::RootView(QObject *parent) : QObject(parent) {
+    // Qt 6.4 does not add the resource import path of modules linked in statically.
+    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    connect(&m_engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
+        for (const QQmlError &warning : warnings)
+            m_errors << warning.toString();
+    });
+    // A new language re-evaluates every qsTrId binding of the open screens.
+    LanguageSwitcher::instance().setEngine(&m_engine);
+    setDialogHost(&QmlDialogHost::instance());
+}
+
+RootView::~RootView() {
+    QmlDialogHost::instance().dismissAll();
+    if (&dialogHost() == &QmlDialogHost::instance()) setDialogHost(nullptr);
+}
+
+bool RootView::load(const QUrl &url) {
+    m_errors.clear();
+    m_engine.load(url);
+    if (window()) return true;
+    if (m_errors.isEmpty()) m_errors << "The window of " + url.toString() + " could not be created";
+    qCCritical(lcUi).noquote() << errorText();
+    return false;
+}
+
+QQuickWindow *RootView::window() const {
+    const QList<QObject *> roots = m_engine.rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+}
+
+QUrl RootView::rootUrl() {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/app/OstrelApp.qml"));
+}
+
+} // namespace ostrel

@@ -1,0 +1,33 @@
+#pragma once
+// The root view: the QML engine with the window of OstrelApp.qml, its route stack and its dialog host.
+
+#include <QObject>
+#include <QQmlApplicationEngine>
+#include <QUrl>
+
+class QQuickWindow;
+
+namespace ostrel {
+
+class RootView : public QObject {
+    Q_OBJECT
+
+public:
+    explicit RootView(QObject *parent = nullptr);
+    ~RootView() override;
+
+    // Builds the window from `url` (the root view by default) and shows the initial route.
+    // False when it could not be built; errorText() then tells why.
+    bool load(const QUrl &url = rootUrl());
+    QString errorText() const { return m_errors.join('\n'); }
+    QQuickWindow *window() const;
+    QQmlApplicationEngine &engine() { return m_engine; }
+
+    static QUrl rootUrl();
+
+private:
+    QQmlApplicationEngine m_engine;
+    QStringList m_errors;
+};
+
+} // namespace ostrel

@@ -1,0 +1,110 @@
+#include "common/base_state.h"
+
+#include "app/navigator.h"
+#include "platform/logging.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace ostrel {
+
+namespace {
+
+QQuickItem *enclosingItem(QObject *object) {
+    for (QObject *o = object; o; o = o->parent())
+        if (auto *item = qobject_cast<QQuickItem *>(o)) return item;
+    return nullptr;
+}
+
+} // namespace
+
+BaseState::BaseState(QObject *parent) : QObject(parent) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+BaseState::~BaseState() {
+    unsubscribe();
+}
+
+void BaseState::unsubscribe() {
+    if (m_navigator) m_navigator->observer().unsubscribe(this);
+}
+
+QVariant BaseState::arguments() const {
+    return m_route ? m_route->arguments() : QVariant();
+}
+
+QString BaseState::routeName() const {
+    return m_route ? m_route->name() : QString();
+}
+
+QString BaseState::loc(const char *key) {
+    return qtTrId(key);
+}
+
+void BaseState::attachRoute(Route *route) {
+    if (!route || route == m_route) return;
+    if (m_route) disconnect(m_route, nullptr, this, nullptr);
+    unsubscribe();
+    m_route = route;
+    m_navigator = qobject_cast<Navigator *>(route->parent());
+    connect(route, &Route::finished, this, &BaseState::routeFinished);
+    if (m_navigator) m_navigator->observer().subscribe(this, route->id());
+    emit routeChanged();
+    if (!route->isActive()) routeFinished();
+}
+
+void BaseState::componentComplete() {
+    if (Route *route = navigator().routeBeingBuilt())
+        attachRoute(route);
+    else
+        qCWarning(lcUi) << metaObject()->className() << "was created outside a route's page";
+    // The page is put into the window after it is complete: look for the window on the next turn.
+    QTimer::singleShot(0, this, &BaseState::waitForFirstFrame);
+}
+
+void BaseState::waitForFirstFrame() {
+    QQuickItem *item = enclosingItem(this);
+    QQuickWindow *window = item ? item->window() : nullptr;
+    if (!window || !window->isVisible()) {
+        firstFrameDrawn();
+        return;
+    }
+    connect(window, &QQuickWindow::frameSwapped, this, &BaseState::firstFrameDrawn, Qt::SingleShotConnection);
+    window->update();
+}
+
+void BaseState::firstFrameDrawn() {
+    if (m_firstFrameDrawn) return;
+    m_firstFrameDrawn = true;
+    afterFirstFrame();
+}
+
+void BaseState::routeFinished() {
+    if (!m_shown) return;
+    m_shown = false;
+    unsubscribe();
+    emit shownChanged();
+}
+
+void BaseState::didPushNext() {
+    routeCovered();
+    emit covered();
+}
+
+void BaseState::didPopNext() {
+    routeUncovered();
+    emit uncovered();
+}
+
+bool BaseState::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
+        retranslate();
+        emit textsChanged();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace ostrel

@@ -1,0 +1,74 @@
+import QtQuick
+
+// The title bar of nearly every screen: 80 high, a back button on the left, the title in the middle,
+// an empty right slot. With `cancelInsteadOfBack` the left slot is empty and the right one holds the
+// cancel button (pages opened full-screen). `color` fills the bar; by default it is transparent.
+Item {
+    id: bar
+
+    property string title: ""
+    property color color: "transparent"
+    property bool cancelInsteadOfBack: false
+
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: 360
+    height: 80
+
+    Rectangle {
+        anchors.fill: parent
+        color: bar.color
+    }
+
+    Item {
+        id: leftSlot
+        width: 80
+        height: 80
+        BackButton { visible: !bar.cancelInsteadOfBack }
+    }
+
+    Item {
+        id: titleSlot
+        anchors.left: leftSlot.right
+        anchors.right: rightSlot.left
+        height: 80
+
+        // A soft shadow under the white title, made of faint offset copies (no blur effect available).
+        Repeater {
+            model: [{ dx: 0, dy: 2, a: 0.10 }, { dx: 0, dy: 1, a: 0.22 }, { dx: 1, dy: 1, a: 0.08 }, { dx: -1, dy: 1, a: 0.08 }]
+            Text {
+                required property var modelData
+                x: modelData.dx
+                y: modelData.dy
+                width: titleSlot.width
+                height: titleSlot.height
+                text: titleText.text
+                font: titleText.font
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                color: Qt.rgba(0, 0, 0, modelData.a)
+            }
+        }
+
+        Text {
+            id: titleText
+            objectName: "appBarTitle"
+            anchors.fill: parent
+            text: bar.title
+            color: "white"
+            font.pixelSize: 22
+            font.weight: Font.Medium
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+    }
+
+    Item {
+        id: rightSlot
+        anchors.right: parent.right
+        width: 80
+        height: 80
+        CancelButton { visible: bar.cancelInsteadOfBack }
+    }
+}

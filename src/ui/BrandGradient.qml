@@ -1,0 +1,12 @@
+import QtQuick
+
+// The brand gradient, #7589EB on the left to #60A8F4 on the right (drawn horizontally: on the wide, low
+// boxes that use it this matches the bottom-left to top-right diagonal, without a shape renderer).
+// `start` is where the visible part of the box begins, for boxes that reach beyond their clip.
+Gradient {
+    property real start: 0
+
+    orientation: Gradient.Horizontal
+    GradientStop { position: start; color: "#7589EB" }
+    GradientStop { position: 1; color: "#60A8F4" }
+}

@@ -1,0 +1,100 @@
+#include "ui/dialogs.h"
+
+#include "platform/logging.h"
+#include "platform/url_opener.h"
+#include "ui/dialog_host.h"
+
+#include <QScopeGuard>
+#include <QUrl>
+
+namespace ostrel {
+
+namespace {
+
+UpdateOfferActions *updateActions = nullptr;
+bool updateDialogShown = false;
+
+// Not checked and not waited for: a link that cannot be opened is only logged.
+void openUrl(const QString &url) {
+    if (!urlOpener().open(QUrl(url))) qCWarning(lcUi) << "Could not open" << url;
+}
+
+UpdateOfferActions *updateOfferActions() {
+    if (!updateActions) qCWarning(lcUi) << "No update actions installed: the update choice is not kept";
+    return updateActions;
+}
+
+void actOnUpdateChoice(int choice, const QString &redirectUrl) {
+    enum { RemindLater, Ignore, OpenDownloadPage };
+    UpdateOfferActions *actions = choice == dialogDismissed ? nullptr : updateOfferActions();
+    switch (choice) {
+    case RemindLater:
+        if (actions) actions->remindAboutUpdateLater(5);
+        break;
+    case Ignore:
+        if (actions) actions->ignoreThisUpdate();
+        break;
+    case OpenDownloadPage:
+        if (actions) actions->remindAboutUpdateLater(1);
+        openUrl(redirectUrl);
+        break;
+    }
+}
+
+} // namespace
+
+void setUpdateOfferActions(UpdateOfferActions *actions) {
+    updateActions = actions;
+}
+
+// Requests are built in locals before co_await: gcc 12 mishandles braced temporaries inside co_await.
+
+QCoro::Task<> showErrorDialog(std::optional<QString> message) {
+    DialogRequest request{DialogKind::Error,
+                          qtTrId("CommonErrorDialogHeaderTitle"),
+                          message.value_or(qtTrId("CommonErrorDialogUnexpectedErrorText")),
+                          {qtTrId("CommonErrorDialogOKButtonTitle")}};
+    co_await dialogHost().show(std::move(request));
+}
+
+QCoro::Task<> showSuccessDialog(QString message) {
+    DialogRequest request{DialogKind::Success, {}, message, {QStringLiteral("OK")}};
+    co_await dialogHost().show(std::move(request));
+}
+
+QCoro::Task<> showPushDialog(QString body, QString url) {
+    DialogRequest request{DialogKind::Push,
+                          {},
+                          body,
+                          {qtTrId("PushNotificationDialogOKButtonTitle"),
+                           qtTrId("PushNotificationDialogOpenInBrowserButtonTitle")}};
+    const int choice = co_await dialogHost().show(std::move(request));
+    if (choice == 1) openUrl(url);
+}
+
+QCoro::Task<> showUpdateDialog(AppUpdateData offer) {
+    // A second offer while one is open is dropped, not queued.
+    if (updateDialogShown) co_return;
+    updateDialogShown = true;
+    const auto clearFlag = qScopeGuard([] { updateDialogShown = false; });
+    DialogRequest request{DialogKind::Update,
+                          {},
+                          offer.dialogText.value_or(QString()),
+                          {qtTrId("UpdateDialogRemindMeLaterButtonText"),
+                           qtTrId("UpdateDialogIgnoreThisUpdateButtonText"),
+                           qtTrId("UpdateDialogOpenDownloadPageButtonText")}};
+    const int choice = co_await dialogHost().show(std::move(request));
+    actOnUpdateChoice(choice, offer.redirectUrl.value_or(QString()));
+}
+
+bool isShowingUpdateDialog() {
+    return updateDialogShown;
+}
+
+QCoro::Task<bool> showChoiceDialog(QString title, QString text, QString firstButton, QString secondButton) {
+    DialogRequest request{DialogKind::Choice, title, text, {firstButton, secondButton}};
+    const int choice = co_await dialogHost().show(std::move(request));
+    co_return choice == 0;
+}
+
+} // namespace ostrel

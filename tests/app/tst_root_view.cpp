@@ -1,0 +1,86 @@
+// End to end: the real root view, offscreen, from its first route through navigation and dialogs.
+
+#include "app/navigator.h"
+#include "support/task_outcome.h"
+#include "support/test_main.h"
+#include "support/ui_harness.h"
+#include "ui/dialogs.h"
+
+using namespace ostrel;
+using ostrel::test::startTask;
+using ostrel::test::UiHarness;
+using ostrel::test::waitUntilFinished;
+
+class RootViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsOnTheFirstRouteWithAnEmptyBackButton() {
+        UiHarness ui;
+        QVERIFY(ui.start());
+        QCOMPARE(ui.window()->title(), "Ostrel");
+        QCOMPARE(ui.window()->size(), QSize(400, 720));
+        QCOMPARE(ui.window()->minimumSize(), QSize(360, 640));
+        QCOMPARE(navigator().routeNames(), QStringList{"/"});
+        QQuickItem *back = ui.find("backButton");
+        QVERIFY(back);
+        QCOMPARE(back->width(), 80.0);
+        QVERIFY(!back->property("available").toBool());
+    }
+
+    void backButtonReturnsToTheRouteBelow() {
+        UiHarness ui;
+        QVERIFY(ui.start());
+        auto settings = startTask(navigator().pushNamed("/settings"));
+        QVERIFY(ui.waitForRoute("/settings"));
+        QCOMPARE(ui.text("placeholderRouteName"), "/settings");
+        // The page's state attached to its route by itself and saw its first frame.
+        QPointer<QObject> state = ui.find("page:/settings")->findChild<QObject *>("placeholderState");
+        QVERIFY(state);
+        QVERIFY(ui.waitUntil([&] { return state->property("drawn").toBool(); }));
+        QCOMPARE(state->property("routeName"), QVariant("/settings"));
+        QCOMPARE(state->property("shown"), QVariant(true));
+        QSignalSpy shownChanged(state, SIGNAL(shownChanged()));
+        QVERIFY(ui.find("backButton")->property("available").toBool());
+        QVERIFY(ui.click("backButton"));
+        QVERIFY(ui.waitForRoute("/"));
+        QVERIFY(waitUntilFinished(settings));
+        QCOMPARE(shownChanged.count(), 1);
+    }
+
+    void quickSuccessionOfRouteChangesEndsInStep() {
+        UiHarness ui;
+        QVERIFY(ui.start());
+        navigator().push("/main");
+        navigator().push("/settings");
+        navigator().push("/dns");
+        navigator().pop();
+        navigator().replaceAll("/login");
+        QVERIFY(ui.waitForRoute("/login"));
+        const QQuickItem *stack = ui.find("routeStack");
+        QCOMPARE(stack->property("depth").toInt(), 1);
+    }
+
+    void dialogClosesByButtonOrByATapOutside() {
+        UiHarness ui;
+        QVERIFY(ui.start());
+        auto error = startTask(showErrorDialog());
+        QVERIFY(ui.waitForDialog());
+        QCOMPARE(ui.text("dialogTitle"), "CommonErrorDialogHeaderTitle");
+        QCOMPARE(ui.text("dialogText"), "CommonErrorDialogUnexpectedErrorText");
+        QVERIFY(ui.click("dialogButton0"));
+        QVERIFY(waitUntilFinished(error));
+        QVERIFY(ui.waitForNoDialog());
+
+        auto choice = startTask(showChoiceDialog("Error", "Install?", "Install service", "Continue"));
+        QVERIFY(ui.waitForDialog());
+        QCOMPARE(ui.text("dialogButton1"), "Continue");
+        ui.clickAt(QPointF(8, 8));
+        QVERIFY(waitUntilFinished(choice));
+        QVERIFY(!(*choice->value));
+        QVERIFY(ui.waitForNoDialog());
+    }
+};
+
+OSTREL_TEST_MAIN(RootViewTest)
+#include "tst_root_view.moc"

@@ -1,0 +1,79 @@
+// The shared screen pieces, rendered offscreen with the software renderer.
+
+#include "app/navigator.h"
+#include "support/english_catalogue.h"
+#include "support/test_main.h"
+#include "support/ui_harness.h"
+#include "utils/string_helper.h"
+
+using namespace ostrel;
+using ostrel::test::UiHarness;
+
+class KitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gradientButtonWithoutActionIgnoresPresses() {
+        UiHarness ui;
+        QVERIFY(ui.startWithQml(R"(
+            import QtQuick
+            import Ostrel
+            Window {
+                width: 300; height: 200
+                property int presses: 0
+                property int pressesBelow: 0
+                MouseArea { anchors.fill: parent; onClicked: pressesBelow++ }
+                GradientButton {
+                    objectName: "disabled"; x: 20; y: 20; width: 120; height: 50; radius: 25; text: "Off"
+                }
+                GradientButton {
+                    objectName: "enabled"; x: 20; y: 100; width: 120; height: 50; radius: 25; text: "On"
+                    action: function() { presses++ }
+                }
+            })"));
+        QVERIFY(ui.click("disabled"));
+        QCOMPARE(ui.window()->property("presses").toInt(), 0);
+        QCOMPARE(ui.window()->property("pressesBelow").toInt(), 0);
+        QVERIFY(ui.find("disabled")->childItems().first()->opacity() < 0.6);
+
+        QVERIFY(ui.click("enabled"));
+        QCOMPARE(ui.window()->property("presses").toInt(), 1);
+        QCOMPARE(ui.find("enabled")->childItems().first()->opacity(), 1.0);
+    }
+
+    void affiliateLevelsInEnglish_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1") << 1 << "1st";
+        QTest::newRow("2") << 2 << "2nd";
+        QTest::newRow("3") << 3 << "3rd";
+        QTest::newRow("4") << 4 << "4th";
+        QTest::newRow("0") << 0 << "0th";
+        QTest::newRow("11") << 11 << "11th";
+    }
+
+    void affiliateLevelsInEnglish() {
+        test::EnglishCatalogue english({{"AffiliateCommissionHistoryScreenCommissionLevel1", "1st"},
+                                        {"AffiliateCommissionHistoryScreenCommissionLevel2", "2nd"},
+                                        {"AffiliateCommissionHistoryScreenCommissionLevel3", "3rd"},
+                                        {"AffiliateCommissionHistoryScreenCommissionLevelN", "{0}th"}});
+        QCoreApplication::installTranslator(&english);
+        QFETCH(int, level);
+        QTEST(StringHelper::formatLevel(level), "text");
+        QCoreApplication::removeTranslator(&english);
+    }
+
+    void payoutStatusLooks() {
+        QCOMPARE(StringHelper::buildStatus(std::nullopt).text,
+                 "AffiliateCommissionHistoryScreenPayoutStatusUnknown");
+        QVERIFY(!StringHelper::buildStatus(std::nullopt).color.isValid());
+        QVERIFY(!StringHelper::buildStatus(PayoutStatus::Pending).color.isValid());
+        QCOMPARE(StringHelper::buildStatus(PayoutStatus::Processing).color, QColor("#F9A602"));
+        QCOMPARE(StringHelper::buildStatus(PayoutStatus::Completed).text,
+                 "AffiliateCommissionHistoryScreenPayoutStatusCompleted");
+        QCOMPARE(StringHelper::buildStatus(PayoutStatus::Failed).color, QColor("#F44336"));
+    }
+};
+
+OSTREL_TEST_MAIN(KitTest)
+#include "tst_kit.moc"
