@@ -41,7 +41,9 @@ QString failureText(const std::exception &error) {
 }
 
 // Lets a task whose answer nobody needs run detached.
-template <typename T> QCoro::Task<> withoutResult(QCoro::Task<T> task) { co_await std::move(task); }
+template <typename T> QCoro::Task<> withoutResult(QCoro::Task<T> task) {
+    co_await std::move(task);
+}
 
 bool isPro(const std::optional<Account> &account) {
     return account && account->type == AccountType::PRO;
@@ -92,7 +94,7 @@ QCoro::Task<bool> AppImpl::initialize(AppStores stores) {
 
     pushService = std::make_unique<PushService>();
     _pushTokens = pushService->tokenStream().listen(
-        this, [this](const QString &token) { runDetached(registerPushToken(token), lcPush); });
+        this, [this](const QString &token) { runDetached(registerPushToken(token), lcPush()); });
     _pushMessages = pushService->pushStream().listen(
         this, [this](const PushNotificationData &notification) { showPushNotification(notification); });
     co_await pushService->initialize();
@@ -139,7 +141,7 @@ QCoro::Task<> AppImpl::registerPushToken(QString token) {
 }
 
 void AppImpl::showPushNotification(const PushNotificationData &notification) {
-    runDetached(showPushDialog(notification.body, notification.url), lcPush);
+    runDetached(showPushDialog(notification.body, notification.url), lcPush());
 }
 
 // --- Device
@@ -186,15 +188,15 @@ QString AppImpl::accessToken() const {
 
 void AppImpl::keepSignIn(const AuthData &auth) {
     authData = auth;
-    runDetached(appSettings->saveAuthData(auth), lcApp);
+    runDetached(appSettings->saveAuthData(auth), lcApp());
 }
 
 void AppImpl::keepAccountData(const Account &newAccount, const std::optional<SplashScreenAd> &ad,
                               const std::optional<MainScreenText> &text) {
     account = newAccount;
     appSettings->saveAccount(account);
-    runDetached(appSettings->saveSplashScreenAd(ad), lcApp);
-    runDetached(appSettings->saveMainScreenText(text), lcApp);
+    runDetached(appSettings->saveSplashScreenAd(ad), lcApp());
+    runDetached(appSettings->saveMainScreenText(text), lcApp());
 }
 
 QCoro::Task<bool> AppImpl::login(QString username, QString password) {
@@ -202,7 +204,7 @@ QCoro::Task<bool> AppImpl::login(QString username, QString password) {
         const auto signIn = co_await ApiServer::login(username, password);
         if (!signIn) co_return false;
         keepSignIn(signIn->auth);
-        runDetached(appSettings->saveSplashScreenAd(signIn->splashScreenAd), lcApp);
+        runDetached(appSettings->saveSplashScreenAd(signIn->splashScreenAd), lcApp());
 
         const auto data = co_await ApiServer::getAccountData(signIn->auth.accessToken);
         if (!data) co_return false;
@@ -246,17 +248,17 @@ QCoro::Task<> AppImpl::logout() {
     co_await VpnService::logout();
     if (const auto pushToken = pushService->pushToken()) {
         try {
-            runDetached(withoutResult(ApiServer::removeDeviceToken(accessToken(), *pushToken)), lcPush);
+            runDetached(withoutResult(ApiServer::removeDeviceToken(accessToken(), *pushToken)), lcPush());
         } catch (const std::exception &error) {
             reportFailure(error);
         }
     }
-    runDetached(PushService::unregisterFromNotifications(), lcPush);
+    runDetached(PushService::unregisterFromNotifications(), lcPush());
     stopMonitoringAccount();
     account.reset();
     authData.reset();
     appSettings->saveAccount(std::nullopt);
-    runDetached(appSettings->saveAuthData(std::nullopt), lcApp);
+    runDetached(appSettings->saveAuthData(std::nullopt), lcApp());
 }
 
 // --- Account refresh
@@ -312,7 +314,7 @@ QCoro::Task<> AppImpl::offerUpdate(AppUpdateData offer) {
 void AppImpl::startMonitoringAccount() {
     if (isMonitoringAccount || !account) return;
     isMonitoringAccount = true;
-    runDetached(monitorAccount(++_monitorGeneration), lcApp);
+    runDetached(monitorAccount(++_monitorGeneration), lcApp());
 }
 
 void AppImpl::stopMonitoringAccount() {
@@ -326,7 +328,7 @@ QCoro::Task<> AppImpl::monitorAccount(quint64 generation) {
     while (true) {
         co_await clock().sleep(timings().accountRefreshPeriod);
         if (!self || _monitorGeneration != generation) co_return;
-        runDetached(updateAccount(), lcApp);
+        runDetached(updateAccount(), lcApp());
     }
 }
 
@@ -408,7 +410,7 @@ std::optional<QString> AppImpl::getEffectiveLocaleCode() const {
 // --- Connection and preferences
 
 void AppImpl::disconnect() {
-    runDetached(VpnService::stopConnection(), lcVpn);
+    runDetached(VpnService::stopConnection(), lcVpn());
 }
 
 bool AppImpl::isDisconnected() const {
@@ -437,17 +439,17 @@ void AppImpl::changePrimaryDNS(const QString &address) {
 
 void AppImpl::changeSecondaryDNS(const QString &address) {
     secondaryDNS = address;
-    runDetached(appSettings->setSecondaryDNS(address), lcApp);
+    runDetached(appSettings->setSecondaryDNS(address), lcApp());
 }
 
 void AppImpl::changeIsPrimaryDNSOverVPN(bool overVpn) {
     isPrimaryDNSOverVPN = overVpn;
-    runDetached(appSettings->setIsPrimaryDNSOverVPN(overVpn), lcApp);
+    runDetached(appSettings->setIsPrimaryDNSOverVPN(overVpn), lcApp());
 }
 
 void AppImpl::changeIsSecondaryDNSOverVPN(bool overVpn) {
     isSecondaryDNSOverVPN = overVpn;
-    runDetached(appSettings->setIsSecondaryDNSOverVPN(overVpn), lcApp);
+    runDetached(appSettings->setIsSecondaryDNSOverVPN(overVpn), lcApp());
 }
 
 QCoro::Task<bool> AppImpl::setSOCKSPorts(int socks4Port, int socks5Port) {

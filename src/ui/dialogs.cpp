@@ -30,13 +30,13 @@ void actOnUpdateChoice(int choice, const QString &redirectUrl) {
     UpdateOfferActions *actions = choice == dialogDismissed ? nullptr : updateOfferActions();
     switch (choice) {
     case RemindLater:
-        if (actions) runDetached(actions->remindAboutUpdateLater(5), lcUi);
+        if (actions) runDetached(actions->remindAboutUpdateLater(5), lcUi());
         break;
     case Ignore:
-        if (actions) runDetached(actions->ignoreThisUpdate(), lcUi);
+        if (actions) runDetached(actions->ignoreThisUpdate(), lcUi());
         break;
     case OpenDownloadPage:
-        if (actions) runDetached(actions->remindAboutUpdateLater(1), lcUi);
+        if (actions) runDetached(actions->remindAboutUpdateLater(1), lcUi());
         openUrl(redirectUrl);
         break;
     }

@@ -3,6 +3,7 @@
 #include "api/api_server.h"
 #include "app/app.h"
 #include "app/events.h"
+#include "support/fake_background_service.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
 #include "support/fake_native_side.h"
@@ -21,7 +22,7 @@ namespace {
 
 QByteArray accountReply(const QByteArray &type, const QByteArray &extra = {}) {
     return js("{'success': true, 'account': {'uid': 'u1', 'email': 'ann@example.org', 'type': '") + type +
-           "'" + extra + "}}";
+           "\"" + extra + "}}";
 }
 
 QByteArray accountReplyWithOffer(qint64 forBuildsLowerThen) {
@@ -40,7 +41,9 @@ class AppFacadeTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FakeHttpServer> api;
-    std::unique_ptr<FakeHttpServer> service;
+    // The service's address is read once per process: one port serves every test, a fresh fake each time.
+    std::unique_ptr<FakeBackgroundService> service;
+    quint16 servicePort = 0;
     std::unique_ptr<ScopedFakeClock> fakeClock;
     std::unique_ptr<QTemporaryDir> folder;
     MemoryCredentialStore *credentials = nullptr;
@@ -80,13 +83,16 @@ class AppFacadeTest : public QObject {
     };
 
 private slots:
+    void initTestCase() {
+        servicePort = FakeBackgroundService().port();
+        qputenv("OSTREL_SERVICE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(servicePort));
+        qputenv("OSTREL_PLATFORM", "linux");
+    }
+
     void init() {
         folder = std::make_unique<QTemporaryDir>();
         api = std::make_unique<FakeHttpServer>();
-        service = std::make_unique<FakeHttpServer>();
-        service->on("POST", "/proxy_stats", HttpResponse::text("false"));
-        qputenv("OSTREL_SERVICE_URL", service->url("").toString().toUtf8());
-        qputenv("OSTREL_PLATFORM", "linux");
+        service = std::make_unique<FakeBackgroundService>(servicePort);
         const QString host = api->hostAndPort();
         ApiServer::_resetForTesting(QStringList{host, host, host, host, host});
         fakeClock = std::make_unique<ScopedFakeClock>();
@@ -150,7 +156,8 @@ private slots:
         QVERIFY(!awaitTask(App().login("ann", "pw")));
         QVERIFY(!App().account);
         QVERIFY(!App().isMonitoringAccount);
-        QCOMPARE(!reporter.exceptions.isEmpty(), reported);
+        // The https attempts on the fake hosts are reported too; only the refusal is of interest here.
+        QCOMPARE(reporter.exceptions.contains("ApiError(X): Wrong"), reported);
     }
 
     void logoutKeepsTheNodeAndDnsButForgetsTheAccount() {
@@ -275,10 +282,10 @@ private slots:
     }
 
     void socksPortsAreStoredOnlyWhenTheServiceTookThem() {
-        service->on("POST", "/setsocksport", HttpResponse::text("false"));
+        service->answer("/setsocksport", "false");
         QVERIFY(!awaitTask(App().setSOCKSPorts(2081, 2080)));
         QCOMPARE(App().appSettings->getSOCKS5Port(), 1080);
-        service->on("POST", "/setsocksport", HttpResponse::text("true"));
+        service->answer("/setsocksport", "true");
         QVERIFY(awaitTask(App().setSOCKSPorts(2081, 2080)));
         QCOMPARE(App().appSettings->getSOCKS4Port(), 2081);
         QCOMPARE(App().appSettings->getSOCKS5Port(), 2080);
