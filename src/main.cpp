@@ -70,6 +70,8 @@ QCoro::Task<> mainAsync(ostrel::RootView &rootView) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // The diagnostic log is one plain line per failure; QT_MESSAGE_PATTERN still overrides this.
+    qSetMessagePattern(QStringLiteral("%{message}"));
     parseCommandLine(argc, argv);
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
