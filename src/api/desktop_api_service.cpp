@@ -1,5 +1,6 @@
 #include "api/desktop_api_service.h"
 
+#include "app/configuration.h"
 #include "platform/crash_reporter.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
@@ -20,17 +21,6 @@
 namespace ostrel {
 
 namespace {
-
-// Stand-ins for the configuration until it lands on main.
-QString defaultServiceUrl() {
-    return qEnvironmentVariable("OSTREL_SERVICE_URL", QStringLiteral("http://127.0.0.1:33337"));
-}
-QString runningPortFile() {
-    return qEnvironmentVariable("OSTREL_SERVICE_PORT_FILE", QStringLiteral("/Library/Ostrel/running_port"));
-}
-QString installerProgram() {
-    return qEnvironmentVariable("OSTREL_SERVICE_INSTALLER", QStringLiteral("/Library/Ostrel/ostrel-service"));
-}
 
 const QString osascript = QStringLiteral("/usr/bin/osascript");
 
@@ -89,7 +79,7 @@ QCoro::Task<bool> postForTruth(QString baseUrl, QString path, std::chrono::milli
 // The running-port file holds the decimal digits of a port and nothing else; anything more could point
 // the requests (and the proxy credentials) at another host or path.
 std::optional<QString> candidateFromPortFile() {
-    QFile file(runningPortFile());
+    QFile file(configuration().servicePortFile);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcVpn).noquote() << QStringLiteral("Cannot read the running-port file %1: %2")
                                           .arg(file.fileName(), file.errorString());
@@ -144,7 +134,7 @@ void reportInstallFailure(const QString &reason) {
 } // namespace
 
 QString DesktopApiService::apiBaseUrl() {
-    return discoveredBaseUrl.value_or(defaultServiceUrl());
+    return discoveredBaseUrl.value_or(configuration().serviceUrl);
 }
 
 void DesktopApiService::resetApiBaseUrl() {
@@ -162,7 +152,7 @@ QCoro::Task<bool> DesktopApiService::discoverService() {
             co_return true;
         }
     }
-    const QString fallback = defaultServiceUrl();
+    const QString fallback = configuration().serviceUrl;
     const bool running = co_await isServiceRunning(fallback);
     if (!running) co_return false;
     discoveredBaseUrl = fallback;
@@ -245,7 +235,7 @@ QCoro::Task<bool> DesktopApiService::reinstallService(QString prompt) {
     }
     QString script;
     try {
-        script = installScript(installerProgram(), prompt);
+        script = installScript(configuration().serviceInstaller, prompt);
     } catch (const std::invalid_argument &error) {
         reportInstallFailure(QString::fromUtf8(error.what()));
         co_return false;
