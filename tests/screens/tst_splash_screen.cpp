@@ -103,6 +103,7 @@ private slots:
         QVERIFY(app.advanceUntil([] { return isOnlyRoute("/main"); }, 10s));
         app.advance(1s);
         QCOMPARE(app.service.requestsTo("/disable_proxy").size(), stopped ? 1 : 0);
+        QVERIFY(app.service.violations().isEmpty());
     }
 
     void unreachableServiceShowsFailureViewAndTryAgainRunsTenMoreAttempts() {

@@ -12,9 +12,6 @@
 namespace ostrel::test {
 
 AppFixture::AppFixture(StoredSignIn signIn) {
-    service.on("POST", "/proxy_stats", HttpResponse::text("false"));
-    service.on("POST", "/disable_proxy", HttpResponse::text("true"));
-    qputenv("OSTREL_SERVICE_URL", service.url("").toString().toUtf8());
     qputenv("OSTREL_PLATFORM", "linux");
     const QString host = api.hostAndPort();
     ApiServer::_resetForTesting(QStringList{host, host, host, host, host});
@@ -30,6 +27,15 @@ AppFixture::AppFixture(StoredSignIn signIn) {
     }
     AppStores stores{std::move(preferences), std::move(credentials)};
     awaitTask(App().initialize(std::move(stores)));
+}
+
+quint16 AppFixture::backgroundServicePort() {
+    static const quint16 port = [] {
+        const quint16 free = FakeBackgroundService().port();
+        qputenv("OSTREL_SERVICE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(free));
+        return free;
+    }();
+    return port;
 }
 
 AppFixture::~AppFixture() {
@@ -54,8 +60,8 @@ void AppFixture::waitWhileTalkingToFakes() {
     // Requests travel in real time while the clock stands still: wait until no connection has been
     // opened for a short while, so the clock moves only while the program waits on it.
     int connections = -1;
-    while (connections != api.connectionCount() + service.connectionCount()) {
-        connections = api.connectionCount() + service.connectionCount();
+    while (connections != api.connectionCount() + service.server().connectionCount()) {
+        connections = api.connectionCount() + service.server().connectionCount();
         QTest::qWait(5);
         runPendingEvents();
     }

@@ -10,6 +10,7 @@
 //     QVERIFY(app.advanceUntil([] { return navigator().currentRouteName() == "/main"; }, 60s));
 
 #include "app/navigator.h"
+#include "support/fake_background_service.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
 #include "support/recording_crash_reporter.h"
@@ -55,12 +56,14 @@ public:
     // Members in the order they are needed: the clock and the fakes exist before the facade starts.
     QTemporaryDir folder;
     FakeHttpServer api;
-    FakeHttpServer service;
+    // On the same port in every fixture of a process: the client learns the service's address once.
+    FakeBackgroundService service{backgroundServicePort()};
     ScopedFakeClock clock;
     RecordingCrashReporter reporter;
     RecordingDialogHost dialogs;
 
 private:
+    static quint16 backgroundServicePort();
     void waitWhileTalkingToFakes();
 
     QDateTime m_start;
