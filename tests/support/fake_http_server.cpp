@@ -52,6 +52,9 @@ std::optional<QByteArray> takeLine(QByteArray &buffer) {
     return line;
 }
 
+// The first byte of every TLS connection: a handshake record.
+constexpr char tlsHandshakeRecord = 0x16;
+
 } // namespace
 
 QByteArray HttpRequest::header(QByteArrayView name) const {
@@ -107,6 +110,11 @@ struct FakeHttpServer::Connection {
     HttpRequest request;
     qsizetype remaining = 0; // body or chunk bytes still to read
 
+    // Nothing has been read on this connection yet.
+    bool isFresh() const {
+        return buffer.isEmpty() && stage == Stage::RequestLine && request.method.isEmpty();
+    }
+
     // Reads as much of the current request as the buffer holds; true when it is complete.
     bool parse() {
         while (true) {
@@ -118,6 +126,7 @@ struct FakeHttpServer::Connection {
                 const QList<QByteArray> parts = line->split(' ');
                 request = HttpRequest{};
                 request.connection = number;
+                request.head = *line + "\r\n";
                 request.method = parts.value(0);
                 request.target = parts.value(1);
                 const QUrl url = QUrl::fromEncoded("http://fake" + request.target);
@@ -129,6 +138,7 @@ struct FakeHttpServer::Connection {
             case Stage::Headers: {
                 const auto line = takeLine(buffer);
                 if (!line) return false;
+                request.head += *line + "\r\n";
                 if (!line->isEmpty()) {
                     const qsizetype colon = line->indexOf(':');
                     request.headers.append({line->left(colon).trimmed(), line->mid(colon + 1).trimmed()});
@@ -243,7 +253,14 @@ void FakeHttpServer::accept() {
 void FakeHttpServer::readFrom(QTcpSocket *socket) {
     Connection *connection = _connections.value(socket);
     if (!connection) return;
-    connection->buffer += socket->readAll();
+    const QByteArray received = socket->readAll();
+    // A TLS handshake on this plain port is turned away at once, so a client's https attempt fails quickly
+    // instead of waiting for a server hello that never comes.
+    if (connection->isFresh() && received.startsWith(tlsHandshakeRecord)) {
+        socket->abort();
+        return;
+    }
+    connection->buffer += received;
     if (connection->parse()) serve(socket, connection->request);
 }
 

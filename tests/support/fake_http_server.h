@@ -1,7 +1,8 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 for tests. It records every request (method, path, query, headers
 // in arrival order, body) and answers from routes the test scripts per method and path. A request that no
-// route matches is recorded as unexpected and answered 404, so a test can assert nothing strayed.
+// route matches is recorded as unexpected and answered 404, so a test can assert nothing strayed. A client
+// that opens a TLS handshake is turned away at once (the connection is counted, no request is recorded).
 //
 //     FakeHttpServer server;                                        // listening on a free port
 //     server.on("POST", "/account/login", HttpResponse::json(R"({"code":0})"));
@@ -34,7 +35,8 @@ struct HttpRequest {
     QByteArray target; // as sent: path and query
     QString path;      // decoded, without the query
     QUrlQuery query;
-    HttpHeaders headers; // in arrival order, names as sent
+    HttpHeaders headers; // in arrival order, names as sent, values without the blanks around them
+    QByteArray head;     // the request line and header lines exactly as received, each ending in CRLF
     QByteArray body;     // chunked bodies arrive decoded
     int connection = 0;  // which accepted connection carried it, counting from 1
 

@@ -1,0 +1,277 @@
+#include "api/api_server.h"
+
+#include "api/api_client_context.h"
+#include "app/configuration.h"
+#include "platform/crash_reporter.h"
+#include "platform/logging.h"
+#include "platform/platform.h"
+#include "platform/timings.h"
+
+#include <QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTimer>
+#include <stdexcept>
+
+namespace ostrel {
+
+namespace {
+
+struct BaseList {
+    std::optional<QStringList> hosts{}; // set by tests; the configured hosts otherwise
+    QStringList urls{};                 // empty until first use
+    int index = 0;
+};
+
+BaseList &bases() {
+    static BaseList list;
+    return list;
+}
+
+using Headers = QList<std::pair<QByteArray, QByteArray>>;
+
+// The headers of every attempt of one call, in the order they are sent; the values are taken once.
+Headers requestHeaders(const ApiServer::Token &token, bool post) {
+    const ApiClientContext context = apiClientContext();
+    Headers headers;
+    if (token) headers.emplaceBack("Authorization", "Bearer " + token->toUtf8());
+    if (post) headers.emplaceBack("Content-Type", "application/json; charset=utf-8");
+    headers.emplaceBack("Accept", "application/json");
+    headers.emplaceBack("Platform", ApiServer::buildPlatformToken().toUtf8());
+    headers.emplaceBack("AppMode", context.appMode.toUtf8());
+    headers.emplaceBack("AppVersion", context.version.toUtf8());
+    headers.emplaceBack("AppBuild", context.buildNumber.toUtf8());
+    return headers;
+}
+
+// A request that got no HTTP answer: refused, unresolved, TLS, reset, ...
+class TransportError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What one attempt got back.
+struct Answer {
+    bool timedOut = false; // our deadline passed; the reply was aborted
+    int status = 0;
+    QByteArray contentType{};
+    QByteArray body{};
+};
+
+// Qt reports an HTTP error status as an error too; below 100 the network itself failed.
+bool isNetworkFailure(QNetworkReply::NetworkError error) {
+    return error != QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError;
+}
+
+// Sends one request on a connection of its own (a fresh access manager: nothing is shared or cached between
+// requests). With a deadline, a reply that is not complete by then is aborted and answers `timedOut`.
+QCoro::Task<Answer> exchange(QByteArray verb, QUrl url, Headers headers, QByteArray body,
+                             std::optional<std::chrono::milliseconds> deadline) {
+    // Deleted later: the reply may still be inside its finished signal when this coroutine resumes.
+    auto *network = new QNetworkAccessManager;
+    const auto release = qScopeGuard([network] { network->deleteLater(); });
+    // A redirect is an answer outside the accepted statuses, not something to follow with the token.
+    network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+
+    QNetworkRequest request(url);
+    for (const auto &[name, value] : headers)
+        request.setRawHeader(name, value);
+    QNetworkReply *reply = verb == "POST" ? network->post(request, body) : network->get(request);
+
+    bool timedOut = false;
+    QTimer timer;
+    if (deadline) {
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, reply, [reply, &timedOut] {
+            timedOut = true;
+            reply->abort();
+        });
+        timer.start(*deadline);
+    }
+    co_await reply;
+    timer.stop();
+
+    if (timedOut) co_return Answer{.timedOut = true};
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (isNetworkFailure(reply->error()) || !status.isValid())
+        throw TransportError(
+            QStringLiteral("%1 (%2)").arg(reply->errorString(), url.toString()).toStdString());
+    co_return Answer{.status = status.toInt(),
+                     .contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
+                     .body = reply->readAll()};
+}
+
+// The charset parameter of a Content-Type value, ISO-8859-1 when it names none.
+QByteArray charsetOf(const QByteArray &contentType) {
+    const QList<QByteArray> parameters = contentType.split(';');
+    for (qsizetype i = 1; i < parameters.size(); ++i) {
+        const QByteArray parameter = parameters[i].trimmed();
+        if (parameter.toLower().startsWith("charset="))
+            return parameter.mid(qstrlen("charset=")).replace('"', "").trimmed();
+    }
+    return "ISO-8859-1";
+}
+
+QString decodeText(const Answer &answer) {
+    const QByteArray charset = charsetOf(answer.contentType);
+    QStringDecoder decoder(charset.constData());
+    if (!decoder.isValid()) throw std::runtime_error("unsupported character set " + charset.toStdString());
+    QString text = decoder(answer.body);
+    if (decoder.hasError()) throw std::runtime_error("body is not valid " + charset.toStdString());
+    return text;
+}
+
+bool isJson(const Answer &answer) {
+    return answer.contentType.toLower().contains("application/json");
+}
+
+// The body as the envelope object; anything else is a failed attempt.
+Json decodeObject(const Answer &answer) {
+    Json document;
+    try {
+        document = Json::parse(decodeText(answer).toStdString());
+    } catch (const Json::parse_error &error) {
+        // The parser's own text quotes what it last read, which may be part of a token: name the place only.
+        throw std::runtime_error("response: not valid JSON at byte " + std::to_string(error.byte));
+    }
+    if (!document.is_object())
+        throw JsonTypeError(std::string("response: expected a JSON object, got ") + document.type_name());
+    return document;
+}
+
+// The envelope's explicit failure, when "success" is the boolean false.
+std::optional<ApiError> explicitFailure(const Json &envelope) {
+    const Json &success = memberOf(envelope, "success");
+    if (!success.is_boolean() || success.get<bool>()) return std::nullopt;
+    const JsonReader reader(envelope, "response");
+    return ApiError(reader.text("message"), reader.text("code"));
+}
+
+bool isAcceptedPostStatus(int status) {
+    return status == 200 || status == 401 || status == 403 || status == 422;
+}
+
+void reportFailure(const std::exception &error, const QString &logLine) {
+    crashReporter().captureException(error);
+    qCWarning(lcApi).noquote() << logLine;
+}
+
+// One GET attempt: true when the call is over (mapped, or declined by the service), false to try the next
+// base. Throws for a failed attempt.
+QCoro::Task<bool> getOnce(QString path, Headers headers, std::function<void(const ApiResponse &)> accept) {
+    const Answer answer =
+        co_await exchange("GET", QUrl(ApiServer::_resolveApiBaseURL() + path), headers, {}, std::nullopt);
+    if (answer.status != 200) co_return false;
+    Json envelope = decodeObject(answer);
+    if (JsonReader(envelope, "response").boolean("success") == true) accept(ApiResponse(std::move(envelope)));
+    co_return true;
+}
+
+// One POST attempt: true when the response was mapped, false to try the next base. Throws ApiError for the
+// service's explicit failure and anything else for a failed attempt.
+QCoro::Task<bool> postOnce(QString path, Headers headers, QByteArray body,
+                           std::function<void(const ApiResponse &)> accept) {
+    const Answer answer = co_await exchange("POST", QUrl(ApiServer::_resolveApiBaseURL() + path), headers,
+                                            body, timings().apiPostTimeout);
+    if (answer.timedOut || !isAcceptedPostStatus(answer.status)) co_return false;
+    if (!isJson(answer)) {
+        accept(ApiResponse(decodeText(answer)));
+        co_return true;
+    }
+    Json envelope = decodeObject(answer);
+    if (auto failure = explicitFailure(envelope)) {
+        qCWarning(lcApi).noquote() << "Error calling api method 1 " + path + ": " +
+                                          failure->message.value_or(QString());
+        throw *failure;
+    }
+    accept(ApiResponse(std::move(envelope)));
+    co_return true;
+}
+
+const std::runtime_error unknownFailure("unknown failure");
+
+} // namespace
+
+QString ApiServer::buildPlatformToken() {
+    switch (platform()) {
+    case Platform::IOS:
+        return QStringLiteral("ios");
+    case Platform::Android:
+        return QStringLiteral("android");
+    case Platform::Windows:
+        return QStringLiteral("windows");
+    case Platform::MacOS:
+        return QStringLiteral("mac");
+    default:
+        return QStringLiteral("unknown");
+    }
+}
+
+QString ApiServer::buildLocaleCode() {
+    const std::optional<QString> code = apiClientContext().effectiveLocaleCode;
+    if (!code) return QStringLiteral("en_US");
+    if (code->isEmpty()) return QStringLiteral("en-US");
+    return *code;
+}
+
+const QStringList &ApiServer::_apiBaseURLs() {
+    BaseList &list = bases();
+    if (list.urls.isEmpty()) {
+        for (const QString &host : list.hosts.value_or(configuration().apiHosts))
+            list.urls << QStringLiteral("https://") + host << QStringLiteral("http://") + host;
+    }
+    return list.urls;
+}
+
+int ApiServer::_currentApiBaseURLIndex() {
+    return bases().index;
+}
+
+QString ApiServer::_resolveApiBaseURL() {
+    return _apiBaseURLs().at(bases().index);
+}
+
+void ApiServer::_tryNextApiBaseURL() {
+    int &index = bases().index;
+    index = index < _apiBaseURLs().size() - 1 ? index + 1 : 0;
+}
+
+void ApiServer::_resetForTesting(std::optional<QStringList> hosts) {
+    bases() = BaseList{.hosts = std::move(hosts)};
+}
+
+QCoro::Task<> ApiServer::_get(QString path, Token token, Accept accept) {
+    const Headers headers = requestHeaders(token, false);
+    for (qsizetype attempt = 0; attempt < _apiBaseURLs().size(); ++attempt) {
+        try {
+            if (co_await getOnce(path, headers, accept)) co_return;
+        } catch (const std::exception &error) {
+            reportFailure(error, QString::fromStdString(error.what()));
+        } catch (...) {
+            reportFailure(unknownFailure, QString::fromStdString(unknownFailure.what()));
+        }
+        _tryNextApiBaseURL();
+    }
+}
+
+QCoro::Task<> ApiServer::_post(QString path, std::optional<Json> params, Token token, Accept accept) {
+    const Headers headers = requestHeaders(token, true);
+    const QByteArray body = params ? QByteArray::fromStdString(params->dump()) : QByteArray();
+    const QString failureLine = "Error calling api method 2 " + path + ": ";
+    for (qsizetype attempt = 0; attempt < _apiBaseURLs().size(); ++attempt) {
+        try {
+            if (co_await postOnce(path, headers, body, accept)) co_return;
+        } catch (const ApiError &) {
+            throw;
+        } catch (const std::exception &error) {
+            reportFailure(error, failureLine + QString::fromStdString(error.what()));
+        } catch (...) {
+            reportFailure(unknownFailure, failureLine + QString::fromStdString(unknownFailure.what()));
+        }
+        _tryNextApiBaseURL();
+    }
+}
+
+} // namespace ostrel
