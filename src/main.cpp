@@ -1,7 +1,9 @@
 #include "app/root_view.h"
 #include "app/startup_error_window.h"
+#include "i18n/language_switcher.h"
 #include "platform/crash_reporter.h"
 #include "platform/logging.h"
+#include "platform/sentry_crash_reporter.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -48,10 +50,11 @@ void exitAfterFirstFrameWhenAsked(QQuickWindow *window) {
 
 QCoro::Task<> mainAsync(ostrel::RootView &rootView) {
     try {
-        // START-UP STEP: start the crash and error reporter here with this platform's endpoint (the
-        // iOS, Android or desktop one), native crash handling off, once the reporter's sender exists.
-        //
+        ostrel::startCrashReporter(ostrel::chooseCrashEndpoint(
+            {OSTREL_CRASH_ENDPOINT_IOS, OSTREL_CRASH_ENDPOINT_ANDROID, OSTREL_CRASH_ENDPOINT_DESKTOP}));
         // START-UP STEP: `co_await App().initialize();` goes here. Nothing is shown before it completes.
+        // It restores the stored language (LanguageSwitcher::restoreChosenLocale) before the texts load.
+        ostrel::LanguageSwitcher::instance().start();
         if (!rootView.load()) {
             showStartupError(rootView.errorText());
             co_return;

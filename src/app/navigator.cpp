@@ -1,13 +1,21 @@
 #include "app/navigator.h"
 
 #include "app/route_table.h"
-#include "common/detached_task.h"
 #include "platform/logging.h"
+#include "utils/detached_task.h"
 
 #include <QJSEngine>
 #include <QScopedValueRollback>
 
 namespace ostrel {
+
+namespace {
+
+QCoro::Task<> withoutResult(QCoro::Task<QVariant> task) {
+    co_await std::move(task);
+}
+
+} // namespace
 
 UnknownRouteError::UnknownRouteError(const QString &name)
     : std::invalid_argument(("Unknown route: " + name).toStdString()) {}
@@ -107,7 +115,7 @@ bool Navigator::startFromQml(const QString &name, const std::function<QCoro::Tas
         qCCritical(lcUi).noquote() << "Unknown route:" << name;
         return false;
     }
-    runDetached(start(), "Showing route " + name);
+    runDetached(withoutResult(start()), lcUi());
     return true;
 }
 

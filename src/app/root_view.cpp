@@ -1,9 +1,9 @@
 #include "app/root_view.h"
 
+#include "i18n/language_switcher.h"
 #include "platform/logging.h"
 #include "ui/qml_dialog_host.h"
 
-#include <QCoreApplication>
 #include <QQuickWindow>
 
 namespace ostrel {
@@ -15,7 +15,8 @@ RootView::RootView(QObject *parent) : QObject(parent) {
         for (const QQmlError &warning : warnings)
             m_errors << warning.toString();
     });
-    QCoreApplication::instance()->installEventFilter(this);
+    // A new language re-evaluates every qsTrId binding of the open screens.
+    LanguageSwitcher::instance().setEngine(&m_engine);
     setDialogHost(&QmlDialogHost::instance());
 }
 
@@ -40,13 +41,6 @@ QQuickWindow *RootView::window() const {
 
 QUrl RootView::rootUrl() {
     return QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/app/OstrelApp.qml"));
-}
-
-bool RootView::eventFilter(QObject *watched, QEvent *event) {
-    // A new language: every qsTrId binding of the open screens is evaluated again.
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
-        m_engine.retranslate();
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace ostrel

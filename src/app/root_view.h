@@ -25,9 +25,6 @@ public:
 
     static QUrl rootUrl();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QQmlApplicationEngine m_engine;
     QStringList m_errors;

@@ -1,9 +1,9 @@
 #include "ui/dialogs.h"
 
 #include "platform/logging.h"
+#include "platform/url_opener.h"
 #include "ui/dialog_host.h"
 
-#include <QDesktopServices>
 #include <QScopeGuard>
 #include <QUrl>
 
@@ -12,14 +12,11 @@ namespace ostrel {
 namespace {
 
 UpdateOfferActions *updateActions = nullptr;
-UrlOpenerFunction urlOpener;
 bool updateDialogShown = false;
 
+// Not checked and not waited for: a link that cannot be opened is only logged.
 void openUrl(const QString &url) {
-    if (urlOpener)
-        urlOpener(url);
-    else
-        QDesktopServices::openUrl(QUrl(url));
+    if (!urlOpener().open(QUrl(url))) qCWarning(lcUi) << "Could not open" << url;
 }
 
 UpdateOfferActions *updateOfferActions() {
@@ -50,10 +47,6 @@ void setUpdateOfferActions(UpdateOfferActions *actions) {
     updateActions = actions;
 }
 
-void setDialogUrlOpener(UrlOpenerFunction opener) {
-    urlOpener = std::move(opener);
-}
-
 // Requests are built in locals before co_await: gcc 12 mishandles braced temporaries inside co_await.
 
 QCoro::Task<> showErrorDialog(std::optional<QString> message) {
@@ -79,19 +72,19 @@ QCoro::Task<> showPushDialog(QString body, QString url) {
     if (choice == 1) openUrl(url);
 }
 
-QCoro::Task<> showUpdateDialog(UpdateOffer offer) {
+QCoro::Task<> showUpdateDialog(AppUpdateData offer) {
     // A second offer while one is open is dropped, not queued.
     if (updateDialogShown) co_return;
     updateDialogShown = true;
     const auto clearFlag = qScopeGuard([] { updateDialogShown = false; });
     DialogRequest request{DialogKind::Update,
                           {},
-                          offer.dialogText,
+                          offer.dialogText.value_or(QString()),
                           {qtTrId("UpdateDialogRemindMeLaterButtonText"),
                            qtTrId("UpdateDialogIgnoreThisUpdateButtonText"),
                            qtTrId("UpdateDialogOpenDownloadPageButtonText")}};
     const int choice = co_await dialogHost().show(std::move(request));
-    actOnUpdateChoice(choice, offer.redirectUrl);
+    actOnUpdateChoice(choice, offer.redirectUrl.value_or(QString()));
 }
 
 bool isShowingUpdateDialog() {

@@ -56,4 +56,35 @@ QString StringHelper::formatRatio(double ratio) {
     return QString::number(static_cast<qint64>(percent)) + QLatin1Char('%');
 }
 
+QString StringHelper::formatLevel(int level) {
+    switch (level) {
+    case 1:
+        return qtTrId("AffiliateCommissionHistoryScreenCommissionLevel1");
+    case 2:
+        return qtTrId("AffiliateCommissionHistoryScreenCommissionLevel2");
+    case 3:
+        return qtTrId("AffiliateCommissionHistoryScreenCommissionLevel3");
+    default:
+        return qtTrId("AffiliateCommissionHistoryScreenCommissionLevelN")
+            .replace("{0}", QString::number(level));
+    }
+}
+
+PayoutStatusLook StringHelper::buildStatus(std::optional<PayoutStatus> status) {
+    if (!status) return {qtTrId("AffiliateCommissionHistoryScreenPayoutStatusUnknown"), {}};
+    switch (*status) {
+    case PayoutStatus::Pending:
+        return {qtTrId("AffiliateCommissionHistoryScreenPayoutStatusPending"), {}};
+    case PayoutStatus::Processing:
+        return {qtTrId("AffiliateCommissionHistoryScreenPayoutStatusProcessing"), QColor(0xF9A602)};
+    case PayoutStatus::Completed:
+        return {qtTrId("AffiliateCommissionHistoryScreenPayoutStatusCompleted"), QColor(0x4CAF50)};
+    case PayoutStatus::Cancelled:
+        return {qtTrId("AffiliateCommissionHistoryScreenPayoutStatusCancelled"), QColor(0x9E9E9E)};
+    case PayoutStatus::Failed:
+        return {qtTrId("AffiliateCommissionHistoryScreenPayoutStatusFailed"), QColor(0xF44336)};
+    }
+    return {qtTrId("AffiliateCommissionHistoryScreenPayoutStatusUnknown"), {}};
+}
+
 } // namespace ostrel

@@ -1,10 +1,20 @@
 #pragma once
 // Text helpers shared by the screens.
 
+#include "api/models/payout_status.h"
+
+#include <QColor>
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace ostrel {
+
+// How a payout or commission status is shown: its text and colour.
+struct PayoutStatusLook {
+    QString text;
+    QColor color; // invalid: the default text colour
+};
 
 class StringHelper {
 public:
@@ -17,6 +27,10 @@ public:
     static QString formatDate(const QDateTime &moment);
     // The ratio as a whole percentage: 0.15 gives "15%".
     static QString formatRatio(double ratio);
+    // An affiliate level: 1st, 2nd, 3rd, and "{n}th" for any other value.
+    static QString formatLevel(int level);
+    // The text and colour of a status; none is the unknown status.
+    static PayoutStatusLook buildStatus(std::optional<PayoutStatus> status);
 };
 
 } // namespace ostrel

@@ -2,9 +2,9 @@
 
 #include "app/app_settings.h"
 #include "platform/keychain_credential_store.h"
-#include "support/task_outcome.h"
 #include "support/fake_keychain.h"
 #include "support/recording_crash_reporter.h"
+#include "support/task_outcome.h"
 #include "support/test_main.h"
 
 using namespace ostrel;

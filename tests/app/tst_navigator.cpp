@@ -2,11 +2,12 @@
 
 #include "app/navigator.h"
 #include "common/base_state.h"
-#include "support/task_probe.h"
+#include "support/task_outcome.h"
 #include "support/test_main.h"
 
 using namespace ostrel;
-using ostrel::test::TaskProbe;
+using ostrel::test::startTask;
+using ostrel::test::waitUntilFinished;
 
 namespace {
 
@@ -26,59 +27,59 @@ private slots:
     void pushedRouteCompletesWithThePoppedResult() {
         Navigator nav(nullptr);
         (void)nav.pushNamed("/");
-        TaskProbe<QVariant> nodes(nav.pushNamed("/nodes", QVariantMap{{"selectedNodeIdName", "tokyo"}}));
+        auto nodes = startTask(nav.pushNamed("/nodes", QVariantMap{{"selectedNodeIdName", "tokyo"}}));
         QCOMPARE(nav.currentRoute()->arguments().toMap().value("selectedNodeIdName"), "tokyo");
         QVERIFY(nav.canPop());
         QVERIFY(nav.pop(42));
-        QVERIFY(nodes.waitDone());
-        QCOMPARE(nodes.value(), QVariant(42));
+        QVERIFY(waitUntilFinished(nodes));
+        QCOMPARE((*nodes->value), QVariant(42));
         QCOMPARE(nav.routeNames(), QStringList{"/"});
         QVERIFY(!nav.canPop());
     }
 
     void lastRouteIsNeverPopped() {
         Navigator nav(nullptr);
-        TaskProbe<QVariant> first(nav.pushNamed("/"));
+        auto first = startTask(nav.pushNamed("/"));
         QVERIFY(!nav.canPop());
         QVERIFY(!nav.pop(1));
         QCOMPARE(nav.routeNames(), QStringList{"/"});
         QTest::qWait(10);
-        QVERIFY(!first.isDone());
+        QVERIFY(!first->finished);
     }
 
     void replaceAllDropsEveryRouteWithNoResult() {
         Navigator nav(nullptr);
-        TaskProbe<QVariant> splash(nav.pushNamed("/"));
-        TaskProbe<QVariant> settings(nav.pushNamed("/settings"));
+        auto splash = startTask(nav.pushNamed("/"));
+        auto settings = startTask(nav.pushNamed("/settings"));
         (void)nav.pushNamedAndRemoveAll("/main");
         QCOMPARE(nav.routeNames(), QStringList{"/main"});
         QVERIFY(!nav.canPop());
-        QVERIFY(splash.waitDone() && settings.waitDone());
-        QVERIFY(!splash.value().isValid());
-        QVERIFY(!settings.value().isValid());
+        QVERIFY(waitUntilFinished(splash) && waitUntilFinished(settings));
+        QVERIFY(!(*splash->value).isValid());
+        QVERIFY(!(*settings->value).isValid());
     }
 
     void pushReplacementHandsTheResultToTheReplacedRoute() {
         Navigator nav(nullptr);
         (void)nav.pushNamed("/");
-        TaskProbe<QVariant> login(nav.pushNamed("/login"));
+        auto login = startTask(nav.pushNamed("/login"));
         (void)nav.pushReplacementNamed("/forgotPassword", {}, "replaced");
         QCOMPARE(nav.routeNames(), (QStringList{"/", "/forgotPassword"}));
-        QVERIFY(login.waitDone());
-        QCOMPARE(login.value(), QVariant("replaced"));
+        QVERIFY(waitUntilFinished(login));
+        QCOMPARE((*login->value), QVariant("replaced"));
     }
 
     void popUntilStopsAtTheNamedRouteOrTheFirst() {
         Navigator nav(nullptr);
         (void)nav.pushNamed("/");
-        TaskProbe<QVariant> main(nav.pushNamed("/main"));
-        TaskProbe<QVariant> settings(nav.pushNamed("/settings"));
-        TaskProbe<QVariant> dns(nav.pushNamed("/dns"));
+        auto main = startTask(nav.pushNamed("/main"));
+        auto settings = startTask(nav.pushNamed("/settings"));
+        auto dns = startTask(nav.pushNamed("/dns"));
         nav.popUntil("/main");
         QCOMPARE(nav.routeNames(), (QStringList{"/", "/main"}));
-        QVERIFY(settings.waitDone() && dns.waitDone());
-        QVERIFY(!settings.value().isValid() && !dns.value().isValid());
-        QVERIFY(!main.isDone());
+        QVERIFY(waitUntilFinished(settings) && waitUntilFinished(dns));
+        QVERIFY(!(*settings->value).isValid() && !(*dns->value).isValid());
+        QVERIFY(!main->finished);
 
         nav.popUntil("/not-on-the-stack");
         QCOMPARE(nav.routeNames(), QStringList{"/"});
@@ -141,13 +142,13 @@ private slots:
     }
 
     void navigatorGoingAwayCompletesItsWaiters() {
-        std::optional<TaskProbe<QVariant>> waiting;
+        std::shared_ptr<test::TaskOutcome<QVariant>> waiting;
         {
             Navigator nav(nullptr);
-            waiting.emplace(nav.pushNamed("/"));
+            waiting = startTask(nav.pushNamed("/"));
         }
-        QVERIFY(waiting->waitDone());
-        QVERIFY(!waiting->value().isValid());
+        QVERIFY(waitUntilFinished(waiting));
+        QVERIFY(!(*waiting->value).isValid());
     }
 };
 

@@ -1,14 +1,15 @@
 // End to end: the real root view, offscreen, from its first route through navigation and dialogs.
 
 #include "app/navigator.h"
-#include "support/task_probe.h"
+#include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
 #include "ui/dialogs.h"
 
 using namespace ostrel;
-using ostrel::test::TaskProbe;
+using ostrel::test::startTask;
 using ostrel::test::UiHarness;
+using ostrel::test::waitUntilFinished;
 
 class RootViewTest : public QObject {
     Q_OBJECT
@@ -30,7 +31,7 @@ private slots:
     void backButtonReturnsToTheRouteBelow() {
         UiHarness ui;
         QVERIFY(ui.start());
-        TaskProbe<QVariant> settings(navigator().pushNamed("/settings"));
+        auto settings = startTask(navigator().pushNamed("/settings"));
         QVERIFY(ui.waitForRoute("/settings"));
         QCOMPARE(ui.text("placeholderRouteName"), "/settings");
         // The page's state attached to its route by itself and saw its first frame.
@@ -43,7 +44,7 @@ private slots:
         QVERIFY(ui.find("backButton")->property("available").toBool());
         QVERIFY(ui.click("backButton"));
         QVERIFY(ui.waitForRoute("/"));
-        QVERIFY(settings.waitDone());
+        QVERIFY(waitUntilFinished(settings));
         QCOMPARE(shownChanged.count(), 1);
     }
 
@@ -63,20 +64,20 @@ private slots:
     void dialogClosesByButtonOrByATapOutside() {
         UiHarness ui;
         QVERIFY(ui.start());
-        TaskProbe<void> error(showErrorDialog());
+        auto error = startTask(showErrorDialog());
         QVERIFY(ui.waitForDialog());
         QCOMPARE(ui.text("dialogTitle"), "CommonErrorDialogHeaderTitle");
         QCOMPARE(ui.text("dialogText"), "CommonErrorDialogUnexpectedErrorText");
         QVERIFY(ui.click("dialogButton0"));
-        QVERIFY(error.waitDone());
+        QVERIFY(waitUntilFinished(error));
         QVERIFY(ui.waitForNoDialog());
 
-        TaskProbe<bool> choice(showChoiceDialog("Error", "Install?", "Install service", "Continue"));
+        auto choice = startTask(showChoiceDialog("Error", "Install?", "Install service", "Continue"));
         QVERIFY(ui.waitForDialog());
         QCOMPARE(ui.text("dialogButton1"), "Continue");
         ui.clickAt(QPointF(8, 8));
-        QVERIFY(choice.waitDone());
-        QVERIFY(!choice.value());
+        QVERIFY(waitUntilFinished(choice));
+        QVERIFY(!(*choice->value));
         QVERIFY(ui.waitForNoDialog());
     }
 };

@@ -2,13 +2,15 @@
 // one-at-a-time rule of the update dialog.
 
 #include "support/recording_dialog_host.h"
-#include "support/task_probe.h"
+#include "support/recording_url_opener.h"
+#include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "ui/dialogs.h"
 
 using namespace ostrel;
 using ostrel::test::RecordingDialogHost;
-using ostrel::test::TaskProbe;
+using ostrel::test::startTask;
+using ostrel::test::waitUntilFinished;
 
 namespace {
 
@@ -19,62 +21,67 @@ public:
     void ignoreThisUpdate() override { calls << "ignore"; }
 };
 
+AppUpdateData offer(const QString &text, const QString &url) {
+    AppUpdateData data;
+    data.dialogText = text;
+    data.redirectUrl = url;
+    return data;
+}
+
 } // namespace
 
 class DialogsTest : public QObject {
     Q_OBJECT
 
     RecordingUpdateActions actions;
-    QStringList openedUrls;
 
 private slots:
     void init() {
         actions.calls.clear();
-        openedUrls.clear();
         setUpdateOfferActions(&actions);
-        setDialogUrlOpener([this](const QString &url) { openedUrls << url; });
     }
 
     void errorDialogWithoutMessageSaysUnexpectedError() {
         RecordingDialogHost host;
-        TaskProbe<void> unexpected(showErrorDialog());
+        auto unexpected = startTask(showErrorDialog());
         QCOMPARE(host.top().title, "CommonErrorDialogHeaderTitle");
         QCOMPARE(host.top().text, "CommonErrorDialogUnexpectedErrorText");
         QCOMPARE(host.top().buttons, QStringList{"CommonErrorDialogOKButtonTitle"});
-        QVERIFY(!unexpected.isDone());
+        QVERIFY(!unexpected->finished);
         QVERIFY(host.press(0));
-        QVERIFY(unexpected.waitDone());
+        QVERIFY(waitUntilFinished(unexpected));
 
-        TaskProbe<void> withMessage(showErrorDialog(QString("Failed to send verification code")));
+        auto withMessage = startTask(showErrorDialog(QString("Failed to send verification code")));
         QCOMPARE(host.top().text, "Failed to send verification code");
         QVERIFY(host.dismiss());
-        QVERIFY(withMessage.waitDone());
+        QVERIFY(waitUntilFinished(withMessage));
     }
 
     void successDialogHasNoTitleAndALiteralOk() {
         RecordingDialogHost host;
-        TaskProbe<void> success(showSuccessDialog("Saved"));
+        auto success = startTask(showSuccessDialog("Saved"));
         QCOMPARE(host.top().kind, DialogKind::Success);
         QVERIFY(host.top().title.isEmpty());
         QCOMPARE(host.top().buttons, QStringList{"OK"});
         QVERIFY(host.press("OK"));
-        QVERIFY(success.waitDone());
+        QVERIFY(waitUntilFinished(success));
     }
 
     void pushDialogOpensItsLinkOnlyFromTheBrowserButton() {
         RecordingDialogHost host;
-        TaskProbe<void> ok(showPushDialog("Maintenance tonight", "https://example.com/news"));
+        test::RecordingUrlOpener browser;
+        auto ok = startTask(showPushDialog("Maintenance tonight", "https://example.com/news"));
         QCOMPARE(host.top().text, "Maintenance tonight");
         QCOMPARE(host.top().buttons, (QStringList{"PushNotificationDialogOKButtonTitle",
                                                   "PushNotificationDialogOpenInBrowserButtonTitle"}));
         host.press(0);
-        QVERIFY(ok.waitDone());
-        QVERIFY(openedUrls.isEmpty());
+        QVERIFY(waitUntilFinished(ok));
+        QVERIFY(browser.opened.isEmpty());
 
-        TaskProbe<void> open(showPushDialog("Maintenance tonight", "https://example.com/news"));
+        auto open = startTask(showPushDialog("Maintenance tonight", "https://example.com/news"));
         host.press(1);
-        QVERIFY(open.waitDone());
-        QCOMPARE(openedUrls, QStringList{"https://example.com/news"});
+        QVERIFY(waitUntilFinished(open));
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl("https://example.com/news")});
     }
 
     void updateButtonsAct_data() {
@@ -92,32 +99,36 @@ private slots:
     void updateButtonsAct() {
         QFETCH(int, choice);
         RecordingDialogHost host;
-        TaskProbe<void> update(showUpdateDialog({"Version 1.1 is out", "https://dl.example/1.1"}));
+        test::RecordingUrlOpener browser;
+        auto update = startTask(showUpdateDialog(offer("Version 1.1 is out", "https://dl.example/1.1")));
         QVERIFY(isShowingUpdateDialog());
         QCOMPARE(host.top().text, "Version 1.1 is out");
         QCOMPARE(host.top().buttons.size(), 3);
         QVERIFY(choice == dialogDismissed ? host.dismiss() : host.press(choice));
-        QVERIFY(update.waitDone());
+        QVERIFY(waitUntilFinished(update));
         QVERIFY(!isShowingUpdateDialog());
         QTEST(actions.calls, "calls");
-        QTEST(openedUrls, "urls");
+        QStringList opened;
+        for (const QUrl &url : browser.opened)
+            opened << url.toString();
+        QTEST(opened, "urls");
     }
 
     void secondUpdateOfferIsDroppedWhileOneIsOpen() {
         RecordingDialogHost host;
-        TaskProbe<void> first(showUpdateDialog({"1.1", "https://dl.example/1.1"}));
-        TaskProbe<void> second(showUpdateDialog({"1.2", "https://dl.example/1.2"}));
-        QVERIFY(second.waitDone());
+        auto first = startTask(showUpdateDialog(offer("1.1", "https://dl.example/1.1")));
+        auto second = startTask(showUpdateDialog(offer("1.2", "https://dl.example/1.2")));
+        QVERIFY(waitUntilFinished(second));
         QCOMPARE(host.shown().size(), 1);
         QCOMPARE(host.openCount(), 1);
 
         host.dismiss();
-        QVERIFY(first.waitDone());
-        TaskProbe<void> third(showUpdateDialog({"1.3", "https://dl.example/1.3"}));
+        QVERIFY(waitUntilFinished(first));
+        auto third = startTask(showUpdateDialog(offer("1.3", "https://dl.example/1.3")));
         QCOMPARE(host.shown().size(), 2);
         QCOMPARE(host.top().text, "1.3");
         host.press(1);
-        QVERIFY(third.waitDone());
+        QVERIFY(waitUntilFinished(third));
     }
 
     void choiceDialogIsTrueOnlyForTheFirstButton_data() {
@@ -131,19 +142,19 @@ private slots:
     void choiceDialogIsTrueOnlyForTheFirstButton() {
         QFETCH(int, choice);
         RecordingDialogHost host;
-        TaskProbe<bool> install(
-            showChoiceDialog("Error", "Install the service?", "Install service", "Continue"));
+        auto install =
+            startTask(showChoiceDialog("Error", "Install the service?", "Install service", "Continue"));
         QCOMPARE(host.top().title, "Error");
         QCOMPARE(host.top().buttons, (QStringList{"Install service", "Continue"}));
         QVERIFY(choice == dialogDismissed ? host.dismiss() : host.press(choice));
-        QVERIFY(install.waitDone());
-        QTEST(install.value(), "result");
+        QVERIFY(waitUntilFinished(install));
+        QTEST((*install->value), "result");
     }
 
     void withoutAHostDialogsCountAsDismissed() {
-        TaskProbe<bool> choice(showChoiceDialog("t", "x", "a", "b"));
-        QVERIFY(choice.waitDone());
-        QVERIFY(!choice.value());
+        auto choice = startTask(showChoiceDialog("t", "x", "a", "b"));
+        QVERIFY(waitUntilFinished(choice));
+        QVERIFY(!(*choice->value));
     }
 };
 

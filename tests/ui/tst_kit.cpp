@@ -4,7 +4,7 @@
 #include "support/english_catalogue.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
-#include "ui/affiliate_texts.h"
+#include "utils/string_helper.h"
 
 using namespace ostrel;
 using ostrel::test::UiHarness;
@@ -59,16 +59,19 @@ private slots:
                                         {"AffiliateCommissionHistoryScreenCommissionLevelN", "{0}th"}});
         QCoreApplication::installTranslator(&english);
         QFETCH(int, level);
-        QTEST(formatLevel(level), "text");
+        QTEST(StringHelper::formatLevel(level), "text");
         QCoreApplication::removeTranslator(&english);
     }
 
     void payoutStatusLooks() {
-        QCOMPARE(payoutStatusLook("").text, "AffiliateCommissionHistoryScreenPayoutStatusUnknown");
-        QVERIFY(!payoutStatusLook("").color.isValid());
-        QCOMPARE(payoutStatusLook("Processing").color, QColor("#F9A602"));
-        QCOMPARE(payoutStatusLook("Completed").text, "AffiliateCommissionHistoryScreenPayoutStatusCompleted");
-        QCOMPARE(payoutStatusLook("Failed").color, QColor("#F44336"));
+        QCOMPARE(StringHelper::buildStatus(std::nullopt).text,
+                 "AffiliateCommissionHistoryScreenPayoutStatusUnknown");
+        QVERIFY(!StringHelper::buildStatus(std::nullopt).color.isValid());
+        QVERIFY(!StringHelper::buildStatus(PayoutStatus::Pending).color.isValid());
+        QCOMPARE(StringHelper::buildStatus(PayoutStatus::Processing).color, QColor("#F9A602"));
+        QCOMPARE(StringHelper::buildStatus(PayoutStatus::Completed).text,
+                 "AffiliateCommissionHistoryScreenPayoutStatusCompleted");
+        QCOMPARE(StringHelper::buildStatus(PayoutStatus::Failed).color, QColor("#F44336"));
     }
 };
 

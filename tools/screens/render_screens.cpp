@@ -3,7 +3,8 @@
 
 #include "app/navigator.h"
 #include "app/route_table.h"
-#include "support/task_probe.h"
+#include "i18n/language_switcher.h"
+#include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
 #include "ui/dialogs.h"
@@ -37,7 +38,7 @@ bool renderRoutes(UiHarness &ui, const QString &folder) {
 
 bool renderDialogs(UiHarness &ui, const QString &folder) {
     navigator().replaceAll("/");
-    test::TaskProbe<bool> choice(
+    auto choice = test::startTask(
         showChoiceDialog("Error", "Ostrel background service is not installed. Do you want to install it?",
                          "Install service", "Continue"));
     const bool shown = ui.waitForDialog();
@@ -62,6 +63,8 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("out/screens");
     QDir().mkpath(folder);
+    // The texts of the device's language, as the client shows them.
+    LanguageSwitcher::instance().start();
 
     bool ok = renderKit(folder);
     {
