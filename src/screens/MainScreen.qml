@@ -145,7 +145,7 @@ Rectangle {
             objectName: "statsRow"
             visible: screenState.statsShown
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 36
+            spacing: screen.width < 400 ? 20 : 32
 
             StatColumn {
                 label: qsTrId("MainScreenStatsTime")
@@ -233,6 +233,14 @@ Rectangle {
                     height: 20
                     source: screenState.nodeFlag
                     fillMode: Image.PreserveAspectFit
+
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: flag.paintedWidth + 2
+                        height: flag.paintedHeight + 2
+                        color: "transparent"
+                        border.color: "#E3E8F0"
+                    }
                 }
 
                 Text {
@@ -404,7 +412,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: parent.value
             color: "#2D3A4F"
-            font.pixelSize: 24
+            font.pixelSize: 22
             font.weight: Font.DemiBold
             font.family: "DejaVu Sans Mono"
         }

@@ -76,6 +76,15 @@ Rectangle {
                                 source: row.modelData.flag
                                 fillMode: Image.PreserveAspectFit
                                 sourceSize: Qt.size(64, 48)
+
+                                // A thin frame, so that white parts of a flag keep their edge on the card.
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: flag.paintedWidth + 2
+                                    height: flag.paintedHeight + 2
+                                    color: "transparent"
+                                    border.color: "#E3E8F0"
+                                }
                             }
 
                             Text {
