@@ -1,0 +1,270 @@
+#include "api/desktop_api_service.h"
+
+#include "app/configuration.h"
+#include "platform/crash_reporter.h"
+#include "platform/logging.h"
+#include "platform/platform.h"
+#include "platform/process_runner.h"
+#include "platform/timings.h"
+
+#include <QCoroNetworkReply>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QUrl>
+#include <charconv>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace ostrel {
+
+namespace {
+
+const QString osascript = QStringLiteral("/usr/bin/osascript");
+
+std::optional<QString> discoveredBaseUrl;
+
+struct RequestBody {
+    QByteArray contentType;
+    QByteArray bytes;
+    bool acceptsJson = false;
+};
+
+RequestBody jsonBody(const nlohmann::ordered_json &json) {
+    return RequestBody{"application/json; charset=utf-8", QByteArray::fromStdString(json.dump()), true};
+}
+
+// POSTs to `baseUrl` + `path` and completes with the reply's body, whatever its status, or none when no
+// reply arrived within `timeout` (the request is then abandoned) or the request could not be made.
+QCoro::Task<std::optional<QString>> post(QString baseUrl, QString path, std::chrono::milliseconds timeout,
+                                         std::optional<RequestBody> body = std::nullopt) {
+    const QUrl url(baseUrl + path, QUrl::StrictMode);
+    if (!url.isValid()) {
+        qCWarning(lcVpn).noquote() << QStringLiteral("Cannot reach the background service at %1: %2")
+                                          .arg(baseUrl + path, url.errorString());
+        co_return std::nullopt;
+    }
+    QNetworkAccessManager network; // its own, so every request opens its own connection
+    network.setProxy(QNetworkProxy::NoProxy);
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (body) {
+        request.setRawHeader("Content-Type", body->contentType);
+        if (body->acceptsJson) request.setRawHeader("Accept", "application/json");
+    }
+    std::unique_ptr<QNetworkReply> reply(network.post(request, body ? body->bytes : QByteArray()));
+    // Our own deadline: the transfer time-out of the request only limits inactivity.
+    const bool finished = co_await qCoro(reply.get()).waitForFinished(timeout);
+    if (!finished) {
+        reply->abort();
+        qCWarning(lcVpn).noquote() << "The background service did not answer" << path << "in time";
+        co_return std::nullopt;
+    }
+    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
+        qCWarning(lcVpn).noquote() << QStringLiteral("Request %1 to the background service failed: %2")
+                                          .arg(path, reply->errorString());
+        co_return std::nullopt;
+    }
+    co_return QString::fromUtf8(reply->readAll());
+}
+
+QCoro::Task<bool> postForTruth(QString baseUrl, QString path, std::chrono::milliseconds timeout,
+                               std::optional<RequestBody> body = std::nullopt) {
+    const std::optional<QString> reply = co_await post(baseUrl, path, timeout, std::move(body));
+    co_return reply == QLatin1String("true");
+}
+
+// The running-port file holds the decimal digits of a port and nothing else; anything more could point
+// the requests (and the proxy credentials) at another host or path.
+std::optional<QString> candidateFromPortFile() {
+    QFile file(configuration().servicePortFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcVpn).noquote() << QStringLiteral("Cannot read the running-port file %1: %2")
+                                          .arg(file.fileName(), file.errorString());
+        return std::nullopt;
+    }
+    const QString port = QString::fromUtf8(file.readAll());
+    bool isNumber = false;
+    const int value = port.toInt(&isNumber);
+    const bool onlyDigits = !port.isEmpty() && std::all_of(port.begin(), port.end(),
+                                                           [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!onlyDigits || !isNumber || value < 1 || value > 65535) {
+        qCWarning(lcVpn) << "The running-port file holds no port:" << port.left(100);
+        return std::nullopt;
+    }
+    return port;
+}
+
+std::optional<qint64> parseMilliseconds(const QString &text) {
+    const std::string digits = text.toStdString();
+    qint64 value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) return std::nullopt;
+    return value;
+}
+
+// An AppleScript string literal holding `text` unchanged.
+QString appleScriptString(const QString &text) {
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            throw std::invalid_argument("A control character cannot go into the install script");
+    QString escaped = text;
+    escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+    return u'"' + escaped + u'"';
+}
+
+// The AppleScript that runs `installer` with the argument "install" with administrator rights, the system's
+// password dialog showing `prompt`. Throws std::invalid_argument when either holds a control character.
+QString installScript(const QString &installer, const QString &prompt) {
+    // "quoted form of" makes the installer path one word for the shell that "do shell script" starts.
+    return QStringLiteral("do shell script ((quoted form of %1) & \" install 2>&1\") with prompt %2 "
+                          "with administrator privileges")
+        .arg(appleScriptString(installer), appleScriptString(prompt));
+}
+
+void reportInstallFailure(const QString &reason) {
+    crashReporter().captureException(
+        std::runtime_error("Failed to install the background service: " + reason.toStdString()));
+    qCWarning(lcVpn).noquote() << "Failed to install the background service:" << reason;
+}
+
+} // namespace
+
+QString DesktopApiService::apiBaseUrl() {
+    return discoveredBaseUrl.value_or(configuration().serviceUrl);
+}
+
+void DesktopApiService::resetApiBaseUrl() {
+    discoveredBaseUrl.reset();
+}
+
+QCoro::Task<bool> DesktopApiService::discoverService() {
+    if (platform() != Platform::MacOS) co_return true;
+    if (const std::optional<QString> port = candidateFromPortFile()) {
+        const QString candidate = QStringLiteral("http://127.0.0.1:") + *port;
+        const bool running = co_await isServiceRunning(candidate);
+        if (running) {
+            qCInfo(lcVpn).noquote() << "Service is running on port " + *port;
+            discoveredBaseUrl = candidate;
+            co_return true;
+        }
+    }
+    const QString fallback = configuration().serviceUrl;
+    const bool running = co_await isServiceRunning(fallback);
+    if (!running) co_return false;
+    discoveredBaseUrl = fallback;
+    co_return true;
+}
+
+QCoro::Task<bool> DesktopApiService::isServiceRunning(QString baseUrl) {
+    co_return co_await postForTruth(baseUrl, QStringLiteral("/isrunning"), timings().serviceCommandTimeout);
+}
+
+QCoro::Task<bool> DesktopApiService::startConnection(VpnNode node, Account account, QString password,
+                                                     bool useSmartRouting) {
+    nlohmann::ordered_json json;
+    json["proxy"] = proxyAddress(node).toStdString();
+    json["username"] = userName(account).toStdString();
+    json["password"] = password.toStdString();
+    json["useSmartRouting"] = useSmartRouting;
+    json["email"] = account.email ? nlohmann::ordered_json(account.email->toStdString()) : nullptr;
+    const std::optional<QString> reply = co_await post(apiBaseUrl(), QStringLiteral("/enable_proxy"),
+                                                       timings().serviceStartTimeout, jsonBody(json));
+    co_return reply.has_value();
+}
+
+QCoro::Task<> DesktopApiService::stopConnection() {
+    co_await post(apiBaseUrl(), QStringLiteral("/disable_proxy"), timings().serviceStartTimeout);
+}
+
+QCoro::Task<std::optional<QDateTime>> DesktopApiService::proxyStartDate() {
+    const std::optional<QString> reply =
+        co_await post(apiBaseUrl(), QStringLiteral("/proxy_stats"), timings().serviceStatsTimeout);
+    if (!reply || *reply == QLatin1String("false")) co_return std::nullopt;
+    const std::optional<qint64> milliseconds = parseMilliseconds(*reply);
+    if (!milliseconds) {
+        qCWarning(lcVpn) << "The background service sent no start date:" << reply->left(100);
+        co_return std::nullopt;
+    }
+    co_return QDateTime::fromMSecsSinceEpoch(*milliseconds);
+}
+
+QCoro::Task<VpnState> DesktopApiService::getConnectionState() {
+    const std::optional<QDateTime> started = co_await proxyStartDate();
+    co_return started ? VpnState::Connected : VpnState::Disconnected;
+}
+
+QCoro::Task<VpnStats> DesktopApiService::getConnectionStats() {
+    const std::optional<QDateTime> started = co_await proxyStartDate();
+    VpnStats stats;
+    if (started) stats.connectionStartDate = started->toMSecsSinceEpoch();
+    co_return stats;
+}
+
+QCoro::Task<bool> DesktopApiService::isPortAvailable(int port) {
+    RequestBody body{"text/plain; charset=utf-8", QByteArray::number(port), false};
+    co_return co_await postForTruth(apiBaseUrl(), QStringLiteral("/isportavailable"),
+                                    timings().serviceStartTimeout, std::move(body));
+}
+
+QCoro::Task<bool> DesktopApiService::setSOCKSPorts(int socks4Port, int socks5Port) {
+    nlohmann::ordered_json json;
+    json["port4"] = std::to_string(socks4Port);
+    json["port5"] = std::to_string(socks5Port);
+    co_return co_await postForTruth(apiBaseUrl(), QStringLiteral("/setsocksport"),
+                                    timings().serviceStartTimeout, jsonBody(json));
+}
+
+QCoro::Task<bool> DesktopApiService::isDNSCryptRunning() {
+    co_return co_await postForTruth(apiBaseUrl(), QStringLiteral("/isdnscryptrunning"),
+                                    timings().serviceCommandTimeout);
+}
+
+QCoro::Task<bool> DesktopApiService::reinstallDNSCrypt() {
+    co_return co_await postForTruth(apiBaseUrl(), QStringLiteral("/reinstalldnscrypt"),
+                                    timings().serviceCommandTimeout);
+}
+
+QCoro::Task<bool> DesktopApiService::reinstallService(QString prompt) {
+    if (platform() != Platform::MacOS) {
+        reportInstallFailure(QStringLiteral("there is no installer on this system"));
+        co_return false;
+    }
+    QString script;
+    try {
+        script = installScript(configuration().serviceInstaller, prompt);
+    } catch (const std::invalid_argument &error) {
+        reportInstallFailure(QString::fromUtf8(error.what()));
+        co_return false;
+    }
+    // osascript gets the script as one argument: no shell reads it on the way.
+    const QStringList arguments{QStringLiteral("-e"), script};
+    const ProcessResult result = co_await processRunner().run(osascript, arguments);
+    if (!result.started) {
+        reportInstallFailure(result.errorText);
+        co_return false;
+    }
+    if (!result.succeeded()) {
+        reportInstallFailure(
+            QStringLiteral("exit code %1: %2").arg(result.exitCode).arg(result.output.trimmed()));
+        co_return false;
+    }
+    if (!result.output.isEmpty()) qCInfo(lcVpn).noquote() << result.output;
+    co_return true;
+}
+
+QString DesktopApiService::proxyAddress(const VpnNode &node) {
+    const QString scheme =
+        node.transport == VpnNodeTransport::WS ? QStringLiteral("ws") : QStringLiteral("wss");
+    return scheme + QStringLiteral("://") + node.host + u':' + QString::number(node.port) + node.path;
+}
+
+QString DesktopApiService::userName(const Account &account) {
+    const QString kind = account.type == AccountType::PRO ? QStringLiteral("pro") : QStringLiteral("trial");
+    return kind + u':' + account.uid;
+}
+
+} // namespace ostrel

@@ -1,0 +1,40 @@
+#include "platform/channel_map.h"
+
+namespace ostrel {
+
+ChannelMap::ChannelMap() {
+    static const bool converterRegistered =
+        QMetaType::registerConverter<ChannelMap, QVariantMap>(&ChannelMap::toVariantMap);
+    Q_UNUSED(converterRegistered);
+}
+
+void ChannelMap::insert(const QString &key, const QVariant &value) {
+    for (auto &member : _members)
+        if (member.first == key) {
+            member.second = value;
+            return;
+        }
+    _members.append({key, value});
+}
+
+QVariant ChannelMap::value(const QString &key) const {
+    for (const auto &[name, value] : _members)
+        if (name == key) return value;
+    return {};
+}
+
+QStringList ChannelMap::keys() const {
+    QStringList keys;
+    for (const auto &member : _members)
+        keys.append(member.first);
+    return keys;
+}
+
+QVariantMap ChannelMap::toVariantMap() const {
+    QVariantMap map;
+    for (const auto &[name, value] : _members)
+        map.insert(name, value);
+    return map;
+}
+
+} // namespace ostrel

@@ -1,0 +1,361 @@
+#include "api/desktop_api_service.h"
+#include "platform/timings.h"
+#include "support/fake_background_service.h"
+#include "support/recording_crash_reporter.h"
+#include "support/recording_process_runner.h"
+#include "support/task_outcome.h"
+#include "support/test_main.h"
+
+#include <QTemporaryDir>
+
+using namespace ostrel;
+using namespace ostrel::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+VpnNode node(VpnNodeTransport transport, qint64 port, const QString &path) {
+    VpnNode node;
+    node.idname = QStringLiteral("tokyo-1");
+    node.transport = transport;
+    node.host = QStringLiteral("jp1.example.net");
+    node.port = port;
+    node.path = path;
+    return node;
+}
+
+Account account(AccountType type, std::optional<QString> email) {
+    Account account;
+    account.uid = QStringLiteral("u-42");
+    account.type = type;
+    account.email = std::move(email);
+    return account;
+}
+
+// Nothing listens there: requests are refused at once.
+const QString nowhere = QStringLiteral("http://127.0.0.1:1");
+
+using TruthOperation = QCoro::Task<bool> (*)();
+
+struct TruthPath {
+    const char *path;
+    TruthOperation operation;
+};
+
+const TruthPath truthPaths[] = {
+    {"/isrunning", [] { return DesktopApiService::isServiceRunning(DesktopApiService::apiBaseUrl()); }},
+    {"/isportavailable", [] { return DesktopApiService::isPortAvailable(1080); }},
+    {"/setsocksport", [] { return DesktopApiService::setSOCKSPorts(1081, 1080); }},
+    {"/isdnscryptrunning", [] { return DesktopApiService::isDNSCryptRunning(); }},
+    {"/reinstalldnscrypt", [] { return DesktopApiService::reinstallDNSCrypt(); }},
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(ostrel::VpnNode)
+Q_DECLARE_METATYPE(ostrel::Account)
+Q_DECLARE_METATYPE(std::optional<qint64>)
+Q_DECLARE_METATYPE(std::optional<QByteArray>)
+
+class TestDesktopApiService : public QObject {
+    Q_OBJECT
+
+    Timings _savedTimings;
+    QTemporaryDir _folder;
+    // The default address is read once per process: one port serves every test, a fresh fake each time.
+    QString _defaultUrl;
+    quint16 _defaultPort = 0;
+    std::unique_ptr<FakeBackgroundService> _service;
+
+    QString portFilePath() const { return _folder.filePath(QStringLiteral("running_port")); }
+
+    void writePortFile(const QByteArray &text) {
+        QFile file(portFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+private slots:
+    void initTestCase() {
+        _service = std::make_unique<FakeBackgroundService>();
+        _defaultPort = _service->port();
+        _defaultUrl = _service->baseUrl();
+        qputenv("OSTREL_SERVICE_URL", _defaultUrl.toUtf8());
+        qputenv("OSTREL_SERVICE_PORT_FILE", portFilePath().toUtf8());
+        qputenv("OSTREL_SERVICE_INSTALLER", R"(/Applications/O "x"/ostrel-service)");
+    }
+
+    void init() {
+        _service.reset();
+        _service = std::make_unique<FakeBackgroundService>(_defaultPort);
+        QVERIFY(_service->isListening());
+        QFile::remove(portFilePath());
+        _savedTimings = timings();
+        timings().serviceCommandTimeout = 500ms;
+        timings().serviceStartTimeout = 500ms;
+        timings().serviceStatsTimeout = 100ms;
+        DesktopApiService::resetApiBaseUrl();
+    }
+
+    void cleanup() {
+        timings() = _savedTimings;
+        qunsetenv("OSTREL_PLATFORM");
+        DesktopApiService::resetApiBaseUrl();
+    }
+
+    void truthAnswers_data() {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("expected");
+        for (int i = 0; i < int(std::size(truthPaths)); ++i) {
+            const char *path = truthPaths[i].path;
+            QTest::addRow("%s true", path) << i << QByteArray("true") << 200 << true;
+            QTest::addRow("%s TRUE", path) << i << QByteArray("TRUE") << 200 << false;
+            QTest::addRow("%s true+line end", path) << i << QByteArray("true\n") << 200 << false;
+            QTest::addRow("%s false", path) << i << QByteArray("false") << 200 << false;
+            QTest::addRow("%s status ignored", path) << i << QByteArray("true") << 500 << true;
+        }
+    }
+
+    void truthAnswers() {
+        QFETCH(int, path);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(bool, expected);
+        FakeBackgroundService &service = *_service;
+        service.answer(QLatin1String(truthPaths[path].path), body, status);
+
+        QCOMPARE(awaitTask(truthPaths[path].operation()), expected);
+        QCOMPARE(service.paths(), QStringList{QLatin1String(truthPaths[path].path)});
+        QCOMPARE(service.requests().first().method, QByteArray("POST"));
+        QCOMPARE(service.violations(), QStringList());
+    }
+
+    void truthPathsFailWithoutAReply() {
+        FakeBackgroundService &service = *_service;
+        service.answer(QStringLiteral("/isrunning"), "true", 200, 800ms); // past the 500 ms time-out
+        service.dropRequestsTo(QStringLiteral("/isdnscryptrunning"));
+        QVERIFY(!awaitTask(DesktopApiService::isServiceRunning(service.baseUrl())));
+        QVERIFY(!awaitTask(DesktopApiService::isDNSCryptRunning()));
+        QVERIFY(!awaitTask(DesktopApiService::isServiceRunning(nowhere)));
+        QVERIFY(!awaitTask(DesktopApiService::isServiceRunning(QStringLiteral("http://127.0.0.1:port"))));
+    }
+
+    void portBodies() {
+        FakeBackgroundService &service = *_service;
+        QVERIFY(awaitTask(DesktopApiService::setSOCKSPorts(1081, 1080)));
+        QVERIFY(awaitTask(DesktopApiService::isPortAvailable(1080)));
+
+        QCOMPARE(service.requestsTo("/setsocksport").first().body,
+                 QByteArray(R"({"port4":"1081","port5":"1080"})"));
+        const HttpRequest portQuestion = service.requestsTo("/isportavailable").first();
+        QCOMPARE(portQuestion.body, QByteArray("1080"));
+        QCOMPARE(portQuestion.header("Content-Type"), QByteArray("text/plain; charset=utf-8"));
+        QCOMPARE(service.violations(), QStringList());
+    }
+
+    void everyRequestOpensItsOwnConnection() {
+        FakeBackgroundService &service = *_service;
+        awaitTask(DesktopApiService::isDNSCryptRunning());
+        awaitTask(DesktopApiService::isDNSCryptRunning());
+        const QList<HttpRequest> requests = service.requests();
+        QCOMPARE(requests.size(), 2);
+        QVERIFY(requests[0].connection != requests[1].connection);
+    }
+
+    void startSendsTheProxyCredentials_data() {
+        QTest::addColumn<VpnNode>("node");
+        QTest::addColumn<Account>("account");
+        QTest::addColumn<bool>("smartRouting");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("pro over wss with a path")
+            << node(VpnNodeTransport::WSS, 443, "/ws") << account(AccountType::PRO, "ann@example.com") << true
+            << QByteArray(R"({"proxy":"wss://jp1.example.net:443/ws","username":"pro:u-42",)"
+                          R"("password":"proxy-token","useSmartRouting":true,"email":"ann@example.com"})");
+        QTest::newRow("free as trial over ws without a path")
+            << node(VpnNodeTransport::WS, 8080, "") << account(AccountType::FREE, std::nullopt) << false
+            << QByteArray(R"({"proxy":"ws://jp1.example.net:8080","username":"trial:u-42",)"
+                          R"("password":"proxy-token","useSmartRouting":false,"email":null})");
+    }
+
+    void startSendsTheProxyCredentials() {
+        QFETCH(VpnNode, node);
+        QFETCH(Account, account);
+        QFETCH(bool, smartRouting);
+        QFETCH(QByteArray, body);
+        FakeBackgroundService &service = *_service;
+        QVERIFY(awaitTask(DesktopApiService::startConnection(node, account, "proxy-token", smartRouting)));
+        QCOMPARE(service.requestsTo("/enable_proxy").first().body, body);
+        QCOMPARE(service.violations(), QStringList());
+    }
+
+    void startCountsAnyReplyButNoReply() {
+        FakeBackgroundService &service = *_service;
+        const VpnNode wss = node(VpnNodeTransport::WSS, 443, "/ws");
+        const Account pro = account(AccountType::PRO, std::nullopt);
+
+        service.answer(QStringLiteral("/enable_proxy"), "false", 500);
+        QVERIFY(awaitTask(DesktopApiService::startConnection(wss, pro, "t", true)));
+        service.answer(QStringLiteral("/enable_proxy"), "true", 200, 800ms);
+        QVERIFY(!awaitTask(DesktopApiService::startConnection(wss, pro, "t", true)));
+        _service.reset(); // nothing listens at the default address now
+        QVERIFY(!awaitTask(DesktopApiService::startConnection(wss, pro, "t", true)));
+    }
+
+    void stopCompletesWhateverHappens() {
+        FakeBackgroundService &service = *_service;
+        QVERIFY(waitForTask(DesktopApiService::stopConnection()).value.has_value());
+        QCOMPARE(service.paths(), QStringList{"/disable_proxy"});
+        _service.reset(); // nothing listens at the default address now
+        QVERIFY(waitForTask(DesktopApiService::stopConnection()).value.has_value());
+    }
+
+    void startDateAndState_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<std::optional<qint64>>("startDate");
+        QTest::newRow("proxying") << QByteArray("1700000000123") << 0 << std::optional<qint64>(1700000000123);
+        QTest::newRow("not proxying") << QByteArray("false") << 0 << std::optional<qint64>();
+        QTest::newRow("letters") << QByteArray("abc") << 0 << std::optional<qint64>();
+        QTest::newRow("digits and a line end")
+            << QByteArray("1700000000123\n") << 0 << std::optional<qint64>();
+        QTest::newRow("empty") << QByteArray("") << 0 << std::optional<qint64>();
+        // 150 ms against the 100 ms time-out: a 1.5 s reply to the 1 s question
+        QTest::newRow("too late") << QByteArray("1700000000123") << 150 << std::optional<qint64>();
+    }
+
+    void startDateAndState() {
+        QFETCH(QByteArray, body);
+        QFETCH(int, delayMs);
+        QFETCH(std::optional<qint64>, startDate);
+        FakeBackgroundService &service = *_service;
+        service.answer(QStringLiteral("/proxy_stats"), body, 200, std::chrono::milliseconds(delayMs));
+
+        const VpnStats stats = awaitTask(DesktopApiService::getConnectionStats());
+        QCOMPARE(stats, (VpnStats{0, 0, startDate}));
+        const VpnState state = awaitTask(DesktopApiService::getConnectionState());
+        QCOMPARE(state, startDate ? VpnState::Connected : VpnState::Disconnected);
+        const std::optional<QDateTime> date = awaitTask(DesktopApiService::proxyStartDate());
+        QCOMPARE(date.has_value(), startDate.has_value());
+        if (date) QCOMPARE(date->timeSpec(), Qt::LocalTime);
+    }
+
+    void discoveryFollowsTheRunningPortFile() {
+        qputenv("OSTREL_PLATFORM", "macos");
+        FakeBackgroundService &atDefault = *_service;
+        FakeBackgroundService atPort;
+        writePortFile(QByteArray::number(atPort.port()));
+
+        QTest::ignoreMessage(QtInfoMsg,
+                             qPrintable(QStringLiteral("Service is running on port %1").arg(atPort.port())));
+        QVERIFY(awaitTask(DesktopApiService::discoverService()));
+        QCOMPARE(DesktopApiService::apiBaseUrl(), atPort.baseUrl());
+        QVERIFY(atDefault.requests().isEmpty());
+
+        // Every later request goes to the discovered port.
+        awaitTask(DesktopApiService::isDNSCryptRunning());
+        QCOMPARE(atPort.paths(), QStringList({"/isrunning", "/isdnscryptrunning"}));
+    }
+
+    void discoveryFallsBackToTheDefaultAddress_data() {
+        QTest::addColumn<std::optional<QByteArray>>("fileText");
+        QTest::newRow("no file") << std::optional<QByteArray>();
+        QTest::newRow("line end after the port") << std::optional<QByteArray>("%1\n");
+        QTest::newRow("a host after the port") << std::optional<QByteArray>("%1@example.com");
+        QTest::newRow("a path after the port") << std::optional<QByteArray>("%1/evil");
+        QTest::newRow("not running at the port") << std::optional<QByteArray>("%1!");
+    }
+
+    void discoveryFallsBackToTheDefaultAddress() {
+        QFETCH(std::optional<QByteArray>, fileText);
+        qputenv("OSTREL_PLATFORM", "macos");
+        FakeBackgroundService &atDefault = *_service;
+        FakeBackgroundService atPort;
+        atPort.answer(QStringLiteral("/isrunning"), "false");
+        if (fileText) {
+            const QByteArray port = QByteArray::number(atPort.port());
+            // "!" marks the case of a good port where the service does not run
+            writePortFile(fileText->endsWith('!') ? port : QString::fromLatin1(*fileText).arg(port).toUtf8());
+        }
+
+        QVERIFY(awaitTask(DesktopApiService::discoverService()));
+        QCOMPARE(DesktopApiService::apiBaseUrl(), atDefault.baseUrl());
+        QCOMPARE(atDefault.paths(), QStringList{"/isrunning"});
+        QCOMPARE(atPort.requests().size(), fileText && fileText->endsWith('!') ? 1 : 0);
+    }
+
+    void failedDiscoveryKeepsTheAddress() {
+        qputenv("OSTREL_PLATFORM", "macos");
+        _service.reset(); // nothing listens at the default address now
+        QVERIFY(!awaitTask(DesktopApiService::discoverService()));
+        QCOMPARE(DesktopApiService::apiBaseUrl(), _defaultUrl);
+    }
+
+    void noDiscoveryOffMacOS_data() {
+        QTest::addColumn<QByteArray>("platform");
+        QTest::newRow("windows") << QByteArray("windows");
+        QTest::newRow("linux") << QByteArray("linux");
+    }
+
+    void noDiscoveryOffMacOS() {
+        QFETCH(QByteArray, platform);
+        qputenv("OSTREL_PLATFORM", platform);
+        FakeBackgroundService &atDefault = *_service;
+        FakeBackgroundService atPort;
+        writePortFile(QByteArray::number(atPort.port()));
+        QVERIFY(awaitTask(DesktopApiService::discoverService()));
+        QCOMPARE(DesktopApiService::apiBaseUrl(), atDefault.baseUrl());
+        QVERIFY(atDefault.requests().isEmpty());
+        QVERIFY(atPort.requests().isEmpty());
+    }
+
+    void installerRunsThroughOsascriptAsOneHarmlessScript() {
+        qputenv("OSTREL_PLATFORM", "macos");
+        RecordingProcessRunner runner;
+        RecordingCrashReporter reporter;
+        const QString hostilePrompt = "Say \"hi\" \\ then\" & do shell script \"rm -rf ~";
+
+        QVERIFY(awaitTask(DesktopApiService::reinstallService(hostilePrompt)));
+        QCOMPARE(runner.runs.size(), 1);
+        QCOMPARE(runner.runs[0].program, QStringLiteral("/usr/bin/osascript"));
+        // Written without raw strings: moc loses its way in raw strings holding backslashes.
+        const QString script = "do shell script ((quoted form of \"/Applications/O "
+                               "\\\"x\\\"/ostrel-service\") & \" install 2>&1\")"
+                               " with prompt \"Say \\\"hi\\\" \\\\ then\\\" & do shell script \\\"rm -rf ~\""
+                               " with administrator privileges";
+        QCOMPARE(runner.runs[0].arguments, QStringList({"-e", script}));
+        QVERIFY(reporter.exceptions.isEmpty());
+    }
+
+    void installerFailuresAreReported_data() {
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("password dialog cancelled") << true << 1 << "Install" << QByteArray("macos") << 1;
+        QTest::newRow("osascript missing") << false << -1 << "Install" << QByteArray("macos") << 1;
+        QTest::newRow("line break in the prompt") << true << 0 << "Install\ndo" << QByteArray("macos") << 0;
+        QTest::newRow("not on macOS") << true << 0 << "Install" << QByteArray("windows") << 0;
+    }
+
+    void installerFailuresAreReported() {
+        QFETCH(bool, started);
+        QFETCH(int, exitCode);
+        QFETCH(QString, prompt);
+        QFETCH(QByteArray, platform);
+        QFETCH(int, runs);
+        qputenv("OSTREL_PLATFORM", platform);
+        RecordingProcessRunner runner;
+        runner.result = ProcessResult{started, false, exitCode, "User canceled. (-128)", {}};
+        RecordingCrashReporter reporter;
+
+        QVERIFY(!awaitTask(DesktopApiService::reinstallService(prompt)));
+        QCOMPARE(runner.runs.size(), runs);
+        QCOMPARE(reporter.exceptions.size(), 1);
+    }
+};
+
+OSTREL_TEST_MAIN(TestDesktopApiService)
+#include "tst_desktop_api_service.moc"

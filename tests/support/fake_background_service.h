@@ -1,0 +1,56 @@
+#pragma once
+// The background service's loopback interface for tests, on 127.0.0.1: the eight POST paths, each
+// answered from a script (body, status, delay), every request recorded. It is strict: a request whose
+// headers or body break the rules of its path is recorded as a violation (and still answered), and a
+// request to any other path or with another method is unexpected (answered 404).
+//
+//     FakeBackgroundService service;                     // answers "true" on every truth path
+//     service.answer("/proxy_stats", "1700000000000");
+//     service.answer("/isrunning", "true", 200, 1500ms);  // answered late
+//     ... point the client at service.baseUrl() ...
+//     QVERIFY(service.violations().isEmpty());
+
+#include "support/fake_http_server.h"
+
+#include <QStringList>
+
+namespace ostrel::test {
+
+class FakeBackgroundService {
+public:
+    // Answers "true" on every path but "/proxy_stats", which answers "false" (not proxying).
+    explicit FakeBackgroundService(quint16 port = 0);
+
+    // "http://127.0.0.1:<port>".
+    QString baseUrl() const;
+    quint16 port() const { return _server.port(); }
+    bool isListening() const { return _server.isListening(); }
+
+    // Scripts the answer of one of the eight paths, replacing the earlier one.
+    void answer(const QString &path, QByteArray body, int status = 200,
+                std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+    // Closes the connection of every later request to `path` without answering.
+    void dropRequestsTo(const QString &path);
+
+    QList<HttpRequest> requests() const { return _server.requests(); }
+    QList<HttpRequest> requestsTo(const QString &path) const { return _server.requestsTo(path); }
+    // The paths of all requests so far, in order.
+    QStringList paths() const;
+    QList<HttpRequest> unexpectedRequests() const { return _server.unexpectedRequests(); }
+    // One line per request that broke the rules of its path.
+    QStringList violations() const { return _violations; }
+    void clearRequests();
+    bool waitForRequests(int count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+        return _server.waitForRequests(count, timeout);
+    }
+
+    FakeHttpServer &server() { return _server; }
+
+private:
+    void check(const HttpRequest &request);
+
+    FakeHttpServer _server;
+    QStringList _violations;
+};
+
+} // namespace ostrel::test
