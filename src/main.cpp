@@ -1,3 +1,4 @@
+#include "app/app.h"
 #include "app/root_view.h"
 #include "app/startup_error_window.h"
 #include "i18n/language_switcher.h"
@@ -52,8 +53,8 @@ QCoro::Task<> mainAsync(ostrel::RootView &rootView) {
     try {
         ostrel::startCrashReporter(ostrel::chooseCrashEndpoint(
             {OSTREL_CRASH_ENDPOINT_IOS, OSTREL_CRASH_ENDPOINT_ANDROID, OSTREL_CRASH_ENDPOINT_DESKTOP}));
-        // START-UP STEP: `co_await App().initialize();` goes here. Nothing is shown before it completes.
-        // It restores the stored language (LanguageSwitcher::restoreChosenLocale) before the texts load.
+        // Nothing is shown before the facade is ready; it restores the stored language first.
+        co_await ostrel::App().initialize();
         ostrel::LanguageSwitcher::instance().start();
         if (!rootView.load()) {
             showStartupError(rootView.errorText());

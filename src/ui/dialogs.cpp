@@ -3,6 +3,7 @@
 #include "platform/logging.h"
 #include "platform/url_opener.h"
 #include "ui/dialog_host.h"
+#include "utils/detached_task.h"
 
 #include <QScopeGuard>
 #include <QUrl>
@@ -29,13 +30,13 @@ void actOnUpdateChoice(int choice, const QString &redirectUrl) {
     UpdateOfferActions *actions = choice == dialogDismissed ? nullptr : updateOfferActions();
     switch (choice) {
     case RemindLater:
-        if (actions) actions->remindAboutUpdateLater(5);
+        if (actions) runDetached(actions->remindAboutUpdateLater(5), lcUi());
         break;
     case Ignore:
-        if (actions) actions->ignoreThisUpdate();
+        if (actions) runDetached(actions->ignoreThisUpdate(), lcUi());
         break;
     case OpenDownloadPage:
-        if (actions) actions->remindAboutUpdateLater(1);
+        if (actions) runDetached(actions->remindAboutUpdateLater(1), lcUi());
         openUrl(redirectUrl);
         break;
     }

@@ -14,8 +14,9 @@ namespace ostrel {
 class UpdateOfferActions {
 public:
     virtual ~UpdateOfferActions() = default;
-    virtual void remindAboutUpdateLater(int days) = 0;
-    virtual void ignoreThisUpdate() = 0;
+    // Both complete once the choice is stored; the dialog starts them without waiting.
+    virtual QCoro::Task<> remindAboutUpdateLater(int minutes) = 0;
+    virtual QCoro::Task<> ignoreThisUpdate() = 0;
 };
 // Installs `actions` (not owned); nullptr: the buttons only close the dialog (and log).
 void setUpdateOfferActions(UpdateOfferActions *actions);

@@ -17,8 +17,14 @@ namespace {
 class RecordingUpdateActions : public UpdateOfferActions {
 public:
     QStringList calls;
-    void remindAboutUpdateLater(int days) override { calls << QString("remind %1").arg(days); }
-    void ignoreThisUpdate() override { calls << "ignore"; }
+    QCoro::Task<> remindAboutUpdateLater(int minutes) override {
+        calls << QString("remind %1").arg(minutes);
+        co_return;
+    }
+    QCoro::Task<> ignoreThisUpdate() override {
+        calls << "ignore";
+        co_return;
+    }
 };
 
 AppUpdateData offer(const QString &text, const QString &url) {

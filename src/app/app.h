@@ -1,0 +1,182 @@
+#pragma once
+// The application facade: the one object that holds the client's state in memory and offers every
+// operation the screens need. Screens reach it through App(); it calls the remote API client, the
+// connection service and the settings store, keeps what it learns in the store and announces changes on
+// its event bus.
+//
+//     if (co_await App().login(user, password)) navigator.pushNamedAndRemoveAll("/main");
+
+#include "api/models/account.h"
+#include "api/models/auth_data.h"
+#include "api/models/order.h"
+#include "api/models/payment_data.h"
+#include "api/models/payment_method.h"
+#include "api/models/payment_plan.h"
+#include "api/models/payout.h"
+#include "api/models/vpn_node.h"
+#include "api/response/calculate_balance_method_data.h"
+#include "api/response/commission_list.h"
+#include "api/response/invitee_list.h"
+#include "app/app_settings.h"
+#include "app/navigator.h"
+#include "app/route_observer.h"
+#include "i18n/locale.h"
+#include "service/dns_mode.h"
+#include "service/push_service.h"
+#include "service/vpn_service.h"
+#include "ui/dialogs.h"
+#include "utils/event_bus.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QSettings>
+#include <memory>
+#include <optional>
+
+namespace ostrel {
+
+// The version and build number of the running program.
+struct PackageInfo {
+    QString version;
+    QString buildNumber;
+};
+
+// Where the facade keeps its preferences and tokens; the defaults are the user's preferences file and the
+// system keychain, tests pass their own.
+struct AppStores {
+    std::unique_ptr<QSettings> preferences;
+    std::unique_ptr<CredentialStore> credentials;
+    static AppStores userStores();
+};
+
+class AppImpl final : public QObject, public UpdateOfferActions {
+    Q_OBJECT
+
+public:
+    AppImpl();
+    ~AppImpl() override;
+
+    // Start-up, once, before the first view: package information, the settings store and its migration,
+    // the stored locale, tokens, account, node and DNS values, the push bridge, the connection service and
+    // the account monitor. Completes with true; a failure outside the guarded reads is raised.
+    QCoro::Task<bool> initialize(AppStores stores = AppStores::userStores());
+
+    // --- Sign-in (each completes with true on success)
+    QCoro::Task<bool> login(QString username, QString password);
+    // Raises what the service or the store raise (the signup screen shows them).
+    QCoro::Task<bool> register2(QString email, QString password, QString code);
+    // Checks the stored sign-in against the service.
+    QCoro::Task<bool> logIntoAccount();
+    QCoro::Task<> logout();
+
+    // --- Account refresh and monitor
+    QCoro::Task<> updateAccount();
+    void startMonitoringAccount();
+    void stopMonitoringAccount();
+    bool isExpiredProAccount() const;
+    bool isExpiredFreeTrial() const;
+    bool shouldShowSplashScreenAd() const;
+
+    // --- Update offer (the update dialog's buttons start these without waiting); both complete when stored
+    QCoro::Task<> remindAboutUpdateLater(int minutes) override;
+    QCoro::Task<> ignoreThisUpdate() override;
+
+    // --- Device
+    QCoro::Task<QString> generateOrRecoverDeviceIdentifier();
+    QCoro::Task<std::optional<QString>> getDeviceName();
+
+    // --- Application mode, support, locale
+    QString getAppMode() const;
+    void setAppMode(const QString &mode);
+    QCoro::Task<> showSupportChat();
+    void changeLocale(const Locale &locale);
+    std::optional<QLocale> getSelectedLocale() const;
+    void setEffectiveLocaleCode(const QString &code);
+    std::optional<QString> getEffectiveLocaleCode() const;
+
+    // --- Connection and preferences
+    void disconnect();
+    bool isDisconnected() const;
+    void selectNode(std::optional<VpnNode> node);
+    bool hasSelectedNode() const { return selectedNode.has_value(); }
+    QCoro::Task<std::optional<QList<VpnNode>>> updateNodeList();
+    void changeDNSMode(DNSMode mode);
+    void changePrimaryDNS(const QString &address);
+    void changeSecondaryDNS(const QString &address);
+    void changeIsPrimaryDNSOverVPN(bool overVpn);
+    void changeIsSecondaryDNSOverVPN(bool overVpn);
+    // Stores the ports only when the background service took them.
+    QCoro::Task<bool> setSOCKSPorts(int socks4Port, int socks5Port);
+    QCoro::Task<bool> isPortAvailable(int port);
+    bool useSmartRouting() const;
+    bool isShowVpnStats() const;
+    // A fresh proxy token for every connection; it is not kept.
+    QCoro::Task<std::optional<QString>> getProxyToken2();
+
+    // --- Commerce and affiliate program (raised: errors reach the caller unless noted)
+    QCoro::Task<std::optional<PaymentData>> purchase(PaymentPlan plan, PaymentMethod method,
+                                                     bool useNativeApp);
+    QCoro::Task<std::optional<Order>> getOrder(QString orderUid);
+    QCoro::Task<std::optional<CalculateBalanceMethodData>> calculateAvailablePayoutBalance();
+    QCoro::Task<bool> requestPayout(QString bank, QString payee, QString account);
+    QCoro::Task<std::optional<QList<Payout>>> getPayouts();
+    // Never raises: a failure is reported and gives none.
+    QCoro::Task<std::optional<CommissionList>> getCommissions();
+    QCoro::Task<std::optional<InviteeList>> getInvitees();
+    QCoro::Task<bool> bindReferralCode(QString code);
+    QCoro::Task<bool> customizeReferralCode(QString code);
+
+    // --- E-mail codes and passwords
+    QCoro::Task<bool> sendRegistrationCode(QString email);
+    QCoro::Task<bool> sendPasswordResetCode(QString email);
+    // Never raise: a failure is reported and gives false.
+    QCoro::Task<bool> changePassword(QString email, QString code, QString password);
+    QCoro::Task<bool> changeMyPassword(QString password);
+
+    // --- State (read by the screens; changed only through the operations above)
+    // The root navigator and its route observer: code without a screen of its own reaches them here.
+    Navigator &navigatorKey() const { return navigator(); }
+    RouteObserver &routeObserver() const { return navigator().observer(); }
+    std::unique_ptr<AppSettings> appSettings;
+    std::unique_ptr<PushService> pushService;
+    std::unique_ptr<VpnService> vpnService;
+    std::optional<AuthData> authData;
+    std::optional<Account> account;
+    std::optional<VpnNode> selectedNode;
+    DNSMode dnsMode = DNSMode::TCP_Fallback;
+    QString primaryDNS = QStringLiteral("8.8.8.8");
+    bool isPrimaryDNSOverVPN = true;
+    QString secondaryDNS = QStringLiteral("8.8.4.4");
+    bool isSecondaryDNSOverVPN = true;
+    std::optional<QList<VpnNode>> nodeList;
+    bool isUpdatingAccount = false;
+    bool isMonitoringAccount = false;
+    EventBus eventBus;
+    PackageInfo packageInfo;
+
+private:
+    QCoro::Task<PackageInfo> readPackageInfo() const;
+    void restoreConnectionPreferences();
+    void keepSignIn(const AuthData &auth);
+    void keepAccountData(const Account &newAccount, const std::optional<SplashScreenAd> &ad,
+                         const std::optional<MainScreenText> &text);
+    QCoro::Task<> refreshAccount();
+    QCoro::Task<> offerUpdate(AppUpdateData offer);
+    QCoro::Task<> monitorAccount(quint64 generation);
+    QCoro::Task<> registerPushToken(QString token);
+    void showPushNotification(const PushNotificationData &notification);
+    // The access token of the signed-in account; throws when nobody is signed in.
+    QString accessToken() const;
+
+    AppStores _stores;
+    quint64 _monitorGeneration = 0;
+    Subscription _pushTokens;
+    Subscription _pushMessages;
+};
+
+// The one facade of the program, created at first use.
+AppImpl &App();
+// For tests: drops the facade; the next App() creates a fresh one.
+void resetAppForTesting();
+
+} // namespace ostrel
