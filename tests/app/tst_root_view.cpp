@@ -1,6 +1,7 @@
 // End to end: the real root view, offscreen, from its first route through navigation and dialogs.
 
 #include "app/navigator.h"
+#include "support/screen_fixture.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
@@ -49,6 +50,9 @@ private slots:
     }
 
     void quickSuccessionOfRouteChangesEndsInStep() {
+        // Real screens read the facade, which the program starts before its first view.
+        test::ScreenFixture app;
+        QVERIFY(app.isStarted());
         UiHarness ui;
         QVERIFY(ui.start());
         navigator().push("/main");
