@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "app/events.h"
 #include "app/navigator.h"
+#include "platform/channel_errors.h"
 #include "platform/clock.h"
 #include "platform/crash_reporter.h"
 #include "platform/logging.h"
@@ -31,6 +32,16 @@ bool isUpOrComingUp(VpnState state) {
 
 QString twoDigits(qint64 part) {
     return part <= 9 ? "0" + QString::number(part) : QString::number(part);
+}
+
+// Nobody waits for the answer. A system without a push bridge behind the channel (a Linux desktop) is no
+// failure worth a report.
+QCoro::Task<> askForPushPermission() {
+    try {
+        co_await PushService::requestPermission();
+    } catch (const NotImplementedException &error) {
+        qCDebug(lcPush).noquote() << "No push notifications here:" << error.what();
+    }
 }
 
 // The advertisement fades in over whatever is shown; nobody waits for it to close.
@@ -347,7 +358,7 @@ void MainScreenState::onApplicationStateChanged(Qt::ApplicationState state) {
 }
 
 void MainScreenState::showAdOrAskForPushPermission() {
-    if (!checkIfNeedToShowAd()) runDetached(PushService::requestPermission(), lcUi());
+    if (!checkIfNeedToShowAd()) runDetached(askForPushPermission(), lcUi());
 }
 
 } // namespace ostrel

@@ -2,12 +2,17 @@
 // statistics row per platform. The state is driven directly, over the real facade, navigator and
 // connection service against fakes of the remote and background services.
 
+#include "api/models/app_update_data.h"
 #include "app/app.h"
+#include "app/events.h"
 #include "app/navigator.h"
 #include "screens/main_screen.h"
 #include "screens/node_list_screen.h"
 #include "service/vpn_service.h"
 #include "support/fake_clock.h"
+#include "support/log_capture.h"
+#include "support/recording_crash_reporter.h"
+#include "support/recording_dialog_host.h"
 #include "support/screen_fixture.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
@@ -239,10 +244,14 @@ private slots:
         app.api.on("POST", "/account/proxytoken2",
                    HttpResponse::json(R"({"success": false, "code": "AccessDenied", "message": "No"})"));
         auto screen = openMainScreen();
+        RecordingCrashReporter reporter;
+        RecordingDialogHost dialogs;
 
         const auto outcome = waitForTask(screen->connectButtonClicked());
         QVERIFY(outcome.finished && !outcome.error);
         QVERIFY(!screen->isBusy());
+        QVERIFY(reporter.exceptions.last().contains("AccessDenied"));
+        QVERIFY(dialogs.shown().isEmpty());
         QCOMPARE(navigator().routeNames(), QStringList{"/main"});
         QVERIFY(ScreenFixture::backgroundService().requestsTo("/enable_proxy").isEmpty());
     }
@@ -260,6 +269,75 @@ private slots:
         awaitTask(screen->connectButtonClicked());
         QCOMPARE(navigator().currentRouteName(), "/purchase");
         QCOMPARE(App().selectedNode->idname, "us-pro");
+    }
+
+    void firstFrameShowsTheAdvertisementWhenDue() {
+        ScreenFixture app;
+        QVERIFY(app.isStarted());
+        awaitTask(App().appSettings->saveSplashScreenAd(
+            SplashScreenAd{.imageUrl = QStringLiteral("http://127.0.0.1:9/ad.png"), .hideDelayInSec = 5}));
+        auto screen = openMainScreen();
+        screen->firstFrameDrawn();
+        QCOMPARE(navigator().routeNames(), (QStringList{"/main", "/ad"}));
+        QVERIFY(navigator().currentRoute()->fades());
+
+        // Due again (no interval): the advertisement on top is replaced, not stacked.
+        QVERIFY(screen->checkIfNeedToShowAd());
+        QCOMPARE(navigator().routeNames(), (QStringList{"/main", "/ad"}));
+    }
+
+    void accountUpdateStopsTheTunnelOfAnExpiredAccount() {
+        ScreenFixture app;
+        QVERIFY(app.isStarted());
+        app.signIn(ScreenFixture::account());
+        auto screen = openMainScreen();
+        App().eventBus.fire(AccountUpdatedEvent{});
+        QTest::qWait(100);
+        QVERIFY(ScreenFixture::backgroundService().requestsTo("/disable_proxy").isEmpty());
+
+        App().account = ScreenFixture::account(AccountType::PRO, true);
+        QSignalSpy rebuilt(screen.get(), &MainScreenState::rebuilt);
+        App().eventBus.fire(AccountUpdatedEvent{});
+        QVERIFY(rebuilt.wait(2000));
+        QCOMPARE(screen->accountNotice(), MainScreenState::AccountNotice::ProExpired);
+        QVERIFY(ScreenFixture::backgroundService().waitForRequests(1));
+        QVERIFY(QTest::qWaitFor(
+            [] { return ScreenFixture::backgroundService().requestsTo("/disable_proxy").size() == 1; },
+            3000));
+    }
+
+    void uncoveredScreenRefreshesTheAccount() {
+        ScreenFixture app;
+        QVERIFY(app.isStarted());
+        app.signIn(ScreenFixture::account());
+        app.api.on("POST", "/account",
+                   HttpResponse::json(R"({"success": true, "account": {"uid": "u1", "type": "pro"}})"));
+        auto screen = openMainScreen();
+        QCOMPARE(screen->topBadge(), MainScreenState::TopBadge::UpgradeButton);
+        QSignalSpy rebuilt(screen.get(), &MainScreenState::rebuilt);
+        navigator().push(QStringLiteral("/settings"));
+        navigator().pop();
+        QVERIFY(app.api.waitForRequests(1));
+        QCOMPARE(app.api.requests().first().path, "/account");
+        QVERIFY(
+            QTest::qWaitFor([&] { return screen->topBadge() == MainScreenState::TopBadge::ProBadge; }, 3000));
+    }
+
+    void newVersionOffersTheUpdate() {
+        ScreenFixture app;
+        QVERIFY(app.isStarted());
+        RecordingDialogHost dialogs;
+        LogCapture log;
+        auto screen = openMainScreen();
+        AppUpdateData offer;
+        offer.forBuildsLowerThen = 200;
+        offer.dialogText = QStringLiteral("Version 2 is here");
+        offer.redirectUrl = QStringLiteral("https://example.org/download");
+        App().eventBus.fire(NewVersionAvailableEvent(std::make_shared<const AppUpdateData>(offer)));
+        QVERIFY(dialogs.waitForShown(1));
+        QCOMPARE(dialogs.top().text, "Version 2 is here");
+        QVERIFY(log.messages().contains("New version available for builds before 200"));
+        dialogs.dismiss();
     }
 };
 

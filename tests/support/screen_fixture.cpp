@@ -7,6 +7,8 @@
 #include "platform/clock.h"
 #include "support/task_outcome.h"
 
+#include <QTest>
+
 namespace ostrel::test {
 
 ScreenFixture::ScreenFixture(const QByteArray &platform) {
@@ -35,6 +37,8 @@ ScreenFixture::ScreenFixture(const QByteArray &platform) {
 }
 
 ScreenFixture::~ScreenFixture() {
+    // An account refresh still on its way would fail over to the next test's addresses.
+    [[maybe_unused]] const bool settled = QTest::qWaitFor([] { return !App().isUpdatingAccount; }, 3000);
     navigator().replaceAll(QStringLiteral("/"));
     resetAppForTesting();
     qunsetenv("OSTREL_PLATFORM");
@@ -43,6 +47,9 @@ ScreenFixture::~ScreenFixture() {
 void ScreenFixture::signIn(const Account &account) {
     App().authData = AuthData{QStringLiteral("access-1"), QStringLiteral("refresh-1")};
     App().account = account;
+    // A refresh (the main screen asks for one when it is uncovered) brings the same account back.
+    const nlohmann::ordered_json reply = {{"success", true}, {"account", account.toJson()}};
+    api.on("POST", "/account", HttpResponse::json(QByteArray::fromStdString(reply.dump())));
 }
 
 FakeBackgroundService &ScreenFixture::backgroundService() {

@@ -28,7 +28,8 @@ public:
     ~ScreenFixture();
 
     bool isStarted() const { return m_started; }
-    // Signs in without the service: the tokens and `account` are held as after a login.
+    // Signs in without the service: the tokens and `account` are held as after a login, and the service
+    // answers an account refresh with `account`.
     void signIn(const Account &account);
 
     static FakeBackgroundService &backgroundService();
