@@ -5,7 +5,9 @@
 #include "app/navigator.h"
 #include "i18n/language_switcher.h"
 #include "platform/timings.h"
+#include "support/recording_url_opener.h"
 #include "support/screen_fixture.h"
+#include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
 
@@ -23,6 +25,8 @@ private slots:
         LanguageSwitcher::instance().start(Locale("en", "US"));
         timings().desktopMonitorPeriod = 200ms;
     }
+
+    void cleanup() { timings().adCountdownTick = Timings{}.adCountdownTick; }
 
     void pickARegionConnectAndDisconnect() {
         ScreenFixture app;
@@ -70,6 +74,32 @@ private slots:
         QVERIFY(ui.waitUntil([&] { return ui.text("connectButton") == "CONNECT VPN"; }));
         QVERIFY(!ui.find("statsRow")->isVisible());
         QVERIFY(service.violations().isEmpty());
+    }
+
+    void advertisementRefusesBackWhileCountingAndOpensItsLink() {
+        ScreenFixture app;
+        QVERIFY(app.isStarted());
+        RecordingUrlOpener opener;
+        timings().adCountdownTick = 60s; // the count-down stays where it is while the test looks
+        awaitTask(App().appSettings->saveSplashScreenAd(
+            SplashScreenAd{.imageUrl = QString(),
+                           .redirectUrl = QStringLiteral("https://example.org/offer"),
+                           .hideDelayInSec = 3}));
+
+        UiHarness ui;
+        QVERIFY(ui.start());
+        navigator().replaceAll(QStringLiteral("/main"));
+        QVERIFY(ui.waitForRoute(QStringLiteral("/ad"))); // due: never shown before
+        QVERIFY(ui.waitUntil([&] { return ui.text("adCloseText") == "3 SEC"; }));
+        QTest::keyClick(ui.window(), Qt::Key_Escape);
+        QTest::qWait(100);
+        QCOMPARE(navigator().currentRouteName(), "/ad");
+
+        QVERIFY(ui.click("adPicture"));
+        // The main screen, which the advertisement covered while it was still fading in, shows whole again.
+        QVERIFY(ui.waitForRoute(QStringLiteral("/main")));
+        QCOMPARE(ui.find("page:/main")->opacity(), 1.0);
+        QCOMPARE(opener.opened, QList<QUrl>{QUrl("https://example.org/offer")});
     }
 };
 
