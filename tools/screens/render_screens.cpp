@@ -82,9 +82,13 @@ void fillSampleContent(ScreenFixture &app) {
     app.api.on("POST", "/content/announcements", HttpResponse::json(R"({"success": true, "data": [
         {"date": "2021-03-05T10:00:00", "text": "New servers in Tokyo and Singapore"},
         {"date": "2021-02-14T08:30:00", "text": "Scheduled maintenance on Sunday from 02:00 to 03:00 UTC"}]})"));
-    test::awaitTask(App().appSettings->saveMainScreenText(
-        MainScreenText{QStringLiteral("Invite friends and get a free month"),
-                       QStringLiteral("https://example.org/invite")}));
+    const MainScreenText footer{QStringLiteral("Invite friends and get a free month"),
+                                QStringLiteral("https://example.org/invite")};
+    test::awaitTask(App().appSettings->saveMainScreenText(footer));
+    // Account refreshes bring the same footer back.
+    const nlohmann::ordered_json refresh = {
+        {"success", true}, {"account", App().account->toJson()}, {"mainScreenText", footer.toJson()}};
+    app.api.on("POST", "/account", HttpResponse::json(QByteArray::fromStdString(refresh.dump())));
     test::awaitTask(
         App().appSettings->saveSplashScreenAd(SplashScreenAd{.imageUrl = app.api.url("/ad.png").toString(),
                                                              .hideDelayInSec = 5,
