@@ -34,12 +34,20 @@ T.StackView {
         }
     }
 
-    // The page below stays in view while the new one fades in over it.
+    // The page below stays in view while the new one fades in over it. A page that was still fading in
+    // when the next one came (the main screen opens the advertisement right after its first frame) is
+    // shown whole below it and when it comes back: an interrupted transition leaves its opacity where it
+    // stopped.
     pushEnter: FadeInRoute {}
-    pushExit: Transition { PauseAnimation { duration: 220 } }
+    pushExit: Transition {
+        PropertyAction { property: "opacity"; value: 1 }
+        PauseAnimation { duration: 220 }
+    }
     replaceEnter: FadeInRoute {}
     replaceExit: Transition { PauseAnimation { duration: 220 } }
-    popEnter: Transition {}
+    popEnter: Transition {
+        PropertyAction { property: "opacity"; value: 1 }
+    }
     popExit: Transition {
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 180; easing.type: Easing.InCubic }
     }

@@ -1,21 +1,27 @@
 // Draws every route of the route table, the shared kit and the dialogs to PNG files, for looking at
 // them: render_screens <output folder>.
 
+#include "app/app.h"
 #include "app/navigator.h"
 #include "app/route_table.h"
 #include "i18n/language_switcher.h"
-#include "support/app_fixture.h"
+#include "platform/clock.h"
+#include "platform/timings.h"
+#include "support/screen_fixture.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
 #include "ui/dialogs.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QPainter>
 
 using namespace ostrel;
-using namespace std::chrono_literals;
-using ostrel::test::AppFixture;
+using ostrel::test::HttpResponse;
+using ostrel::test::ScreenFixture;
 using ostrel::test::UiHarness;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -39,18 +45,100 @@ bool renderRoutes(UiHarness &ui, const QString &folder) {
     return ok;
 }
 
-// The splash screen's failure view: every check of the stored sign-in refused.
-bool renderSplashFailure(UiHarness &ui, AppFixture &app, const QString &folder) {
-    app.api.on("POST", "/account", test::HttpResponse::json(test::failureReply("TokenRejected", "Refused")));
-    navigator().replaceAll("/");
-    const auto failed = [&] {
-        const QQuickItem *button = ui.find(QStringLiteral("splashTryAgainButton"));
-        return button && button->isVisible();
-    };
-    const bool shown = ui.waitForRoute("/") && app.advanceUntil(failed, 120s);
-    app.api.clearRoutes();
+// A stand-in advertisement picture, served by the fake remote service.
+QByteArray samplePicture() {
+    QImage image(720, 1280, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient background(0, 0, 720, 1280);
+    background.setColorAt(0, QColor("#1D2B64"));
+    background.setColorAt(1, QColor("#60A8F4"));
+    painter.fillRect(image.rect(), background);
+    painter.setPen(Qt::white);
+    painter.setFont(QFont("DejaVu Sans", 64, QFont::Bold));
+    painter.drawText(QRect(0, 420, 720, 120), Qt::AlignCenter, "Go PRO");
+    painter.setFont(QFont("DejaVu Sans", 30));
+    painter.drawText(QRect(0, 560, 720, 60), Qt::AlignCenter, "All regions, no limits");
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// What the remote service holds for the pictures: a signed-in free account, regions, a footer link, an
+// advertisement (shown a minute ago, so the main screen does not open it by itself) and announcements.
+void fillSampleContent(ScreenFixture &app) {
+    app.signIn(ScreenFixture::account());
+    const QList<VpnNode> nodes{ScreenFixture::node("us-1", "United States - New York", "US"),
+                               ScreenFixture::node("de-1", "Germany - Frankfurt", "DE"),
+                               ScreenFixture::node("jp-1", "Japan - Tokyo", "JP", VpnNodeType::PRO),
+                               ScreenFixture::node("sg-1", "Singapore", "SG", VpnNodeType::PRO)};
+    App().selectNode(nodes[1]);
+    app.api.on("GET", "/nodes/list", HttpResponse::json(ScreenFixture::nodeListReply(nodes)));
+    app.api.on("POST", "/account/proxytoken2",
+               HttpResponse::json(R"({"success":true,"data":{"proxyToken":"p"}})"));
+    app.api.on("GET", "/ad.png", HttpResponse::text(samplePicture(), 200, "image/png"));
+    app.api.on("POST", "/content/announcements", HttpResponse::json(R"({"success": true, "data": [
+        {"date": "2021-03-05T10:00:00", "text": "New servers in Tokyo and Singapore"},
+        {"date": "2021-02-14T08:30:00", "text": "Scheduled maintenance on Sunday from 02:00 to 03:00 UTC"}]})"));
+    const MainScreenText footer{QStringLiteral("Invite friends and get a free month"),
+                                QStringLiteral("https://example.org/invite")};
+    test::awaitTask(App().appSettings->saveMainScreenText(footer));
+    // Account refreshes bring the same footer back.
+    const nlohmann::ordered_json refresh = {
+        {"success", true}, {"account", App().account->toJson()}, {"mainScreenText", footer.toJson()}};
+    app.api.on("POST", "/account", HttpResponse::json(QByteArray::fromStdString(refresh.dump())));
+    test::awaitTask(
+        App().appSettings->saveSplashScreenAd(SplashScreenAd{.imageUrl = app.api.url("/ad.png").toString(),
+                                                             .hideDelayInSec = 5,
+                                                             .presentNotMoreOftenThenInSec = 3600}));
+    test::awaitTask(App().appSettings->setSplashScreenAdLastShowDate(ostrel::clock().now().addSecs(-60)));
+}
+
+bool shoot(UiHarness &ui, const QString &path) {
     QTest::qWait(settleMs);
-    return shown && ui.saveScreenshotTo(folder + "/route_root_failed.png");
+    return ui.saveScreenshotTo(path);
+}
+
+// The main screen of a desktop computer while connected, and in the compact layout of a short window.
+bool renderDesktopMainScreen(UiHarness &ui, const QString &folder) {
+    navigator().replaceAll("/main");
+    bool ok = ui.waitForRoute("/main");
+    const qint64 started = QDateTime::currentMSecsSinceEpoch() - (2 * 3600 + 5 * 60 + 9) * 1000;
+    ScreenFixture::backgroundService().answer("/proxy_stats", QByteArray::number(started));
+    ok = ui.waitUntil([&] { return ui.find("statsRow")->isVisible(); }) && ok;
+    ok = shoot(ui, folder + "/main_connected_desktop.png") && ok;
+    // The region list as the region button opens it, with the chosen region marked.
+    ok = ui.click("regionButton") && ui.waitForRoute("/nodes") && ui.waitForItem("nodeRow1") && ok;
+    ok = shoot(ui, folder + "/nodes_selected.png") && ok;
+    navigator().pop();
+    ok = ui.waitForRoute("/main") && ok;
+    ui.window()->resize(360, 640);
+    ok = shoot(ui, folder + "/main_connected_compact.png") && ok;
+    ui.window()->resize(400, 720);
+    ScreenFixture::backgroundService().answer("/proxy_stats", "false");
+    return ok;
+}
+
+// The main screen of a phone: connecting, then connected with the traffic columns and the support link.
+bool renderPhoneMainScreen(const QString &folder) {
+    ScreenFixture app("android");
+    fillSampleContent(app);
+    test::awaitTask(App().appSettings->setShowVpnStats(true));
+    UiHarness ui;
+    bool ok = ui.start();
+    navigator().replaceAll("/main");
+    ok = ui.waitForRoute("/main") && ok;
+    app.native->pushEvent("vpn_state", QStringLiteral("Connecting"));
+    ok = shoot(ui, folder + "/main_connecting_phone.png") && ok;
+    const qint64 started = QDateTime::currentMSecsSinceEpoch() - 754000;
+    app.native->pushEvent("vpn_state", QStringLiteral("Connected"));
+    app.native->pushEvent(
+        "vpn_stats",
+        QString(R"({"bytesIn":48332800,"bytesOut":3584000,"connectionStartDate":%1})").arg(started));
+    ok = ui.waitUntil([&] { return ui.find("statsRow")->isVisible(); }) && ok;
+    return shoot(ui, folder + "/main_connected_phone.png") && ok;
 }
 
 bool renderDialogs(UiHarness &ui, const QString &folder) {
@@ -80,20 +168,20 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("out/screens");
     QDir().mkpath(folder);
-    // A stored sign-in that the fake service never answers while the clock stands still: the splash
-    // screen stays at "Logging ..." under every other route.
-    AppFixture fakes(AppFixture::SignedIn);
     // The texts of the device's language, as the client shows them.
-    const auto resolve = GeneratedLocalizationsDelegate::resolution(LanguageSwitcher::fallbackLocale());
-    LanguageSwitcher::instance().changeLocale(
-        resolve(Locale::system(), GeneratedLocalizationsDelegate::supportedLocales()));
+    LanguageSwitcher::instance().start();
+
+    timings().desktopMonitorPeriod = 200ms;
 
     bool ok = renderKit(folder);
     {
+        ScreenFixture app;
+        fillSampleContent(app);
         UiHarness ui;
-        ok = ui.start() && renderRoutes(ui, folder) && renderSplashFailure(ui, fakes, folder) &&
+        ok = ui.start() && renderRoutes(ui, folder) && renderDesktopMainScreen(ui, folder) &&
              renderDialogs(ui, folder) && ok;
     }
+    ok = renderPhoneMainScreen(folder) && ok;
     qInfo().noquote() << (ok ? "Screens written to" : "Some screens could not be drawn; see") << folder;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,90 @@
+import QtQuick
+import Ostrel
+
+// The service's announcements: layout and bindings only; AnnouncementScreenState loads them.
+Rectangle {
+    id: screen
+
+    color: "#F5F8FE"
+
+    AnnouncementScreenState {
+        id: screenState
+        objectName: "announcementScreenState"
+    }
+
+    DecorativeBackground {}
+
+    ScrollerWithFooter {
+        anchors.fill: parent
+
+        AppBar {
+            title: qsTrId("AnnouncementsScreenAppBarTitle")
+        }
+
+        Item {
+            width: parent.width
+            height: card.height + 40
+
+            BoxWithShadows {
+                id: card
+                objectName: "announcementCard"
+                x: 20
+                y: 8
+                width: parent.width - 40
+                radius: 12
+                padding: 0
+                height: Math.max(24, rows.height)
+
+                Column {
+                    id: rows
+                    width: parent.width
+
+                    // Dense rows that do not react to taps: the text over its date.
+                    Repeater {
+                        model: screenState.rows
+
+                        Item {
+                            id: row
+                            required property var modelData
+                            required property int index
+
+                            width: rows.width
+                            height: lines.height + 20
+
+                            Rectangle {
+                                visible: row.index > 0
+                                x: 16
+                                width: parent.width - 32
+                                height: 1
+                                color: "#E8EEF8"
+                            }
+
+                            Column {
+                                id: lines
+                                x: 16
+                                y: 10
+                                width: parent.width - 32
+                                spacing: 2
+
+                                Text {
+                                    objectName: "announcementText" + row.index
+                                    width: parent.width
+                                    text: row.modelData.text
+                                    wrapMode: Text.Wrap
+                                    color: "#2D3A4F"
+                                    font.pixelSize: 15
+                                }
+                                Text {
+                                    objectName: "announcementDate" + row.index
+                                    text: row.modelData.date
+                                    color: "#8A94A6"
+                                    font.pixelSize: 13
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,138 @@
+import QtQuick
+import Ostrel
+
+// The list of regions: layout and bindings only; NodeListScreenState loads the list and closes the
+// screen with the tapped node.
+Rectangle {
+    id: screen
+
+    color: "#F5F8FE"
+
+    NodeListScreenState {
+        id: screenState
+        objectName: "nodeListScreenState"
+    }
+
+    DecorativeBackground {}
+
+    ScrollerWithFooter {
+        anchors.fill: parent
+
+        AppBar {
+            title: qsTrId("NodeListScreenAppBarTitle")
+        }
+
+        // The card as wide as the screen less 40; the whole page scrolls as one.
+        Item {
+            width: parent.width
+            height: card.height + 40
+
+            BoxWithShadows {
+                id: card
+                objectName: "nodeCard"
+                x: 20
+                y: 8
+                width: parent.width - 40
+                radius: 12
+                padding: 0
+                height: screenState.loading ? 88 : rows.height
+
+                ProgressSpinner {
+                    objectName: "nodeListProgress"
+                    visible: screenState.loading
+                    anchors.centerIn: parent
+                }
+
+                Column {
+                    id: rows
+                    visible: !screenState.loading
+                    width: parent.width
+
+                    Repeater {
+                        model: screenState.rows
+
+                        Item {
+                            id: row
+                            required property var modelData
+                            required property int index
+
+                            objectName: "nodeRow" + index
+                            width: rows.width
+                            height: 60
+
+                            Rectangle {
+                                anchors.fill: parent
+                                anchors.margins: 1
+                                radius: 10
+                                color: rowArea.pressed ? "#EEF3FD" : rowArea.containsMouse ? "#F6F9FE" : "transparent"
+                            }
+
+                            Image {
+                                id: flag
+                                x: 18
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 32
+                                height: 32
+                                source: row.modelData.flag
+                                fillMode: Image.PreserveAspectFit
+                                sourceSize: Qt.size(64, 48)
+
+                                // A thin frame, so that white parts of a flag keep their edge on the card.
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: flag.paintedWidth + 2
+                                    height: flag.paintedHeight + 2
+                                    color: "transparent"
+                                    border.color: "#E3E8F0"
+                                }
+                            }
+
+                            Text {
+                                objectName: "nodeName" + row.index
+                                anchors.left: flag.right
+                                anchors.leftMargin: 14
+                                anchors.right: mark.left
+                                anchors.rightMargin: 10
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: row.modelData.name
+                                color: "#2D3A4F"
+                                font.pixelSize: 16
+                                elide: Text.ElideRight
+                            }
+
+                            Image {
+                                id: mark
+                                objectName: "selectedMark" + row.index
+                                visible: row.modelData.selected
+                                anchors.right: parent.right
+                                anchors.rightMargin: 18
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: visible ? 24 : 0
+                                height: 24
+                                source: "qrc:/assets/images/selected_node.png"
+                                sourceSize: Qt.size(48, 48)
+                            }
+
+                            // The divider between rows.
+                            Rectangle {
+                                visible: row.index > 0
+                                x: 18
+                                width: parent.width - 36
+                                height: 1
+                                color: "#E8EEF8"
+                            }
+
+                            MouseArea {
+                                id: rowArea
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: screenState.nodeTapped(row.index)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

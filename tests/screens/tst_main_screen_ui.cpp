@@ -1,0 +1,107 @@
+// End to end through the real window: from the main screen the user picks a region, connects against
+// the fake background service until the disconnect caption and a running time show, and disconnects.
+
+#include "app/app.h"
+#include "app/navigator.h"
+#include "i18n/language_switcher.h"
+#include "platform/timings.h"
+#include "support/recording_url_opener.h"
+#include "support/screen_fixture.h"
+#include "support/task_outcome.h"
+#include "support/test_main.h"
+#include "support/ui_harness.h"
+
+#include <QRegularExpression>
+
+using namespace ostrel;
+using namespace ostrel::test;
+using namespace std::chrono_literals;
+
+class MainScreenUiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        LanguageSwitcher::instance().start(Locale("en", "US"));
+        timings().desktopMonitorPeriod = 200ms;
+    }
+
+    void cleanup() { timings().adCountdownTick = Timings{}.adCountdownTick; }
+
+    void pickARegionConnectAndDisconnect() {
+        ScreenFixture app;
+        QVERIFY(app.isStarted());
+        app.signIn(ScreenFixture::account());
+        app.api.on(
+            "GET", "/nodes/list",
+            HttpResponse::json(ScreenFixture::nodeListReply({ScreenFixture::node("us-1", "New York", "US"),
+                                                             ScreenFixture::node("at-1", "Vienna", "AT")})));
+        app.api.on("POST", "/account/proxytoken2",
+                   HttpResponse::json(R"({"success": true, "data": {"proxyToken": "pt-1"}})"));
+        app.api.on("POST", "/account",
+                   HttpResponse::json(R"({"success": true, "account": {"uid": "u1", "type": "free"}})"));
+        FakeBackgroundService &service = ScreenFixture::backgroundService();
+
+        UiHarness ui;
+        QVERIFY(ui.start());
+        navigator().replaceAll(QStringLiteral("/main"));
+        QVERIFY(ui.waitForRoute(QStringLiteral("/main")));
+        QCOMPARE(ui.text("connectButton"), "CONNECT VPN");
+        QCOMPARE(ui.text("regionName"), "Please, select a region");
+
+        QVERIFY(ui.click("regionButton"));
+        QVERIFY(ui.waitForRoute(QStringLiteral("/nodes")));
+        QVERIFY(ui.waitForItem("nodeRow1"));
+        QVERIFY(ui.click("nodeRow1"));
+        QVERIFY(ui.waitForRoute(QStringLiteral("/main")));
+        QCOMPARE(ui.text("regionName"), "Vienna");
+        QCOMPARE(App().selectedNode->idname, "at-1");
+
+        QVERIFY(ui.click("connectButton"));
+        QVERIFY(ui.waitUntil([&] { return !service.requestsTo("/enable_proxy").isEmpty(); }));
+        const qint64 started = QDateTime::currentMSecsSinceEpoch() - 5000;
+        service.answer("/proxy_stats", QByteArray::number(started));
+        QVERIFY(ui.waitUntil([&] { return ui.text("connectButton") == "DISCONNECT VPN"; }));
+        QVERIFY(ui.find("statsRow")->isVisible());
+        const QString shownTime = ui.text("durationText");
+        QVERIFY2(QRegularExpression("^00:00:0[5-9]$").match(shownTime).hasMatch(), qPrintable(shownTime));
+        QVERIFY(ui.waitUntil([&] { return ui.text("durationText") != shownTime; }, 3000)); // the time runs
+        QVERIFY(!ui.find("downloadText")->isVisible()); // no traffic columns on a desktop
+
+        QVERIFY(ui.click("connectButton"));
+        QVERIFY(ui.waitUntil([&] { return !service.requestsTo("/disable_proxy").isEmpty(); }));
+        service.answer("/proxy_stats", "false");
+        QVERIFY(ui.waitUntil([&] { return ui.text("connectButton") == "CONNECT VPN"; }));
+        QVERIFY(!ui.find("statsRow")->isVisible());
+        QVERIFY(service.violations().isEmpty());
+    }
+
+    void advertisementRefusesBackWhileCountingAndOpensItsLink() {
+        ScreenFixture app;
+        QVERIFY(app.isStarted());
+        RecordingUrlOpener opener;
+        timings().adCountdownTick = 60s; // the count-down stays where it is while the test looks
+        awaitTask(App().appSettings->saveSplashScreenAd(
+            SplashScreenAd{.imageUrl = QString(),
+                           .redirectUrl = QStringLiteral("https://example.org/offer"),
+                           .hideDelayInSec = 3}));
+
+        UiHarness ui;
+        QVERIFY(ui.start());
+        navigator().replaceAll(QStringLiteral("/main"));
+        QVERIFY(ui.waitForRoute(QStringLiteral("/ad"))); // due: never shown before
+        QVERIFY(ui.waitUntil([&] { return ui.text("adCloseText") == "3 SEC"; }));
+        QTest::keyClick(ui.window(), Qt::Key_Escape);
+        QTest::qWait(100);
+        QCOMPARE(navigator().currentRouteName(), "/ad");
+
+        QVERIFY(ui.click("adPicture"));
+        // The main screen, which the advertisement covered while it was still fading in, shows whole again.
+        QVERIFY(ui.waitForRoute(QStringLiteral("/main")));
+        QCOMPARE(ui.find("page:/main")->opacity(), 1.0);
+        QCOMPARE(opener.opened, QList<QUrl>{QUrl("https://example.org/offer")});
+    }
+};
+
+OSTREL_TEST_MAIN(MainScreenUiTest)
+#include "tst_main_screen_ui.moc"
