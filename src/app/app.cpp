@@ -424,7 +424,9 @@ void AppImpl::selectNode(std::optional<VpnNode> node) {
 
 QCoro::Task<std::optional<QList<VpnNode>>> AppImpl::updateNodeList() {
     nodeList = co_await ApiServer::getNodeList(accessToken());
-    co_return nodeList;
+    // A copy: gcc 12 moves a member named in co_return, which would empty the held list.
+    std::optional<QList<VpnNode>> fetched = nodeList;
+    co_return fetched;
 }
 
 void AppImpl::changeDNSMode(DNSMode mode) {
