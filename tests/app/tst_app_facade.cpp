@@ -311,6 +311,15 @@ private slots:
         QVERIFY(!awaitTask(App().changePassword("ann@example.org", "123456", "new-password"), 30s));
     }
 
+    void theNodeListIsKeptAsWellAsReturned() {
+        signIn();
+        api->on("GET", "/nodes/list",
+                HttpResponse::json(js("{'success': true, 'nodes': [{'idname': 'a'}, {'idname': 'b'}]}")));
+        const auto fetched = awaitTask(App().updateNodeList());
+        QCOMPARE(fetched->size(), 2);
+        QCOMPARE(App().nodeList, fetched);
+    }
+
     void selectingNoNodeRemovesTheStoredOne() {
         App().selectNode(VpnNode{.idname = "us-1"});
         QVERIFY(App().hasSelectedNode());
