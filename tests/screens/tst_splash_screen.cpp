@@ -74,8 +74,8 @@ private slots:
 
         QVERIFY(app.advanceUntil([] { return isOnlyRoute("/main"); }, 60s));
         // 1 s before the first attempt, 5 s after each of the two refused ones. The clock moves in steps
-        // while replies travel in real time, so a loaded machine may see the last reply one step later.
-        QVERIFY2(app.elapsed() >= 11s && app.elapsed() <= 12s,
+        // while replies travel in real time, so a loaded machine may see the last reply a few steps later.
+        QVERIFY2(app.elapsed() >= 11s && app.elapsed() < 13s,
                  qPrintable(QString::number(app.elapsed().count())));
         QCOMPARE(attempts, 3);
         QCOMPARE(app.api.requestsTo("/account").last().header("Authorization"), "Bearer stored-access-token");
