@@ -85,15 +85,14 @@ private:
 
     QString dialogText() const { return m_ui->text(QStringLiteral("dialogText")); }
 
-    // Waits until `condition` holds: empty when it does, otherwise what went wrong. A dialog that is
-    // not `expectedDialog` ends the wait at once with its text.
+    // Waits until `condition` holds: empty when it does, otherwise what went wrong. A dialog other than
+    // `expectedDialog` ends the wait at once with its text.
     QString waitFor(const std::function<bool()> &condition, const QString &what,
                     const QString &expectedDialog = {}) const {
-        const auto unexpectedDialog = [&] {
-            return QmlDialogHost::instance().isOpen() && dialogText() != expectedDialog;
-        };
-        const bool met = m_ui->waitUntil([&] { return unexpectedDialog() || condition(); }, kStepTimeoutMs);
-        if (unexpectedDialog()) return "A dialog appeared while waiting for " + what + ": " + dialogText();
+        const auto dialogOpen = [] { return QmlDialogHost::instance().isOpen(); };
+        const bool met = m_ui->waitUntil([&] { return dialogOpen() || condition(); }, kStepTimeoutMs);
+        if (dialogOpen() && (!m_ui->waitForDialog() || dialogText() != expectedDialog))
+            return "A dialog appeared while waiting for " + what + ": " + dialogText();
         return met ? QString() : "Timed out waiting for " + what;
     }
 
@@ -147,10 +146,8 @@ private slots:
         QVERIFY(ui.type(QStringLiteral("signupEmailField"), email));
         QVERIFY(ui.click(QStringLiteral("signupSendCodeButton")));
         const QString sentText = QStringLiteral("Check your email for the verification code");
-        QCOMPARE(
-            waitFor([&] { return QmlDialogHost::instance().isOpen(); }, "the code-sent dialog", sentText),
-            QString());
-        QVERIFY(ui.waitForDialog());
+        QCOMPARE(waitFor([] { return QmlDialogHost::instance().isOpen(); }, "the code-sent dialog", sentText),
+                 QString());
         QVERIFY(ui.click(QStringLiteral("dialogButton0")));
         QVERIFY(ui.waitForNoDialog());
 
