@@ -173,6 +173,28 @@ private slots:
                  "Completed");
     }
 
+    void codesAreListedAsJsonForScripts() {
+        post("/account/sendregistrationcode", {{"email", "Bob@Example.com"}});
+        const QString code = latestCodeFor(QStringLiteral("bob@example.com"));
+        const auto listed = [this] {
+            const auto page = httpRequest("GET", url(QStringLiteral("/sandbox/codes.json")));
+            if (page.contentType != "application/json; charset=utf-8") return Json();
+            return Json::parse(page.body.toStdString(), nullptr, false)["codes"];
+        };
+        const Json sent = listed();
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(sent[0], Json({{"email", "bob@example.com"},
+                                {"purpose", "registration"},
+                                {"code", code.toStdString()},
+                                {"sentDate", kStart},
+                                {"used", false}}));
+        QVERIFY(!signUp(QStringLiteral("bob@example.com"), QStringLiteral("secret1")).isEmpty());
+        const Json after = listed(); // signing up sent a second code and used it
+        QCOMPARE(after.size(), 2u);
+        QCOMPARE(after[0]["used"], true);
+        QCOMPARE(after[1]["used"], false);
+    }
+
     void refusalsCarryTheCodesTheScreensTellApart_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>(

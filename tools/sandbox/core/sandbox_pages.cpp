@@ -1,5 +1,6 @@
 #include "core/sandbox_pages.h"
 
+#include "core/api_reply.h"
 #include "core/sandbox_catalogue.h"
 #include "core/sandbox_log.h"
 #include "core/secrets.h"
@@ -19,6 +20,7 @@ namespace {
 using Method = QHttpServerRequest::Method;
 
 constexpr qint64 kMinuteMs = 60LL * 1000;
+constexpr int kListedCodes = 50;
 
 QString escaped(const QString &text) {
     return text.toHtmlEscaped();
@@ -98,6 +100,7 @@ SandboxPages::SandboxPages(SandboxData &data, QHttpServer &server, std::function
     server.route(QStringLiteral("/"), Method::Get, [] { return redirectTo(QByteArrayLiteral("/sandbox/")); });
     server.route(QStringLiteral("/sandbox/"), Method::Get, [this] { return home(); });
     server.route(QStringLiteral("/sandbox/codes"), Method::Get, [this] { return codes(); });
+    server.route(QStringLiteral("/sandbox/codes.json"), Method::Get, [this] { return codesJson(); });
     server.route(QStringLiteral("/sandbox/admin/flag/<arg>/<arg>"), Method::Post,
                  [this](const QString &name, const QString &state) { return setFlag(name, state); });
     server.route(QStringLiteral("/sandbox/admin/account/<arg>/<arg>"), Method::Post,
@@ -152,8 +155,20 @@ QHttpServerResponse SandboxPages::codes() {
     return htmlPage(
         QStringLiteral("E-mail codes"),
         QStringLiteral("<p><a href=\"/sandbox/\">Sandbox home</a>. This page reloads every 5 s.</p>") +
-            codesTable(50),
+            codesTable(kListedCodes),
         true);
+}
+
+QHttpServerResponse SandboxPages::codesJson() {
+    Json list = Json::array();
+    for (const EmailCode &code : m_data.accounts.recentCodes(kListedCodes))
+        list.push_back({{"email", code.email.toStdString()},
+                        {"purpose", code.purpose.toStdString()},
+                        {"code", code.code.toStdString()},
+                        {"sentDate", code.createdDate},
+                        {"used", code.used}});
+    return QHttpServerResponse(QByteArrayLiteral("application/json; charset=utf-8"),
+                               QByteArray::fromStdString(Json{{"codes", list}}.dump()));
 }
 
 QString SandboxPages::codesTable(int limit) {

@@ -17,6 +17,8 @@ public:
 private:
     QHttpServerResponse home();
     QHttpServerResponse codes();
+    // The same codes for scripts and tests, newest first.
+    QHttpServerResponse codesJson();
     QHttpServerResponse setFlag(const QString &name, const QString &state);
     QHttpServerResponse accountAction(const QString &uid, const QString &action);
     QHttpServerResponse paymentPage(const QString &orderUid);

@@ -1,0 +1,199 @@
+// The core journey of a new user, end to end: the real client in its real window against the real
+// sandbox, in real time. Sign up with the e-mail code the sandbox sent, land on the main screen, pick a
+// region, connect until the running time shows, and disconnect.
+//
+// The sandbox runs in-process on free ports, unless OSTREL_API_HOSTS and OSTREL_SERVICE_URL already point
+// the client at a running one (scripts/run does so without a display). With OSTREL_TOUR_DIR set, a
+// screenshot of each step is saved there and its path printed.
+
+#include "app/app.h"
+#include "app/navigator.h"
+#include "core/sandbox.h"
+#include "i18n/language_switcher.h"
+#include "platform/credential_store.h"
+#include "platform/timings.h"
+#include "support/blocking_http_client.h"
+#include "support/task_outcome.h"
+#include "support/test_main.h"
+#include "support/ui_harness.h"
+#include "ui/qml_dialog_host.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+using namespace ostrel;
+using namespace ostrel::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kPassword = QStringLiteral("journey-secret-1");
+constexpr int kStepTimeoutMs = 15000;
+
+} // namespace
+
+class CoreJourneyTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<sandbox::Sandbox> m_sandbox;
+    QString m_apiBase; // http://host:port of the remote service
+    std::unique_ptr<UiHarness> m_ui;
+
+    // Starts a sandbox of our own and points the client at it, unless one is already given.
+    bool pointClientAtSandbox() {
+        const bool given =
+            qEnvironmentVariableIsSet("OSTREL_API_HOSTS") && qEnvironmentVariableIsSet("OSTREL_SERVICE_URL");
+        if (!given) {
+            sandbox::SandboxOptions options;
+            options.apiPort = 0;
+            options.servicePort = 0;
+            options.dataDir = m_folder.filePath(QStringLiteral("sandbox"));
+            options.advertisement = false;
+            options.updateOffer = false;
+            m_sandbox = std::make_unique<sandbox::Sandbox>(options);
+            if (!m_sandbox->start()) {
+                qWarning().noquote() << "The sandbox did not start:" << m_sandbox->errorText();
+                return false;
+            }
+            const QByteArray host = "127.0.0.1:" + QByteArray::number(m_sandbox->apiPort());
+            qputenv("OSTREL_API_HOSTS", QByteArrayList(5, host).join(','));
+            qputenv("OSTREL_SERVICE_URL", "http://127.0.0.1:" + QByteArray::number(m_sandbox->servicePort()));
+        }
+        // The sandbox's pages live on the first host, which speaks plain HTTP.
+        m_apiBase = "http://" + qEnvironmentVariable("OSTREL_API_HOSTS").section(',', 0, 0).trimmed();
+        return true;
+    }
+
+    // The latest unused registration code the sandbox sent to `email`, as its codes list shows it.
+    QString registrationCodeFor(const QString &email) const {
+        const auto page = httpRequest("GET", QUrl(m_apiBase + "/sandbox/codes.json"));
+        const auto list = nlohmann::json::parse(page.body.toStdString(), nullptr, false);
+        if (!list.is_object() || !list.contains("codes")) return {};
+        for (const auto &code : list["codes"])
+            if (code.value("email", "") == email.toStdString() &&
+                code.value("purpose", "") == "registration" && !code.value("used", true))
+                return QString::fromStdString(code.value("code", ""));
+        return {};
+    }
+
+    QString dialogText() const { return m_ui->text(QStringLiteral("dialogText")); }
+
+    // Waits until `condition` holds: empty when it does, otherwise what went wrong. A dialog other than
+    // `expectedDialog` ends the wait at once with its text.
+    QString waitFor(const std::function<bool()> &condition, const QString &what,
+                    const QString &expectedDialog = {}) const {
+        const auto dialogOpen = [] { return QmlDialogHost::instance().isOpen(); };
+        const bool met = m_ui->waitUntil([&] { return dialogOpen() || condition(); }, kStepTimeoutMs);
+        if (dialogOpen() && (!m_ui->waitForDialog() || dialogText() != expectedDialog))
+            return "A dialog appeared while waiting for " + what + ": " + dialogText();
+        return met ? QString() : "Timed out waiting for " + what;
+    }
+
+    QString waitForRoute(const QString &route) const {
+        const QString failure =
+            waitFor([&] { return navigator().currentRouteName() == route; }, "the route " + route);
+        if (!failure.isEmpty()) return failure;
+        return m_ui->waitForRoute(route) ? QString() : "The route " + route + " did not settle";
+    }
+
+    // With OSTREL_TOUR_DIR set, saves the window as <dir>/<name>.png and prints where.
+    void screenshot(const QString &name) const {
+        const QString folder = qEnvironmentVariable("OSTREL_TOUR_DIR");
+        if (folder.isEmpty()) return;
+        QDir().mkpath(folder);
+        const QString path = QDir(folder).absoluteFilePath(name + ".png");
+        QVERIFY2(m_ui->saveScreenshotTo(path), qPrintable("Cannot save " + path));
+        std::printf("Screenshot: %s\n", qPrintable(path));
+        std::fflush(stdout);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_folder.isValid());
+        // Before anything reads the client's configuration: it is read once per process.
+        QVERIFY(pointClientAtSandbox());
+        timings().desktopMonitorPeriod = 250ms;
+        timings().splashFirstPause = 200ms;
+        LanguageSwitcher::instance().start(Locale("en", "US"));
+        AppStores stores{std::make_unique<QSettings>(m_folder.filePath(QStringLiteral("Ostrel.conf")),
+                                                     QSettings::IniFormat),
+                         std::make_unique<MemoryCredentialStore>()};
+        QVERIFY(awaitTask(App().initialize(std::move(stores))));
+        m_ui = std::make_unique<UiHarness>();
+        QVERIFY(m_ui->start());
+    }
+
+    void cleanupTestCase() {
+        m_ui.reset();
+        resetAppForTesting();
+    }
+
+    void signUpPickARegionConnectAndDisconnect() {
+        UiHarness &ui = *m_ui;
+        QCOMPARE(waitForRoute(QStringLiteral("/signup")), QString());
+        screenshot(QStringLiteral("01_signup"));
+
+        // A running sandbox keeps its accounts and a user name is the address's local part: a new one.
+        const QString email =
+            QStringLiteral("journey%1@example.org").arg(QDateTime::currentMSecsSinceEpoch());
+        QVERIFY(ui.type(QStringLiteral("signupEmailField"), email));
+        QVERIFY(ui.click(QStringLiteral("signupSendCodeButton")));
+        const QString sentText = QStringLiteral("Check your email for the verification code");
+        QCOMPARE(waitFor([] { return QmlDialogHost::instance().isOpen(); }, "the code-sent dialog", sentText),
+                 QString());
+        QVERIFY(ui.click(QStringLiteral("dialogButton0")));
+        QVERIFY(ui.waitForNoDialog());
+
+        const QString code = registrationCodeFor(email);
+        QVERIFY2(!code.isEmpty(), qPrintable("The sandbox lists no code for " + email));
+        QVERIFY(ui.type(QStringLiteral("signupCodeField"), code));
+        QVERIFY(ui.type(QStringLiteral("signupPasswordField"), kPassword));
+        QVERIFY(ui.type(QStringLiteral("signupConfirmPasswordField"), kPassword));
+        screenshot(QStringLiteral("02_code_sent"));
+
+        QVERIFY(ui.click(QStringLiteral("signupButton")));
+        QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
+        QCOMPARE(ui.text(QStringLiteral("connectButton")), "CONNECT VPN");
+        screenshot(QStringLiteral("03_main"));
+
+        QVERIFY(ui.click(QStringLiteral("regionButton")));
+        QCOMPARE(waitForRoute(QStringLiteral("/nodes")), QString());
+        QCOMPARE(waitFor([&] { return ui.find(QStringLiteral("nodeRow1")) != nullptr; }, "the region list"),
+                 QString());
+        screenshot(QStringLiteral("04_regions"));
+        const QString region = ui.text(QStringLiteral("nodeName1"));
+        QVERIFY(ui.click(QStringLiteral("nodeRow1")));
+        QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
+        QCOMPARE(ui.text(QStringLiteral("regionName")), region);
+
+        QVERIFY(ui.click(QStringLiteral("connectButton")));
+        QCOMPARE(waitFor([&] { return ui.text(QStringLiteral("connectButton")) == "DISCONNECT VPN"; },
+                         "the connection"),
+                 QString());
+        QCOMPARE(
+            waitFor([&] { return !ui.text(QStringLiteral("durationText")).isEmpty(); }, "the running time"),
+            QString());
+        const QString firstTime = ui.text(QStringLiteral("durationText"));
+        QCOMPARE(waitFor([&] { return ui.text(QStringLiteral("durationText")) != firstTime; },
+                         "the running time to move on"),
+                 QString());
+        screenshot(QStringLiteral("05_connected"));
+
+        QVERIFY(ui.click(QStringLiteral("connectButton")));
+        QCOMPARE(waitFor([&] { return ui.text(QStringLiteral("connectButton")) == "CONNECT VPN"; },
+                         "the disconnection"),
+                 QString());
+        QVERIFY(!ui.find(QStringLiteral("statsRow"))->isVisible());
+        screenshot(QStringLiteral("06_disconnected"));
+    }
+};
+
+OSTREL_TEST_MAIN(CoreJourneyTest)
+#include "tst_core_journey.moc"
