@@ -32,7 +32,7 @@ private slots:
         QCOMPARE(ui.text("dialogText"), "Check your email for the verification code");
         QVERIFY(ui.click("dialogButton0"));
         QVERIFY(ui.waitForNoDialog());
-        app.clock.advance(1s);
+        app.clock().advance(1s);
         QCOMPARE(ui.text("signupSendCodeTitle"), "59 s");
         QVERIFY(!ui.find("signupSendCodeButton")->property("hasAction").toBool());
 

@@ -3,11 +3,9 @@
 
 #include "app/app.h"
 #include "app/navigator.h"
-#include "i18n/language_switcher.h"
 #include "screens/ad_screen.h"
-#include "support/fake_clock.h"
+#include "support/app_fixture.h"
 #include "support/recording_url_opener.h"
-#include "support/screen_fixture.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 
@@ -39,8 +37,7 @@ std::unique_ptr<AdScreenState> showAd() {
 class AdScreenTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ScopedFakeClock> clock;
-    std::unique_ptr<ScreenFixture> app;
+    std::unique_ptr<AppFixture> app;
 
     void store(const SplashScreenAd &ad) { awaitTask(App().appSettings->saveSplashScreenAd(ad)); }
 
@@ -48,25 +45,19 @@ class AdScreenTest : public QObject {
     QStringList captions(AdScreenState &screen, int limit = 12) {
         QStringList seen{screen.closeText()};
         while (!screen.isCloseEnabled() && seen.size() < limit) {
-            clock->advance(1s);
+            app->clock().advance(1s);
             seen << screen.closeText();
         }
         return seen;
     }
 
 private slots:
-    void initTestCase() { LanguageSwitcher::instance().start(Locale("en", "US")); }
-
     void init() {
-        clock = std::make_unique<ScopedFakeClock>();
-        app = std::make_unique<ScreenFixture>();
+        app = std::make_unique<AppFixture>();
         QVERIFY(app->isStarted());
     }
 
-    void cleanup() {
-        app.reset();
-        clock.reset();
-    }
+    void cleanup() { app.reset(); }
 
     void countsDownFromTheStoredDelay() {
         store(advertisement(5, std::nullopt));
@@ -86,9 +77,9 @@ private slots:
         auto screen = showAd();
         QCOMPARE(screen->closeText(), "0 SEC");
         QVERIFY(screen->isCloseEnabled());
-        clock->advance(1s);
+        app->clock().advance(1s);
         QCOMPARE(screen->closeText(), "CLOSE");
-        clock->advance(3s);
+        app->clock().advance(3s);
         QCOMPARE(screen->closeText(), "CLOSE");
     }
 
@@ -96,7 +87,7 @@ private slots:
         RecordingUrlOpener opener;
         store(advertisement(5, QStringLiteral("https://example.org/offer")));
         auto screen = showAd();
-        clock->advance(2s);
+        app->clock().advance(2s);
         QVERIFY(!screen->back());
         QCOMPARE(navigator().currentRouteName(), "/ad");
         QVERIFY(opener.opened.isEmpty());
@@ -107,14 +98,14 @@ private slots:
         QCOMPARE(navigator().currentRouteName(), "/main");
         QVERIFY(!screen->isShown());
         // The count-down of a closed screen changes nothing.
-        clock->advance(5s);
+        app->clock().advance(5s);
         QCOMPARE(screen->closeText(), "3 SEC");
     }
 
     void backIsAllowedAfterTheCountDown() {
         store(advertisement(1, std::nullopt));
         auto screen = showAd();
-        clock->advance(1s);
+        app->clock().advance(1s);
         QVERIFY(screen->back());
         QCOMPARE(navigator().currentRouteName(), "/main");
     }
@@ -136,7 +127,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return App().appSettings->getSplashScreenAdLastShowDate().has_value(); },
                                 2000));
         QCOMPARE(App().appSettings->getSplashScreenAdLastShowDate()->toMSecsSinceEpoch(),
-                 clock->now().toMSecsSinceEpoch());
+                 app->clock().now().toMSecsSinceEpoch());
         QVERIFY(!App().shouldShowSplashScreenAd());
     }
 };

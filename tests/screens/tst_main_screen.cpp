@@ -9,11 +9,8 @@
 #include "screens/main_screen.h"
 #include "screens/node_list_screen.h"
 #include "service/vpn_service.h"
-#include "support/fake_clock.h"
+#include "support/app_fixture.h"
 #include "support/log_capture.h"
-#include "support/recording_crash_reporter.h"
-#include "support/recording_dialog_host.h"
-#include "support/screen_fixture.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 
@@ -80,11 +77,10 @@ private slots:
     }
 
     void statisticsWithoutStartDateShowNoTime() {
-        ScopedFakeClock clock;
-        ScreenFixture app;
+        AppFixture app;
         QVERIFY(app.isStarted());
         auto screen = openMainScreen();
-        const qint64 now = clock.now().toMSecsSinceEpoch();
+        const qint64 now = app.clock().now().toMSecsSinceEpoch();
 
         screen->onVpnStats(
             VpnStats{.bytesIn = 2048000, .bytesOut = 51200, .connectionStartDate = now - 3725000});
@@ -113,7 +109,7 @@ private slots:
         QFETCH(QByteArray, platform);
         QFETCH(bool, statisticsOn);
         QFETCH(bool, shown);
-        ScreenFixture app(platform);
+        AppFixture app({.platform = platform});
         QVERIFY(app.isStarted());
         awaitTask(App().appSettings->setShowVpnStats(statisticsOn));
         auto screen = openMainScreen();
@@ -122,17 +118,16 @@ private slots:
     }
 
     void connectedStateShowsDisconnectCaptionAndStatistics() {
-        ScopedFakeClock clock;
-        ScreenFixture app;
+        AppFixture app;
         QVERIFY(app.isStarted());
         auto screen = openMainScreen();
         QCOMPARE(screen->connectButtonLook(), Look::Connect);
         QVERIFY(!screen->isStatsShown());
 
         // The background service starts proxying: within one monitor tick the screen follows.
-        const qint64 started = clock.now().toMSecsSinceEpoch() - 42000;
-        ScreenFixture::backgroundService().answer("/proxy_stats", QByteArray::number(started));
-        clock.advance(1s);
+        const qint64 started = app.clock().now().toMSecsSinceEpoch() - 42000;
+        app.service.answer("/proxy_stats", QByteArray::number(started));
+        app.clock().advance(1s);
         QVERIFY(QTest::qWaitFor([&] { return screen->shownState() == VpnState::Connected; }, 3000));
         QCOMPARE(screen->connectButtonLook(), Look::Disconnect);
         QVERIFY(screen->isStatsShown());
@@ -140,10 +135,10 @@ private slots:
     }
 
     void disconnectingPressRunsTheFlowAndChangesNothing() {
-        ScreenFixture app("android");
+        AppFixture app({.platform = "android"});
         QVERIFY(app.isStarted());
-        app.signIn(ScreenFixture::account());
-        App().selectNode(ScreenFixture::node("de-1", "Frankfurt", "DE"));
+        app.signIn(AppFixture::account());
+        App().selectNode(AppFixture::node("de-1", "Frankfurt", "DE"));
         auto screen = openMainScreen();
         app.native->pushEvent("vpn_state", QStringLiteral("Disconnecting"));
         QVERIFY(QTest::qWaitFor([&] { return screen->shownState() == VpnState::Disconnecting; }, 3000));
@@ -161,10 +156,10 @@ private slots:
     }
 
     void expiredTrialOpensThePurchaseScreenAndStartsNothing() {
-        ScreenFixture app;
+        AppFixture app;
         QVERIFY(app.isStarted());
-        app.signIn(ScreenFixture::account(AccountType::FREE, true));
-        App().selectNode(ScreenFixture::node("de-1", "Frankfurt", "DE"));
+        app.signIn(AppFixture::account(AccountType::FREE, true));
+        App().selectNode(AppFixture::node("de-1", "Frankfurt", "DE"));
         auto screen = openMainScreen();
         QCOMPARE(screen->accountNotice(), MainScreenState::AccountNotice::TrialExpired);
 
@@ -172,13 +167,13 @@ private slots:
         QCOMPARE(navigator().currentRouteName(), "/purchase");
         QVERIFY(!screen->isBusy());
         QVERIFY(app.api.requestsTo("/account/proxytoken2").isEmpty());
-        QVERIFY(ScreenFixture::backgroundService().requestsTo("/enable_proxy").isEmpty());
+        QVERIFY(app.service.requestsTo("/enable_proxy").isEmpty());
     }
 
     void withoutNodeTheListOpensFirstAndClosingItLeavesTheButtonUsable() {
-        ScreenFixture app;
+        AppFixture app;
         QVERIFY(app.isStarted());
-        app.signIn(ScreenFixture::account());
+        app.signIn(AppFixture::account());
         auto screen = openMainScreen();
 
         auto pressed = startTask(screen->connectButtonClicked());
@@ -197,70 +192,67 @@ private slots:
         QCOMPARE(screen->connectButtonLook(), Look::Connect);
         QVERIFY(!App().hasSelectedNode());
         QVERIFY(app.api.requestsTo("/account/proxytoken2").isEmpty());
-        QVERIFY(ScreenFixture::backgroundService().requestsTo("/enable_proxy").isEmpty());
+        QVERIFY(app.service.requestsTo("/enable_proxy").isEmpty());
     }
 
     void chosenNodeIsKeptAndConnected() {
-        ScreenFixture app;
+        AppFixture app;
         QVERIFY(app.isStarted());
-        app.signIn(ScreenFixture::account());
+        app.signIn(AppFixture::account());
         app.api.on("POST", "/account/proxytoken2", HttpResponse::json(proxyTokenReply));
         auto screen = openMainScreen();
 
         auto pressed = startTask(screen->connectButtonClicked());
         QVERIFY(waitForRoute("/nodes"));
-        navigator().pop(QVariant::fromValue(ScreenFixture::node("jp-1", "Tokyo", "JP")));
+        navigator().pop(QVariant::fromValue(AppFixture::node("jp-1", "Tokyo", "JP")));
         QVERIFY(waitUntilFinished(pressed));
         QCOMPARE(App().selectedNode->idname, "jp-1");
         QCOMPARE(screen->nodeName(), "Tokyo");
         QCOMPARE(screen->nodeFlag(), QUrl("qrc:/assets/images/countries/jp.png"));
-        QVERIFY(ScreenFixture::backgroundService().waitForRequests(1));
-        QVERIFY(QTest::qWaitFor(
-            [] { return !ScreenFixture::backgroundService().requestsTo("/enable_proxy").isEmpty(); }, 3000));
-        const auto start = ScreenFixture::backgroundService().requestsTo("/enable_proxy").first().json();
+        QVERIFY(app.service.waitForRequests(1));
+        QVERIFY(QTest::qWaitFor([&] { return !app.service.requestsTo("/enable_proxy").isEmpty(); }, 3000));
+        const auto start = app.service.requestsTo("/enable_proxy").first().json();
         QCOMPARE(start.dump().find("pt-1") != std::string::npos, true);
     }
 
     void emptyProxyTokenStopsInsteadOfStarting() {
-        ScreenFixture app;
+        AppFixture app;
         QVERIFY(app.isStarted());
-        app.signIn(ScreenFixture::account());
-        App().selectNode(ScreenFixture::node("de-1", "Frankfurt", "DE"));
+        app.signIn(AppFixture::account());
+        App().selectNode(AppFixture::node("de-1", "Frankfurt", "DE"));
         app.api.on("POST", "/account/proxytoken2", HttpResponse::json(emptyProxyTokenReply));
         auto screen = openMainScreen();
 
         awaitTask(screen->connectButtonClicked());
         QVERIFY(!screen->isBusy());
         QCOMPARE(app.api.requestsTo("/account/proxytoken2").size(), 1);
-        QCOMPARE(ScreenFixture::backgroundService().requestsTo("/disable_proxy").size(), 1);
-        QVERIFY(ScreenFixture::backgroundService().requestsTo("/enable_proxy").isEmpty());
+        QCOMPARE(app.service.requestsTo("/disable_proxy").size(), 1);
+        QVERIFY(app.service.requestsTo("/enable_proxy").isEmpty());
     }
 
     void failedProxyTokenRequestOnlyClearsTheBusyFlag() {
-        ScreenFixture app;
+        AppFixture app;
         QVERIFY(app.isStarted());
-        app.signIn(ScreenFixture::account());
-        App().selectNode(ScreenFixture::node("de-1", "Frankfurt", "DE"));
+        app.signIn(AppFixture::account());
+        App().selectNode(AppFixture::node("de-1", "Frankfurt", "DE"));
         app.api.on("POST", "/account/proxytoken2",
                    HttpResponse::json(R"({"success": false, "code": "AccessDenied", "message": "No"})"));
         auto screen = openMainScreen();
-        RecordingCrashReporter reporter;
-        RecordingDialogHost dialogs;
 
         const auto outcome = waitForTask(screen->connectButtonClicked());
         QVERIFY(outcome.finished && !outcome.error);
         QVERIFY(!screen->isBusy());
-        QVERIFY(reporter.exceptions.last().contains("AccessDenied"));
-        QVERIFY(dialogs.shown().isEmpty());
+        QVERIFY(app.reporter.exceptions.last().contains("AccessDenied"));
+        QVERIFY(app.dialogs.shown().isEmpty());
         QCOMPARE(navigator().routeNames(), QStringList{"/main"});
-        QVERIFY(ScreenFixture::backgroundService().requestsTo("/enable_proxy").isEmpty());
+        QVERIFY(app.service.requestsTo("/enable_proxy").isEmpty());
     }
 
     void expiredProAccountShowsItsBadgeAndNoticeAndOpensThePurchaseScreen() {
-        ScreenFixture app;
+        AppFixture app;
         QVERIFY(app.isStarted());
-        app.signIn(ScreenFixture::account(AccountType::PRO, true));
-        App().selectNode(ScreenFixture::node("us-pro", "New York", "US", VpnNodeType::PRO));
+        app.signIn(AppFixture::account(AccountType::PRO, true));
+        App().selectNode(AppFixture::node("us-pro", "New York", "US", VpnNodeType::PRO));
         auto screen = openMainScreen();
         QCOMPARE(screen->topBadge(), MainScreenState::TopBadge::ProBadge);
         QCOMPARE(screen->accountNotice(), MainScreenState::AccountNotice::ProExpired);
@@ -272,7 +264,7 @@ private slots:
     }
 
     void firstFrameShowsTheAdvertisementWhenDue() {
-        ScreenFixture app;
+        AppFixture app;
         QVERIFY(app.isStarted());
         awaitTask(App().appSettings->saveSplashScreenAd(
             SplashScreenAd{.imageUrl = QStringLiteral("http://127.0.0.1:9/ad.png"), .hideDelayInSec = 5}));
@@ -287,29 +279,27 @@ private slots:
     }
 
     void accountUpdateStopsTheTunnelOfAnExpiredAccount() {
-        ScreenFixture app;
+        AppFixture app;
         QVERIFY(app.isStarted());
-        app.signIn(ScreenFixture::account());
+        app.signIn(AppFixture::account());
         auto screen = openMainScreen();
         App().eventBus.fire(AccountUpdatedEvent{});
         QTest::qWait(100);
-        QVERIFY(ScreenFixture::backgroundService().requestsTo("/disable_proxy").isEmpty());
+        QVERIFY(app.service.requestsTo("/disable_proxy").isEmpty());
 
-        App().account = ScreenFixture::account(AccountType::PRO, true);
+        App().account = AppFixture::account(AccountType::PRO, true);
         QSignalSpy rebuilt(screen.get(), &MainScreenState::rebuilt);
         App().eventBus.fire(AccountUpdatedEvent{});
         QVERIFY(rebuilt.wait(2000));
         QCOMPARE(screen->accountNotice(), MainScreenState::AccountNotice::ProExpired);
-        QVERIFY(ScreenFixture::backgroundService().waitForRequests(1));
-        QVERIFY(QTest::qWaitFor(
-            [] { return ScreenFixture::backgroundService().requestsTo("/disable_proxy").size() == 1; },
-            3000));
+        QVERIFY(app.service.waitForRequests(1));
+        QVERIFY(QTest::qWaitFor([&] { return app.service.requestsTo("/disable_proxy").size() == 1; }, 3000));
     }
 
     void uncoveredScreenRefreshesTheAccount() {
-        ScreenFixture app;
+        AppFixture app;
         QVERIFY(app.isStarted());
-        app.signIn(ScreenFixture::account());
+        app.signIn(AppFixture::account());
         app.api.on("POST", "/account",
                    HttpResponse::json(R"({"success": true, "account": {"uid": "u1", "type": "pro"}})"));
         auto screen = openMainScreen();
@@ -324,9 +314,8 @@ private slots:
     }
 
     void newVersionOffersTheUpdate() {
-        ScreenFixture app;
+        AppFixture app;
         QVERIFY(app.isStarted());
-        RecordingDialogHost dialogs;
         LogCapture log;
         auto screen = openMainScreen();
         AppUpdateData offer;
@@ -334,10 +323,10 @@ private slots:
         offer.dialogText = QStringLiteral("Version 2 is here");
         offer.redirectUrl = QStringLiteral("https://example.org/download");
         App().eventBus.fire(NewVersionAvailableEvent(std::make_shared<const AppUpdateData>(offer)));
-        QVERIFY(dialogs.waitForShown(1));
-        QCOMPARE(dialogs.top().text, "Version 2 is here");
+        QVERIFY(app.dialogs.waitForShown(1));
+        QCOMPARE(app.dialogs.top().text, "Version 2 is here");
         QVERIFY(log.messages().contains("New version available for builds before 200"));
-        dialogs.dismiss();
+        app.dialogs.dismiss();
     }
 };
 

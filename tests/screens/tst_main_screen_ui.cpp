@@ -3,10 +3,9 @@
 
 #include "app/app.h"
 #include "app/navigator.h"
-#include "i18n/language_switcher.h"
 #include "platform/timings.h"
+#include "support/app_fixture.h"
 #include "support/recording_url_opener.h"
-#include "support/screen_fixture.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
@@ -21,26 +20,23 @@ class MainScreenUiTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        LanguageSwitcher::instance().start(Locale("en", "US"));
-        timings().desktopMonitorPeriod = 200ms;
-    }
+    void initTestCase() { timings().desktopMonitorPeriod = 200ms; }
 
     void cleanup() { timings().adCountdownTick = Timings{}.adCountdownTick; }
 
     void pickARegionConnectAndDisconnect() {
-        ScreenFixture app;
+        // The window's running time and the service monitor follow the computer's clock.
+        AppFixture app({.time = AppFixture::RealTime});
         QVERIFY(app.isStarted());
-        app.signIn(ScreenFixture::account());
-        app.api.on(
-            "GET", "/nodes/list",
-            HttpResponse::json(ScreenFixture::nodeListReply({ScreenFixture::node("us-1", "New York", "US"),
-                                                             ScreenFixture::node("at-1", "Vienna", "AT")})));
+        app.signIn(AppFixture::account());
+        app.api.on("GET", "/nodes/list",
+                   HttpResponse::json(AppFixture::nodeListReply({AppFixture::node("us-1", "New York", "US"),
+                                                                 AppFixture::node("at-1", "Vienna", "AT")})));
         app.api.on("POST", "/account/proxytoken2",
                    HttpResponse::json(R"({"success": true, "data": {"proxyToken": "pt-1"}})"));
         app.api.on("POST", "/account",
                    HttpResponse::json(R"({"success": true, "account": {"uid": "u1", "type": "free"}})"));
-        FakeBackgroundService &service = ScreenFixture::backgroundService();
+        FakeBackgroundService &service = app.service;
 
         UiHarness ui;
         QVERIFY(ui.start());
@@ -77,7 +73,7 @@ private slots:
     }
 
     void advertisementRefusesBackWhileCountingAndOpensItsLink() {
-        ScreenFixture app;
+        AppFixture app({.time = AppFixture::RealTime});
         QVERIFY(app.isStarted());
         RecordingUrlOpener opener;
         timings().adCountdownTick = 60s; // the count-down stays where it is while the test looks

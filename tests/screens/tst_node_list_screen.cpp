@@ -4,7 +4,7 @@
 #include "app/app.h"
 #include "app/navigator.h"
 #include "screens/node_list_screen.h"
-#include "support/screen_fixture.h"
+#include "support/app_fixture.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 
@@ -54,17 +54,17 @@ QList<bool> marks(const NodeListScreenState &screen) {
 class NodeListScreenTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ScreenFixture> app;
-    const QList<VpnNode> nodes{ScreenFixture::node("us-1", "New York", "US"),
-                               ScreenFixture::node("at-1", "Vienna", "AT", VpnNodeType::PRO),
-                               ScreenFixture::node("xx-1", "Somewhere", "XX")};
+    std::unique_ptr<AppFixture> app;
+    const QList<VpnNode> nodes{AppFixture::node("us-1", "New York", "US"),
+                               AppFixture::node("at-1", "Vienna", "AT", VpnNodeType::PRO),
+                               AppFixture::node("xx-1", "Somewhere", "XX")};
 
 private slots:
     void init() {
-        app = std::make_unique<ScreenFixture>();
+        app = std::make_unique<AppFixture>();
         QVERIFY(app->isStarted());
-        app->signIn(ScreenFixture::account());
-        app->api.on("GET", "/nodes/list", HttpResponse::json(ScreenFixture::nodeListReply(nodes)));
+        app->signIn(AppFixture::account());
+        app->api.on("GET", "/nodes/list", HttpResponse::json(AppFixture::nodeListReply(nodes)));
     }
 
     void cleanup() { app.reset(); }
@@ -110,8 +110,7 @@ private slots:
     }
 
     void lateAnswerChangesNothing() {
-        app->api.on("GET", "/nodes/list",
-                    HttpResponse::json(ScreenFixture::nodeListReply(nodes)).after(300ms));
+        app->api.on("GET", "/nodes/list", HttpResponse::json(AppFixture::nodeListReply(nodes)).after(300ms));
         auto opened = openNodeList(std::nullopt);
         QSignalSpy rebuilt(opened.screen.get(), &NodeListScreenState::rebuilt);
         navigator().pop();

@@ -147,18 +147,18 @@ private slots:
         QCOMPARE(app.dialogs.top().kind, DialogKind::Success);
         QCOMPARE(app.dialogs.top().text, "Check your email for the verification code");
 
-        app.clock.advance(1s);
+        app.clock().advance(1s);
         QCOMPARE(state->sendCodeCountdown(), 59);
         QCOMPARE(state->sendButtonTitle(), "59 s");
         state->sendCodeButtonClicked(); // disabled during the countdown
-        app.clock.advance(58s);
+        app.clock().advance(58s);
         QCOMPARE(state->sendButtonTitle(), "1 s");
         QVERIFY(!state->canSendCode());
-        app.clock.advance(1s);
+        app.clock().advance(1s);
         QCOMPARE(state->sendCodeCountdown(), 0);
         QCOMPARE(state->sendButtonTitle(), "0 s");
         QVERIFY(state->canSendCode());
-        app.clock.advance(1s);
+        app.clock().advance(1s);
         QCOMPARE(state->sendButtonTitle(), "Send");
         QCOMPARE(app.api.requestsTo(codeRequest).size(), 1);
     }

@@ -1,6 +1,7 @@
 #include "support/app_fixture.h"
 
 #include "api/api_server.h"
+#include "api/desktop_api_service.h"
 #include "app/app.h"
 #include "i18n/language_switcher.h"
 #include "platform/credential_store.h"
@@ -11,22 +12,42 @@
 
 namespace ostrel::test {
 
-AppFixture::AppFixture(StoredSignIn signIn) {
-    qputenv("OSTREL_PLATFORM", "linux");
+AppFixture::AppFixture() : AppFixture(Setup{}) {}
+
+AppFixture::AppFixture(StoredSignIn signIn) : AppFixture(Setup{.signIn = signIn}) {}
+
+AppFixture::AppFixture(Setup setup) {
+    qputenv("OSTREL_PLATFORM", setup.platform);
+    if (setup.platform == "android" || setup.platform == "ios") startNativeSide();
+    if (setup.time == MovedTime) m_clock.emplace();
+    m_start = ostrel::clock().now();
     const QString host = api.hostAndPort();
     ApiServer::_resetForTesting(QStringList{host, host, host, host, host});
+    ApiServer::_tryNextApiBaseURL(); // the plain http entry of the first host: the fake speaks no TLS
+    DesktopApiService::resetApiBaseUrl();
     LanguageSwitcher::instance().changeLocale(Locale("en", "US"));
-    m_start = clock.now();
 
     auto preferences = std::make_unique<QSettings>(folder.filePath("Ostrel.conf"), QSettings::IniFormat);
     auto credentials = std::make_unique<MemoryCredentialStore>();
-    if (signIn == SignedIn) {
+    if (setup.signIn == SignedIn) {
         // Written by an earlier run of this version, so the start-up keeps it.
         preferences->setValue(QStringLiteral("Version"), AppSettings::currentVersion);
         awaitTask(credentials->write(accessTokenEntry, storedAccessToken));
     }
     AppStores stores{std::move(preferences), std::move(credentials)};
-    awaitTask(App().initialize(std::move(stores)));
+    m_started = awaitTask(App().initialize(std::move(stores)));
+}
+
+void AppFixture::startNativeSide() {
+    native = std::make_unique<FakeNativeSide>();
+    native->answer("device_info", "packageInfo",
+                   QVariantMap{{"version", QStringLiteral("1.0.0")}, {"buildNumber", QStringLiteral("125")}});
+    native->answer("device_info", "deviceIdentifier", QStringLiteral("device-1"));
+    native->answer("device_info", "deviceName", QStringLiteral("Ann's phone"));
+    native->answer("vpn_channel", "getConnectionState", QStringLiteral("Disconnected"));
+    native->answer("vpn_channel", "getConnectionStats", QStringLiteral(R"({"bytesIn":0,"bytesOut":0})"));
+    native->answer("vpn_channel", "startConnection", QVariant());
+    native->answer("vpn_channel", "stopConnection", QVariant());
 }
 
 quint16 AppFixture::backgroundServicePort() {
@@ -39,18 +60,41 @@ quint16 AppFixture::backgroundServicePort() {
 }
 
 AppFixture::~AppFixture() {
+    waitForAccountRefresh();
     // Screens still shown let go of their work when their routes leave the stack.
     navigator().replaceAll(QStringLiteral("/login"));
     resetAppForTesting();
     runPendingEvents();
+    qunsetenv("OSTREL_PLATFORM");
+}
+
+void AppFixture::waitForAccountRefresh() {
+    // A refresh still on its way would fail over when this fixture's fake goes away, and move the API
+    // client to another base address after the next fixture has set it.
+    [[maybe_unused]] const bool settled = QTest::qWaitFor([] { return !App().isUpdatingAccount; }, 3000);
+    waitWhileTalkingToFakes();
+}
+
+void AppFixture::signIn(const Account &account) {
+    App().authData = AuthData{QStringLiteral("access-1"), QStringLiteral("refresh-1")};
+    App().account = account;
+    // A refresh (the main screen asks for one when it is uncovered) brings the same account back.
+    const nlohmann::ordered_json reply = {{"success", true}, {"account", account.toJson()}};
+    api.on("POST", "/account", HttpResponse::json(QByteArray::fromStdString(reply.dump())));
+}
+
+FakeClock &AppFixture::clock() {
+    if (!m_clock) qFatal("The fixture runs on the computer's clock: set up MovedTime to move it");
+    return *m_clock;
 }
 
 bool AppFixture::advanceUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit,
                               std::chrono::milliseconds step) {
-    const QDateTime end = clock.now().addMSecs(limit.count());
+    if (!m_clock) return QTest::qWaitFor(condition, int(limit.count()));
+    const QDateTime end = m_clock->now().addMSecs(limit.count());
     while (!condition()) {
-        if (clock.now() >= end) return false;
-        clock.advance(step);
+        if (m_clock->now() >= end) return false;
+        m_clock->advance(step);
         waitWhileTalkingToFakes();
     }
     return true;
@@ -72,7 +116,48 @@ void AppFixture::advance(std::chrono::milliseconds duration) {
 }
 
 std::chrono::milliseconds AppFixture::elapsed() const {
-    return std::chrono::milliseconds(m_start.msecsTo(clock.now()));
+    return std::chrono::milliseconds(m_start.msecsTo(ostrel::clock().now()));
+}
+
+Account AppFixture::account(AccountType type, bool expired) {
+    const QDateTime end = ostrel::clock().now().addDays(expired ? -1 : 30);
+    Account account;
+    account.uid = QStringLiteral("u1");
+    account.type = type;
+    account.email = QStringLiteral("ann@example.org");
+    if (type == AccountType::PRO)
+        account.expirationDate = end;
+    else
+        account.trialExpirationDate = end;
+    account.canUpgradeToPro = type == AccountType::FREE;
+    return account;
+}
+
+VpnNode AppFixture::node(const QString &idname, const QString &name, const QString &country,
+                         VpnNodeType type) {
+    VpnNode node;
+    node.idname = idname;
+    node.name = name;
+    node.country = country;
+    node.type = type;
+    node.host = idname + ".nodes.example.org";
+    node.path = QStringLiteral("/tunnel");
+    return node;
+}
+
+QByteArray AppFixture::nodeListReply(const QList<VpnNode> &nodes) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const VpnNode &node : nodes)
+        list.push_back({{"idname", node.idname.toStdString()},
+                        {"name", node.name.toStdString()},
+                        {"country", node.country.toStdString()},
+                        {"type", node.type == VpnNodeType::PRO ? "pro" : "free"},
+                        {"transport", "wss"},
+                        {"host", node.host.toStdString()},
+                        {"port", node.port},
+                        {"path", node.path.toStdString()}});
+    const nlohmann::ordered_json reply = {{"success", true}, {"nodes", list}};
+    return QByteArray::fromStdString(reply.dump());
 }
 
 QByteArray accountReply(const QByteArray &members) {

@@ -1,18 +1,28 @@
 #pragma once
 // The application facade started for a test against fakes: a fake remote API and a fake background
-// service on 127.0.0.1, stores in a temporary folder, a moved clock, a recording crash reporter and
-// dialog host, and the English texts. Screens are driven through their states, attached to the
-// navigator's routes as their pages would attach them.
+// service on 127.0.0.1, stores in a temporary folder, a recording crash reporter and dialog host, and
+// the English texts. The platform is chosen per fixture (phones get a scripted native side that reports
+// a disconnected tunnel). By default the facade's timers sleep on a fake clock that stands still until
+// the test moves it; tests that watch time run in the window ask for the computer's clock instead.
+// Screens are driven through their states, attached to the navigator's routes as their pages would
+// attach them.
 //
 //     AppFixture app(AppFixture::SignedIn);
 //     app.api.on("POST", "/account", HttpResponse::json(accountReply()));
 //     auto state = app.showScreen<SplashScreenState>("/");
 //     QVERIFY(app.advanceUntil([] { return navigator().currentRouteName() == "/main"; }, 60s));
+//
+//     AppFixture phone({.platform = "android"});
+//     phone.signIn(AppFixture::account());
+//     phone.api.on("GET", "/nodes/list", HttpResponse::json(AppFixture::nodeListReply({node})));
 
+#include "api/models/account.h"
+#include "api/models/vpn_node.h"
 #include "app/navigator.h"
 #include "support/fake_background_service.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
+#include "support/fake_native_side.h"
 #include "support/recording_crash_reporter.h"
 #include "support/recording_dialog_host.h"
 
@@ -20,17 +30,36 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ostrel::test {
 
 class AppFixture {
 public:
     enum StoredSignIn { SignedOut, SignedIn };
+    // Whose time the facade's timers sleep on: a fake clock that only the test moves, or the computer's.
+    enum Time { MovedTime, RealTime };
+    struct Setup {
+        // As OSTREL_PLATFORM spells it: "linux", "macos", "windows", "android", "ios".
+        QByteArray platform = "linux";
+        StoredSignIn signIn = SignedOut;
+        Time time = MovedTime;
+    };
     // The access token SignedIn stores before the facade starts.
     static inline const QString storedAccessToken = QStringLiteral("stored-access-token");
 
-    explicit AppFixture(StoredSignIn signIn = SignedOut);
+    AppFixture();
+    explicit AppFixture(StoredSignIn signIn);
+    explicit AppFixture(Setup setup);
+    // Waits for an account refresh still on its way, drops the facade and clears the route stack.
     ~AppFixture();
+    AppFixture(const AppFixture &) = delete;
+    AppFixture &operator=(const AppFixture &) = delete;
+
+    bool isStarted() const { return m_started; }
+    // Signs in without the service: the tokens and `account` are held as after a login, and the service
+    // answers an account refresh with `account`.
+    void signIn(const Account &account);
 
     enum FirstFrame { Drawn, NotDrawn };
     // Shows `route` as the only route and creates its screen's state on it, by default with its first
@@ -44,8 +73,10 @@ public:
         return state;
     }
 
+    // The fake clock; only with MovedTime.
+    FakeClock &clock();
     // Moves the clock forward in small steps and lets requests complete between them, until `condition`
-    // holds (true) or `limit` has passed on the clock (false).
+    // holds (true) or `limit` has passed on the clock (false). With RealTime it waits as long.
     bool advanceUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit,
                       std::chrono::milliseconds step = std::chrono::milliseconds(250));
     // Moves the clock forward by `duration` in the same way.
@@ -53,20 +84,33 @@ public:
     // Time on the clock since the fixture started.
     std::chrono::milliseconds elapsed() const;
 
+    // A free account (or one of `type`) whose trial or paid time runs for another 30 days, or ended a
+    // day ago with `expired`; its dates are read from the clock in use, so make it after the fixture.
+    static Account account(AccountType type = AccountType::FREE, bool expired = false);
+    static VpnNode node(const QString &idname, const QString &name, const QString &country,
+                        VpnNodeType type = VpnNodeType::FREE);
+    // The service's answer to "/nodes/list" with `nodes` in that order.
+    static QByteArray nodeListReply(const QList<VpnNode> &nodes);
+
     // Members in the order they are needed: the clock and the fakes exist before the facade starts.
     QTemporaryDir folder;
     FakeHttpServer api;
-    // On the same port in every fixture of a process: the client learns the service's address once.
+    // On the same port in every fixture of a process: the client reads the service's address once.
     FakeBackgroundService service{backgroundServicePort()};
-    ScopedFakeClock clock;
+    // Only on "android" and "ios".
+    std::unique_ptr<FakeNativeSide> native;
     RecordingCrashReporter reporter;
     RecordingDialogHost dialogs;
 
 private:
     static quint16 backgroundServicePort();
+    void startNativeSide();
     void waitWhileTalkingToFakes();
+    void waitForAccountRefresh();
 
+    std::optional<ScopedFakeClock> m_clock;
     QDateTime m_start;
+    bool m_started = false;
 };
 
 // An account answer of the remote service; `members` are added to the account object.

@@ -5,9 +5,8 @@
 #include "app/navigator.h"
 #include "app/route_table.h"
 #include "i18n/language_switcher.h"
-#include "platform/clock.h"
 #include "platform/timings.h"
-#include "support/screen_fixture.h"
+#include "support/app_fixture.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
@@ -18,8 +17,8 @@
 #include <QPainter>
 
 using namespace ostrel;
+using ostrel::test::AppFixture;
 using ostrel::test::HttpResponse;
-using ostrel::test::ScreenFixture;
 using ostrel::test::UiHarness;
 using namespace std::chrono_literals;
 
@@ -66,16 +65,23 @@ QByteArray samplePicture() {
     return png;
 }
 
+// The texts of the device's language, as the client shows them (the fixture starts in English).
+void showDeviceLanguage() {
+    const auto resolve = GeneratedLocalizationsDelegate::resolution(LanguageSwitcher::fallbackLocale());
+    LanguageSwitcher::instance().changeLocale(
+        resolve(Locale::system(), GeneratedLocalizationsDelegate::supportedLocales()));
+}
+
 // What the remote service holds for the pictures: a signed-in free account, regions, a footer link, an
 // advertisement (shown a minute ago, so the main screen does not open it by itself) and announcements.
-void fillSampleContent(ScreenFixture &app) {
-    app.signIn(ScreenFixture::account());
-    const QList<VpnNode> nodes{ScreenFixture::node("us-1", "United States - New York", "US"),
-                               ScreenFixture::node("de-1", "Germany - Frankfurt", "DE"),
-                               ScreenFixture::node("jp-1", "Japan - Tokyo", "JP", VpnNodeType::PRO),
-                               ScreenFixture::node("sg-1", "Singapore", "SG", VpnNodeType::PRO)};
+void fillSampleContent(AppFixture &app) {
+    app.signIn(AppFixture::account());
+    const QList<VpnNode> nodes{AppFixture::node("us-1", "United States - New York", "US"),
+                               AppFixture::node("de-1", "Germany - Frankfurt", "DE"),
+                               AppFixture::node("jp-1", "Japan - Tokyo", "JP", VpnNodeType::PRO),
+                               AppFixture::node("sg-1", "Singapore", "SG", VpnNodeType::PRO)};
     App().selectNode(nodes[1]);
-    app.api.on("GET", "/nodes/list", HttpResponse::json(ScreenFixture::nodeListReply(nodes)));
+    app.api.on("GET", "/nodes/list", HttpResponse::json(AppFixture::nodeListReply(nodes)));
     app.api.on("POST", "/account/proxytoken2",
                HttpResponse::json(R"({"success":true,"data":{"proxyToken":"p"}})"));
     app.api.on("GET", "/ad.png", HttpResponse::text(samplePicture(), 200, "image/png"));
@@ -93,7 +99,7 @@ void fillSampleContent(ScreenFixture &app) {
         App().appSettings->saveSplashScreenAd(SplashScreenAd{.imageUrl = app.api.url("/ad.png").toString(),
                                                              .hideDelayInSec = 5,
                                                              .presentNotMoreOftenThenInSec = 3600}));
-    test::awaitTask(App().appSettings->setSplashScreenAdLastShowDate(ostrel::clock().now().addSecs(-60)));
+    test::awaitTask(App().appSettings->setSplashScreenAdLastShowDate(app.clock().now().addSecs(-60)));
 }
 
 bool shoot(UiHarness &ui, const QString &path) {
@@ -102,12 +108,13 @@ bool shoot(UiHarness &ui, const QString &path) {
 }
 
 // The main screen of a desktop computer while connected, and in the compact layout of a short window.
-bool renderDesktopMainScreen(UiHarness &ui, const QString &folder) {
+bool renderDesktopMainScreen(UiHarness &ui, AppFixture &app, const QString &folder) {
     navigator().replaceAll("/main");
     bool ok = ui.waitForRoute("/main");
-    const qint64 started = QDateTime::currentMSecsSinceEpoch() - (2 * 3600 + 5 * 60 + 9) * 1000;
-    ScreenFixture::backgroundService().answer("/proxy_stats", QByteArray::number(started));
-    ok = ui.waitUntil([&] { return ui.find("statsRow")->isVisible(); }) && ok;
+    const qint64 started = app.clock().now().toMSecsSinceEpoch() - (2 * 3600 + 5 * 60 + 9) * 1000;
+    app.service.answer("/proxy_stats", QByteArray::number(started));
+    // The service monitor's next tick sees the start date.
+    ok = app.advanceUntil([&] { return ui.find("statsRow")->isVisible(); }, 5s) && ok;
     ok = shoot(ui, folder + "/main_connected_desktop.png") && ok;
     // The region list as the region button opens it, with the chosen region marked.
     ok = ui.click("regionButton") && ui.waitForRoute("/nodes") && ui.waitForItem("nodeRow1") && ok;
@@ -117,13 +124,26 @@ bool renderDesktopMainScreen(UiHarness &ui, const QString &folder) {
     ui.window()->resize(360, 640);
     ok = shoot(ui, folder + "/main_connected_compact.png") && ok;
     ui.window()->resize(400, 720);
-    ScreenFixture::backgroundService().answer("/proxy_stats", "false");
+    app.service.answer("/proxy_stats", "false");
     return ok;
+}
+
+// The splash screen's failure view: every check of the stored sign-in refused.
+bool renderSplashFailure(UiHarness &ui, AppFixture &app, const QString &folder) {
+    app.api.on("POST", "/account", HttpResponse::json(test::failureReply("TokenRejected", "Refused")));
+    navigator().replaceAll("/");
+    const auto failed = [&] {
+        const QQuickItem *button = ui.find(QStringLiteral("splashTryAgainButton"));
+        return button && button->isVisible();
+    };
+    const bool shown = ui.waitForRoute("/") && app.advanceUntil(failed, 120s);
+    return shoot(ui, folder + "/route_root_failed.png") && shown;
 }
 
 // The main screen of a phone: connecting, then connected with the traffic columns and the support link.
 bool renderPhoneMainScreen(const QString &folder) {
-    ScreenFixture app("android");
+    AppFixture app({.platform = "android"});
+    showDeviceLanguage();
     fillSampleContent(app);
     test::awaitTask(App().appSettings->setShowVpnStats(true));
     UiHarness ui;
@@ -132,7 +152,7 @@ bool renderPhoneMainScreen(const QString &folder) {
     ok = ui.waitForRoute("/main") && ok;
     app.native->pushEvent("vpn_state", QStringLiteral("Connecting"));
     ok = shoot(ui, folder + "/main_connecting_phone.png") && ok;
-    const qint64 started = QDateTime::currentMSecsSinceEpoch() - 754000;
+    const qint64 started = app.clock().now().toMSecsSinceEpoch() - 754000;
     app.native->pushEvent("vpn_state", QStringLiteral("Connected"));
     app.native->pushEvent(
         "vpn_stats",
@@ -168,18 +188,19 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("out/screens");
     QDir().mkpath(folder);
-    // The texts of the device's language, as the client shows them.
-    LanguageSwitcher::instance().start();
-
     timings().desktopMonitorPeriod = 200ms;
 
+    showDeviceLanguage();
     bool ok = renderKit(folder);
     {
-        ScreenFixture app;
+        // A signed-in account on a clock that stands still until moved: the splash screen stays at
+        // "Logging ..." under every other route.
+        AppFixture app;
+        showDeviceLanguage();
         fillSampleContent(app);
         UiHarness ui;
-        ok = ui.start() && renderRoutes(ui, folder) && renderDesktopMainScreen(ui, folder) &&
-             renderDialogs(ui, folder) && ok;
+        ok = ui.start() && renderRoutes(ui, folder) && renderDesktopMainScreen(ui, app, folder) &&
+             renderSplashFailure(ui, app, folder) && renderDialogs(ui, folder) && ok;
     }
     ok = renderPhoneMainScreen(folder) && ok;
     qInfo().noquote() << (ok ? "Screens written to" : "Some screens could not be drawn; see") << folder;
