@@ -201,6 +201,7 @@
     X(SettingsScreenLogOutTitle)                                                                             \
     X(SettingsScreenPolicyTitle)                                                                             \
     X(SettingsScreenSOCKSPortsTitle)                                                                         \
+    X(SettingsScreenShareAppCopiedText)                                                                      \
     X(SettingsScreenShareAppTitle)                                                                           \
     X(SettingsScreenShowConnectionStatsTitle)                                                                \
     X(SettingsScreenTermsTitle)                                                                              \

@@ -799,6 +799,10 @@ Please, check your input.</translation>
         <source>Local SOCKS Ports Setting</source>
         <translation>Local SOCKS Ports Setting</translation>
     </message>
+    <message id="SettingsScreenShareAppCopiedText">
+        <source>Share text copied to the clipboard</source>
+        <translation>Share text copied to the clipboard</translation>
+    </message>
     <message id="SettingsScreenShareAppTitle">
         <source>Share App</source>
         <translation>Share App</translation>

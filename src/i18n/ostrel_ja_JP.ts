@@ -719,6 +719,10 @@ Please, check your input.</source>
         <source>Local SOCKS Ports Setting</source>
         <translation>ローカルSOCKSポート設定</translation>
     </message>
+    <message id="SettingsScreenShareAppCopiedText">
+        <source>Share text copied to the clipboard</source>
+        <translation>共有テキストをクリップボードにコピーしました</translation>
+    </message>
     <message id="SettingsScreenShareAppTitle">
         <source>Share App</source>
         <translation>アプリを共有</translation>

@@ -727,6 +727,10 @@ Please, check your input.</source>
         <source>Local SOCKS Ports Setting</source>
         <translation>로컬 SOCKS 포트 설정</translation>
     </message>
+    <message id="SettingsScreenShareAppCopiedText">
+        <source>Share text copied to the clipboard</source>
+        <translation>공유 텍스트가 클립보드에 복사되었습니다</translation>
+    </message>
     <message id="SettingsScreenShareAppTitle">
         <source>Share App</source>
         <translation>앱 공유</translation>

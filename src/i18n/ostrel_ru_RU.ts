@@ -751,6 +751,10 @@ Please, check your input.</source>
         <source>Local SOCKS Ports Setting</source>
         <translation>Локальные SOCKS-порты</translation>
     </message>
+    <message id="SettingsScreenShareAppCopiedText">
+        <source>Share text copied to the clipboard</source>
+        <translation>Текст для отправки скопирован в буфер обмена</translation>
+    </message>
     <message id="SettingsScreenShareAppTitle">
         <source>Share App</source>
         <translation>Поделиться приложением</translation>

@@ -747,6 +747,10 @@ Please, check your input.</source>
         <source>Local SOCKS Ports Setting</source>
         <translation>本地 SOCKS 端口设置</translation>
     </message>
+    <message id="SettingsScreenShareAppCopiedText">
+        <source>Share text copied to the clipboard</source>
+        <translation>分享内容已复制到剪贴板</translation>
+    </message>
     <message id="SettingsScreenShareAppTitle">
         <source>Share App</source>
         <translation>分享应用</translation>

@@ -747,6 +747,10 @@ Please, check your input.</source>
         <source>Local SOCKS Ports Setting</source>
         <translation>本機 SOCKS 連接埠設定</translation>
     </message>
+    <message id="SettingsScreenShareAppCopiedText">
+        <source>Share text copied to the clipboard</source>
+        <translation>分享內容已複製到剪貼簿</translation>
+    </message>
     <message id="SettingsScreenShareAppTitle">
         <source>Share App</source>
         <translation>分享應用程式</translation>

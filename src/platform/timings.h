@@ -30,6 +30,7 @@ struct Timings {
     std::chrono::milliseconds emailCodeTick = 1s;
     std::chrono::milliseconds orderWatchPeriod = 10s;
     std::chrono::milliseconds adCountdownTick = 1s;
+    std::chrono::milliseconds shareNoticeDuration = 3s;
 };
 
 // The process-wide table; tests may change its entries before they start the code under test.

@@ -1,6 +1,7 @@
 // End to end: the real root view, offscreen, from its first route through navigation and dialogs.
 
 #include "app/navigator.h"
+#include "app/route_table.h"
 #include "support/app_fixture.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
@@ -36,23 +37,28 @@ private slots:
     }
 
     void backButtonReturnsToTheRouteBelow() {
+        // A route whose screen is not built yet shows the placeholder, whose state is watched here.
+        QString route;
+        for (const RouteEntry &entry : RouteTable::entries())
+            if (route.isEmpty() && !RouteTable::hasScreen(entry.name)) route = entry.name;
+        if (route.isEmpty()) QSKIP("Every route has its screen");
         AppFixture app(AppFixture::SignedIn);
         UiHarness ui;
         QVERIFY(ui.start());
-        auto settings = startTask(navigator().pushNamed("/settings"));
-        QVERIFY(ui.waitForRoute("/settings"));
-        QCOMPARE(ui.text("placeholderRouteName"), "/settings");
+        auto pushed = startTask(navigator().pushNamed(route));
+        QVERIFY(ui.waitForRoute(route));
+        QCOMPARE(ui.text("placeholderRouteName"), route);
         // The page's state attached to its route by itself and saw its first frame.
-        QPointer<QObject> state = ui.find("page:/settings")->findChild<QObject *>("placeholderState");
+        QPointer<QObject> state = ui.find("page:" + route)->findChild<QObject *>("placeholderState");
         QVERIFY(state);
         QVERIFY(ui.waitUntil([&] { return state->property("drawn").toBool(); }));
-        QCOMPARE(state->property("routeName"), QVariant("/settings"));
+        QCOMPARE(state->property("routeName"), QVariant(route));
         QCOMPARE(state->property("shown"), QVariant(true));
         QSignalSpy shownChanged(state, SIGNAL(shownChanged()));
         QVERIFY(ui.find("backButton")->property("available").toBool());
         QVERIFY(ui.click("backButton"));
         QVERIFY(ui.waitForRoute("/"));
-        QVERIFY(waitUntilFinished(settings));
+        QVERIFY(waitUntilFinished(pushed));
         QCOMPARE(shownChanged.count(), 1);
     }
 

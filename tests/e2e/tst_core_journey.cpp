@@ -1,6 +1,8 @@
 // The core journey of a new user, end to end: the real client in its real window against the real
 // sandbox, in real time. Sign up with the e-mail code the sandbox sent, land on the main screen, pick a
-// region, connect until the running time shows, and disconnect.
+// region, connect until the running time shows, and disconnect. Then the settings: another DNS resolver,
+// another language (every text switches at once), new SOCKS ports that the sandbox's service checks, and
+// logging out back to the start.
 //
 // The sandbox runs in-process on free ports, unless OSTREL_API_HOSTS and OSTREL_SERVICE_URL already point
 // the client at a running one (scripts/run does so without a display). With OSTREL_TOUR_DIR set, a
@@ -21,6 +23,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
@@ -84,6 +87,20 @@ private:
     }
 
     QString dialogText() const { return m_ui->text(QStringLiteral("dialogText")); }
+
+    // Replaces the text of the field named `objectName` as a user would: select all, then type.
+    bool retype(const QString &objectName, const QString &text) const {
+        QQuickItem *input = m_ui->find(objectName);
+        return input && QMetaObject::invokeMethod(input, "selectAll") && m_ui->type(objectName, text);
+    }
+
+    // The first port from `from` on that nobody listens on at 127.0.0.1.
+    static quint16 freePortFrom(quint16 from) {
+        for (quint16 port = from;; ++port) {
+            QTcpServer probe;
+            if (probe.listen(QHostAddress::LocalHost, port)) return port;
+        }
+    }
 
     // Waits until `condition` holds: empty when it does, otherwise what went wrong. A dialog other than
     // `expectedDialog` ends the wait at once with its text.
@@ -192,6 +209,76 @@ private slots:
                  QString());
         QVERIFY(!ui.find(QStringLiteral("statsRow"))->isVisible());
         screenshot(QStringLiteral("06_disconnected"));
+    }
+
+    void settingsDnsLanguageSocksPortsAndLogOut() {
+        UiHarness &ui = *m_ui;
+        QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
+        QVERIFY(ui.click(QStringLiteral("settingsButton")));
+        QCOMPARE(waitForRoute(QStringLiteral("/settings")), QString());
+        QCOMPARE(ui.text(QStringLiteral("settingsRowValueDNS")), "Mode 1, 8.8.8.8 / 8.8.4.4");
+        screenshot(QStringLiteral("07_settings"));
+
+        // Disconnected: another resolver applies at once, without a notice.
+        QVERIFY(ui.click(QStringLiteral("settingsRowDNS")));
+        QCOMPARE(waitForRoute(QStringLiteral("/dns")), QString());
+        QVERIFY(ui.click(QStringLiteral("primaryDnsRow1")));
+        QVERIFY(ui.waitUntil([&] { return ui.find(QStringLiteral("primaryDnsRow1Check"))->isVisible(); }));
+        QVERIFY(!QmlDialogHost::instance().isOpen());
+        QCOMPARE(App().primaryDNS, "1.1.1.1");
+        screenshot(QStringLiteral("08_dns"));
+        QVERIFY(ui.click(QStringLiteral("backButton")));
+        QCOMPARE(waitForRoute(QStringLiteral("/settings")), QString());
+        QCOMPARE(ui.text(QStringLiteral("settingsRowValueDNS")), "Mode 1, 1.1.1.1 / 8.8.4.4");
+
+        // Russian: the texts change at once, on this page and on the one below.
+        QVERIFY(ui.click(QStringLiteral("settingsRowLanguage")));
+        QCOMPARE(waitForRoute(QStringLiteral("/language")), QString());
+        QVERIFY(ui.click(QStringLiteral("languageRow5")));
+        QCOMPARE(ui.text(QStringLiteral("appBarTitle")), QStringLiteral("Язык"));
+        screenshot(QStringLiteral("09_language"));
+        QVERIFY(ui.click(QStringLiteral("backButton")));
+        QCOMPARE(waitForRoute(QStringLiteral("/settings")), QString());
+        QCOMPARE(ui.text(QStringLiteral("appBarTitle")), QStringLiteral("Настройки"));
+        QCOMPARE(ui.text(QStringLiteral("settingsRowValueLanguage")), "Russian");
+        QVERIFY(ui.click(QStringLiteral("settingsRowLanguage")));
+        QCOMPARE(waitForRoute(QStringLiteral("/language")), QString());
+        QVERIFY(ui.click(QStringLiteral("languageRow4")));
+        QCOMPARE(ui.text(QStringLiteral("appBarTitle")), "Language");
+        QVERIFY(ui.click(QStringLiteral("backButton")));
+        QCOMPARE(waitForRoute(QStringLiteral("/settings")), QString());
+
+        // SOCKS ports: a port in use is refused by the service's check, free ones are taken and stored.
+        QTcpServer busy;
+        QVERIFY(busy.listen(QHostAddress::LocalHost, freePortFrom(21080)));
+        const quint16 socks5 = freePortFrom(busy.serverPort() + 1);
+        const quint16 socks4 = freePortFrom(socks5 + 1);
+        QVERIFY(ui.click(QStringLiteral("settingsRowSocksPort")));
+        QCOMPARE(waitForRoute(QStringLiteral("/settings/socksport")), QString());
+        QVERIFY(retype(QStringLiteral("socks5FieldInput"), QString::number(busy.serverPort())));
+        QVERIFY(retype(QStringLiteral("socks4FieldInput"), QString::number(socks4)));
+        QVERIFY(ui.click(QStringLiteral("socksConfirmButton")));
+        const QString refused = QStringLiteral("Port %1 is not available for SOCKS5. Please, choose another "
+                                               "port in range 1080-65536.")
+                                    .arg(busy.serverPort());
+        QCOMPARE(waitFor([] { return QmlDialogHost::instance().isOpen(); }, "the refusal", refused),
+                 QString());
+        screenshot(QStringLiteral("10_socks_refused"));
+        QVERIFY(ui.click(QStringLiteral("dialogButton0")));
+        QVERIFY(ui.waitForNoDialog());
+        QVERIFY(retype(QStringLiteral("socks5FieldInput"), QString::number(socks5)));
+        QVERIFY(ui.click(QStringLiteral("socksConfirmButton")));
+        QCOMPARE(waitForRoute(QStringLiteral("/settings")), QString());
+        QCOMPARE(App().appSettings->getSOCKS5Port(), socks5);
+        QCOMPARE(App().appSettings->getSOCKS4Port(), socks4);
+
+        // Log out: the whole stack goes, and the start leads to signing in or up again.
+        QVERIFY(ui.click(QStringLiteral("settingsRowLogout")));
+        QCOMPARE(waitFor([] { return navigator().currentRouteName() == "/signup"; }, "the signup screen"),
+                 QString());
+        QCOMPARE(navigator().routeNames(), QStringList{"/signup"});
+        QVERIFY(!App().account);
+        screenshot(QStringLiteral("11_logged_out"));
     }
 };
 

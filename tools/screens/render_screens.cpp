@@ -6,6 +6,7 @@
 #include "app/route_table.h"
 #include "i18n/language_switcher.h"
 #include "platform/timings.h"
+#include "render_settings_screens.h"
 #include "support/app_fixture.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
@@ -203,6 +204,7 @@ int main(int argc, char *argv[]) {
              renderSplashFailure(ui, app, folder) && renderDialogs(ui, folder) && ok;
     }
     ok = renderPhoneMainScreen(folder) && ok;
+    ok = screens::renderSettingsScreens(folder) && ok;
     qInfo().noquote() << (ok ? "Screens written to" : "Some screens could not be drawn; see") << folder;
     return ok ? 0 : 1;
 }

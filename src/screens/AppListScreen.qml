@@ -1,0 +1,149 @@
+import QtQuick
+import Ostrel
+
+// The picker of applications kept out of the tunnel: layout and bindings only. AppListScreenState holds
+// the list and the chosen names and closes the screen with them.
+Rectangle {
+    id: screen
+
+    color: "#F5F8FE"
+
+    AppListScreenState {
+        id: screenState
+        objectName: "appListScreenState"
+    }
+
+    DecorativeBackground {}
+
+    AppBar {
+        id: bar
+        title: qsTrId("DisallowAppListScreenTitle")
+        cancelInsteadOfBack: true
+    }
+
+    ProgressSpinner {
+        objectName: "appListProgress"
+        visible: screenState.loading
+        anchors.centerIn: parent
+    }
+
+    ListView {
+        id: list
+        objectName: "appList"
+        anchors.top: bar.bottom
+        anchors.bottom: footer.top
+        width: parent.width
+        clip: true
+        visible: !screenState.loading
+        boundsBehavior: Flickable.StopAtBounds
+        model: screenState.rows
+
+        delegate: Item {
+            id: row
+            required property var modelData
+            required property int index
+
+            objectName: "appRow" + index
+            width: list.width
+            height: 64
+            activeFocusOnTab: true
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: modelData.name
+            Accessible.checkable: true
+            Accessible.checked: modelData.selected
+            Accessible.onPressAction: screenState.rowTapped(index)
+            Keys.onSpacePressed: screenState.rowTapped(index)
+            Keys.onReturnPressed: screenState.rowTapped(index)
+
+            Rectangle {
+                anchors.fill: parent
+                color: area.pressed ? Qt.rgba(0, 0, 0, 0.12) : area.containsMouse ? "#F6F9FE" : "transparent"
+                border.width: row.activeFocus ? 2 : 0
+                border.color: "#7589EB"
+            }
+
+            Rectangle {
+                visible: row.index > 0
+                x: 16
+                width: parent.width - 32
+                height: 1
+                color: "#E8EEF8"
+            }
+
+            Image {
+                id: appIcon
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: 40
+                height: 40
+                source: row.modelData.icon
+                sourceSize: Qt.size(80, 80)
+                fillMode: Image.PreserveAspectFit
+            }
+
+            Column {
+                anchors.left: appIcon.right
+                anchors.leftMargin: 12
+                anchors.right: mark.left
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+
+                Text {
+                    width: parent.width
+                    text: row.modelData.name
+                    color: "#2D3A4F"
+                    font.pixelSize: 16
+                    elide: Text.ElideRight
+                }
+
+                Text {
+                    width: parent.width
+                    text: row.modelData.packageName
+                    color: "#8A94A6"
+                    font.pixelSize: 12
+                    elide: Text.ElideMiddle
+                }
+            }
+
+            Image {
+                id: mark
+                objectName: "appMark" + row.index
+                anchors.right: parent.right
+                anchors.rightMargin: 18
+                anchors.verticalCenter: parent.verticalCenter
+                visible: row.modelData.selected
+                width: 24
+                height: 24
+                source: "qrc:/assets/images/selected_node.png"
+                sourceSize: Qt.size(48, 48)
+            }
+
+            MouseArea {
+                id: area
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: screenState.rowTapped(row.index)
+            }
+        }
+    }
+
+    // Pinned at the bottom; disabled while loading.
+    Item {
+        id: footer
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 92
+
+        GradientButton {
+            objectName: "appListConfirmButton"
+            anchors.centerIn: parent
+            width: parent.width - 40
+            height: 52
+            radius: 26
+            text: qsTrId("DisallowAppListScreenConfirmButtonText")
+            action: screenState.loading ? null : screenState.confirm
+        }
+    }
+}

@@ -1,0 +1,304 @@
+import QtQuick
+import Ostrel
+
+// The settings hub: layout and bindings only. SettingsScreenState decides which rows show, what they
+// read and what a tap or a switch does; this page draws its rows in order, a grey band between groups.
+Rectangle {
+    id: screen
+
+    color: "#F5F8FE"
+
+    SettingsScreenState {
+        id: screenState
+        objectName: "settingsScreenState"
+    }
+
+    DecorativeBackground {}
+
+    ScrollerWithFooter {
+        id: scroller
+        anchors.fill: parent
+
+        AppBar {
+            title: qsTrId("SettingsScreenAppBarTitle")
+        }
+
+        // Nothing but the title bar until the facade holds an account.
+        Column {
+            width: parent.width
+            visible: screenState.hasAccount
+            spacing: 16
+
+            BoxWithShadows {
+                objectName: "settingsHeader"
+                x: 20
+                width: parent.width - 40
+                height: 160
+                radius: 12
+                padding: 0
+
+                Column {
+                    width: parent.width
+                    y: 22
+                    spacing: 10
+
+                    Text {
+                        objectName: "settingsHeaderTitle"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: screenState.headerTitle
+                        color: "#2D3A4F"
+                        font.pixelSize: 24
+                        font.weight: Font.Bold
+                    }
+
+                    Text {
+                        width: parent.width - 24
+                        x: 12
+                        horizontalAlignment: Text.AlignHCenter
+                        text: qsTrId("SettingsScreenHeaderText")
+                        color: "#5B6880"
+                        font.pixelSize: 14
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
+
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 18
+
+                        Repeater {
+                            model: ["rocket", "lock", "4k", "globe", "ad2"]
+
+                            Image {
+                                required property string modelData
+                                width: 38
+                                height: 38
+                                source: "qrc:/assets/images/" + modelData + ".png"
+                                sourceSize: Qt.size(76, 76)
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                    }
+                }
+            }
+
+            BoxWithShadows {
+                objectName: "settingsList"
+                x: 20
+                width: parent.width - 40
+                radius: 12
+                padding: 0
+
+                Column {
+                    id: list
+                    width: parent.width
+
+                    Repeater {
+                        model: screenState.rows
+
+                        Column {
+                            id: entry
+                            required property var modelData
+                            required property int index
+                            readonly property int row: modelData.row
+                            readonly property bool tappable: modelData.trailing !== SettingsScreenState.Switch
+
+                            width: list.width
+
+                            // The band between two groups.
+                            Rectangle {
+                                visible: entry.modelData.startsGroup
+                                width: parent.width
+                                height: 8
+                                color: "#EEF1F6"
+                            }
+
+                            Item {
+                                id: rowItem
+                                objectName: "settingsRow" + entry.modelData.name
+                                width: parent.width
+                                height: 52
+                                activeFocusOnTab: entry.tappable
+                                Accessible.role: entry.tappable ? Accessible.Button : Accessible.StaticText
+                                Accessible.name: entry.modelData.value === "" ? entry.modelData.title : entry.modelData.title + ", " + entry.modelData.value
+                                Accessible.onPressAction: if (entry.tappable) screenState.rowTapped(entry.row)
+                                Keys.onSpacePressed: if (entry.tappable) screenState.rowTapped(entry.row)
+                                Keys.onReturnPressed: if (entry.tappable) screenState.rowTapped(entry.row)
+
+                                // The pressed tint: 12 % black.
+                                Rectangle {
+                                    anchors.fill: parent
+                                    color: screenState.pressedRow === entry.row ? Qt.rgba(0, 0, 0, 0.12) : area.containsMouse && entry.tappable ? "#F6F9FE" : "transparent"
+                                    border.width: rowItem.activeFocus ? 2 : 0
+                                    border.color: "#7589EB"
+                                }
+
+                                // The divider between rows of one group.
+                                Rectangle {
+                                    visible: entry.index > 0 && !entry.modelData.startsGroup
+                                    x: 16
+                                    width: parent.width - 32
+                                    height: 1
+                                    color: "#E8EEF8"
+                                }
+
+                                Image {
+                                    id: leading
+                                    x: 16
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    visible: entry.modelData.icon !== ""
+                                    width: visible ? entry.modelData.iconWidth : 0
+                                    height: entry.modelData.iconHeight
+                                    source: entry.modelData.icon
+                                    sourceSize: Qt.size(2 * width, 2 * height)
+                                    fillMode: Image.PreserveAspectFit
+                                }
+
+                                Text {
+                                    id: title
+                                    objectName: "settingsRowTitle" + entry.modelData.name
+                                    anchors.left: leading.right
+                                    anchors.leftMargin: leading.visible ? 12 : 0
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Math.min(implicitWidth, trailing.x - x - 12)
+                                    text: entry.modelData.title
+                                    color: "#2D3A4F"
+                                    font.pixelSize: 16
+                                    wrapMode: entry.row === SettingsScreenState.TermsOfService ? Text.WordWrap : Text.NoWrap
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 2
+                                }
+
+                                Row {
+                                    id: trailing
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 16
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    spacing: 8
+                                    // Room for the value: what the title leaves free.
+                                    readonly property real valueRoom: rowItem.width - 16 - (title.x + title.implicitWidth + 16) - (arrow.visible ? arrow.width + spacing : 0)
+
+                                    Text {
+                                        objectName: "settingsRowValue" + entry.modelData.name
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        visible: entry.modelData.value !== ""
+                                        width: Math.max(0, Math.min(implicitWidth, trailing.valueRoom))
+                                        text: entry.modelData.value
+                                        color: entry.row === SettingsScreenState.AccountDetails ? "#4A7FE0" : "#8A94A6"
+                                        font.pixelSize: 14
+                                        horizontalAlignment: Text.AlignRight
+                                        elide: Text.ElideRight
+                                    }
+
+                                    ToggleSwitch {
+                                        objectName: "settingsSwitch" + entry.modelData.name
+                                        visible: entry.modelData.trailing === SettingsScreenState.Switch
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        checked: entry.modelData.checked
+                                        enabled: entry.modelData.enabled
+                                        accessibleName: entry.modelData.title
+                                        onToggled: on => screenState.switchToggled(entry.row, on)
+                                    }
+
+                                    Image {
+                                        visible: entry.modelData.trailing === SettingsScreenState.ChatPicture
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: 20
+                                        height: 20
+                                        source: "qrc:/assets/images/chat.png"
+                                        sourceSize: Qt.size(40, 40)
+                                    }
+
+                                    ShareIcon {
+                                        visible: entry.modelData.trailing === SettingsScreenState.ShareIcon
+                                        anchors.verticalCenter: parent.verticalCenter
+                                    }
+
+                                    Image {
+                                        id: arrow
+                                        visible: entry.modelData.trailing === SettingsScreenState.Arrow
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: 12
+                                        height: 20
+                                        source: "qrc:/assets/images/arrow_right.png"
+                                        sourceSize: Qt.size(24, 40)
+                                        fillMode: Image.PreserveAspectFit
+                                    }
+                                }
+
+                                MouseArea {
+                                    id: area
+                                    anchors.fill: parent
+                                    enabled: entry.tappable
+                                    hoverEnabled: true
+                                    cursorShape: Qt.PointingHandCursor
+                                    onPressed: screenState.rowPressed(entry.row)
+                                    onReleased: screenState.rowReleased()
+                                    onCanceled: screenState.rowReleased()
+                                    onClicked: screenState.rowTapped(entry.row)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Column {
+                width: parent.width
+                spacing: 4
+
+                Text {
+                    objectName: "versionText"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    padding: 6
+                    text: screenState.versionText
+                    color: "#9AA0A6"
+                    font.pixelSize: 13
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: screenState.versionTapped()
+                    }
+                }
+
+                Text {
+                    objectName: "developmentModeText"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: screenState.developmentMode
+                    text: "Development Mode Enabled"
+                    color: "#9AA0A6"
+                    font.pixelSize: 13
+                }
+
+                Item { width: 1; height: 24 }
+            }
+        }
+    }
+
+    // The short notice after the share text went to the clipboard.
+    Rectangle {
+        objectName: "shareNotice"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 32
+        width: Math.min(parent.width - 40, noticeText.implicitWidth + 32)
+        height: 40
+        radius: 20
+        color: Qt.rgba(0.18, 0.23, 0.31, 0.92)
+        opacity: screenState.shareNoticeShown ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+
+        Text {
+            id: noticeText
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 32)
+            text: qsTrId("SettingsScreenShareAppCopiedText")
+            color: "white"
+            font.pixelSize: 14
+            elide: Text.ElideRight
+        }
+    }
+}

@@ -1,0 +1,135 @@
+#pragma once
+// The settings hub: connection preferences, the account, the local SOCKS ports, the referral program,
+// support, the language, sharing, the legal pages and logging out. Every value it shows is read from the
+// facade and the settings store at each rebuild; every change is written back at once.
+//
+// The rows come from one table (settingsRowTable in the .cpp): a row is added by adding an entry there,
+// with the rule that says when it shows, and, for a tappable row, its action in rowTapped.
+//
+//     SettingsScreenState state;               // SettingsScreen.qml creates it
+//     state.rowViews();                        // what the list shows now, in order
+//     state.rowTapped(SettingsRow::DNS);       // opens the DNS screen and rebuilds when it closes
+
+#include "service/dns_mode.h"
+#include "utils/subscription.h"
+
+#include "common/base_state.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QSize>
+#include <QVariantList>
+
+namespace ostrel {
+
+struct AccountUpdatedEvent;
+
+class SettingsScreenState : public BaseState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool hasAccount READ hasAccount NOTIFY rebuilt)
+    Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY rebuilt)
+    // One map per shown row, in order (see rowViews and SettingsRowView for the members).
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rebuilt)
+    Q_PROPERTY(QString versionText READ versionText NOTIFY rebuilt)
+    Q_PROPERTY(bool developmentMode READ isDevelopmentMode NOTIFY rebuilt)
+    // The row held down now (a SettingsRow), or -1.
+    Q_PROPERTY(int pressedRow READ pressedRow NOTIFY pressedRowChanged)
+    Q_PROPERTY(bool shareNoticeShown READ isShareNoticeShown NOTIFY shareNoticeShownChanged)
+
+public:
+    // Every row of the list; the switch rows are never tinted.
+    enum class SettingsRow {
+        ShowConnectionStats,
+        GlobalRouting,
+        DNS,
+        DisallowApps,
+        AccountDetails,
+        SocksPort,
+        BindReferralCode,
+        Affiliate,
+        CustomerSupport,
+        Language,
+        ShareApp,
+        TermsOfService,
+        PrivacyPolicy,
+        Logout,
+    };
+    Q_ENUM(SettingsRow)
+    // What a row shows at its end.
+    enum class Trailing { Switch, Arrow, ChatPicture, ShareIcon, Nothing };
+    Q_ENUM(Trailing)
+
+    // One shown row.
+    struct SettingsRowView {
+        SettingsRow row;
+        QString title;
+        QString icon; // a picture URL, or empty
+        QSize iconSize;
+        Trailing trailing;
+        QString value;        // the text before the arrow, or empty
+        bool checked = false; // a switch's position
+        bool enabled = true;  // a switch that can be moved
+        bool startsGroup = false;
+    };
+
+    explicit SettingsScreenState(QObject *parent = nullptr);
+    ~SettingsScreenState() override;
+
+    // "Mode 1, 8.8.8.8 / 8.8.4.4".
+    static QString dnsSummary(DNSMode mode, const QString &primary, const QString &secondary);
+    // The language row's value for a stored locale's codes; "Automatic" (localised) for none or another.
+    static QString languageName(const QString &languageCode, const QString &countryCode);
+
+    bool hasAccount() const;
+    QString headerTitle() const;
+    QList<SettingsRowView> rowViews() const;
+    QVariantList rows() const;
+    QString versionText() const;
+    bool isDevelopmentMode() const;
+    int pressedRow() const { return m_pressedRow; }
+    bool isShareNoticeShown() const { return m_shareNoticeShown; }
+    int versionTapCount() const { return m_versionTapCount; }
+
+    // A press on a tappable row tints it until it is released or cancelled.
+    Q_INVOKABLE void rowPressed(int row);
+    Q_INVOKABLE void rowReleased();
+    // A completed tap runs the row's action once (QML passes a SettingsRow).
+    Q_INVOKABLE void rowTapped(int row);
+    Q_INVOKABLE void switchToggled(int row, bool on);
+    Q_INVOKABLE void versionTapped();
+
+    // The waiting actions behind rowTapped, for tests.
+    QCoro::Task<> openDNS();
+    QCoro::Task<> openDisallowedApps();
+    QCoro::Task<> logOut();
+    QCoro::Task<> shareApp();
+    // The development-mode toggle: the fifth tap flips the mode and shows the success dialog.
+    QCoro::Task<> countVersionTap();
+
+signals:
+    void rebuilt();
+    void pressedRowChanged();
+    void shareNoticeShownChanged();
+
+protected:
+    void afterFirstFrame() override;
+    void routeUncovered() override;
+    void retranslate() override { emit rebuilt(); }
+
+private:
+    QCoro::Task<> pushAndRebuild(QString route);
+    void openLegalPage(const QString &path);
+    void rebuild();
+
+    bool m_showConnectionStats = false;
+    bool m_globalRouting = false;
+    bool m_versionShown = false;
+    int m_versionTapCount = 0;
+    int m_pressedRow = -1;
+    bool m_shareNoticeShown = false;
+    Subscription m_accountUpdates;
+    Subscription m_states;
+};
+
+} // namespace ostrel

@@ -1,0 +1,101 @@
+import QtQuick
+
+// One row of a list of choices (DNS resolvers, languages): an optional leading item, a title with an
+// optional line under it, and the check picture at the end of the chosen row. While held down the row is
+// shaded; `pressedChanged` tells the owner, which keeps the pressed row in its state.
+//     ChoiceRow { title: modelData.title; checked: modelData.selected; shaded: state.pressedIndex === index
+//                 onPressedChanged: pressed ? state.rowPressed(index) : state.rowReleased()
+//                 onActivated: state.rowTapped(index) }
+Item {
+    id: row
+
+    property string title: ""
+    property string subtitle: ""
+    property bool checked: false
+    property bool shaded: false
+    property bool divider: false
+    readonly property alias pressed: area.pressed
+    default property alias leading: leadingSlot.data
+
+    signal activated
+
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: 320
+    height: subtitle === "" ? 52 : 64
+    activeFocusOnTab: true
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: subtitle === "" ? title : title + ", " + subtitle
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onPressAction: activated()
+    Keys.onSpacePressed: activated()
+    Keys.onReturnPressed: activated()
+
+    Rectangle {
+        anchors.fill: parent
+        color: row.shaded ? Qt.rgba(0, 0, 0, 0.12) : area.containsMouse ? "#F6F9FE" : "transparent"
+        border.width: row.activeFocus ? 2 : 0
+        border.color: "#7589EB"
+    }
+
+    Rectangle {
+        visible: row.divider
+        x: 16
+        width: parent.width - 32
+        height: 1
+        color: "#E8EEF8"
+    }
+
+    Row {
+        id: leadingSlot
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    Column {
+        anchors.left: leadingSlot.right
+        anchors.leftMargin: leadingSlot.width > 0 ? 12 : 0
+        anchors.right: mark.left
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+
+        Text {
+            width: parent.width
+            text: row.title
+            color: "#2D3A4F"
+            font.pixelSize: 16
+            elide: Text.ElideRight
+        }
+
+        Text {
+            width: parent.width
+            visible: row.subtitle !== ""
+            text: row.subtitle
+            color: "#8A94A6"
+            font.pixelSize: 13
+            elide: Text.ElideRight
+        }
+    }
+
+    Image {
+        id: mark
+        objectName: row.objectName + "Check"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        visible: row.checked
+        width: 22
+        height: 22
+        source: "qrc:/assets/images/selected.png"
+        sourceSize: Qt.size(44, 44)
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: row.activated()
+    }
+}
