@@ -68,6 +68,7 @@ Rectangle {
     component ChoiceCard: Item {
         id: card
 
+        property DNSScreenState owner
         property int list: 0
         property var rows: []
         property string rowName: ""
@@ -98,9 +99,9 @@ Rectangle {
                         subtitle: modelData.description !== undefined ? modelData.description : ""
                         checked: modelData.selected
                         divider: index > 0
-                        shaded: screenState.pressedList === card.list && screenState.pressedIndex === index
-                        onPressedChanged: pressed ? screenState.rowPressed(card.list, index) : screenState.rowReleased()
-                        onActivated: screenState.rowTapped(card.list, index)
+                        shaded: card.owner.pressedList === card.list && card.owner.pressedIndex === index
+                        onPressedChanged: pressed ? card.owner.rowPressed(card.list, index) : card.owner.rowReleased()
+                        onActivated: card.owner.rowTapped(card.list, index)
                     }
                 }
             }
@@ -119,6 +120,7 @@ Rectangle {
         }
 
         ChoiceCard {
+            owner: screenState
             list: DNSScreenState.Mode
             rows: screenState.modes
             rowName: "dnsModeRow"
@@ -133,6 +135,7 @@ Rectangle {
         }
 
         ChoiceCard {
+            owner: screenState
             list: DNSScreenState.Primary
             rows: screenState.primaryServers
             rowName: "primaryDnsRow"
@@ -147,6 +150,7 @@ Rectangle {
         }
 
         ChoiceCard {
+            owner: screenState
             list: DNSScreenState.Secondary
             rows: screenState.secondaryServers
             rowName: "secondaryDnsRow"

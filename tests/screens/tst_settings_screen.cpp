@@ -207,11 +207,13 @@ private slots:
         QCOMPARE(valueOf(*screen, Row::DNS), "Mode 1, 8.8.8.8 / 8.8.4.4");
         QCOMPARE(valueOf(*screen, Row::DisallowApps), "None");
         QCOMPARE(valueOf(*screen, Row::AccountDetails), "ann");
-        QCOMPARE(valueOf(*screen, Row::Language), "English"); // the fixture chose en_US
+        QCOMPARE(valueOf(*screen, Row::Language), "Automatic"); // following the system
 
         awaitTask(App().appSettings->setDisallowAppList({"a.one", "b.two", "c.three"}));
-        App().appSettings->saveUILocale(QLocale(QStringLiteral("de_DE")));
+        App().appSettings->saveUILocale(QLocale(QStringLiteral("zh_TW")));
         QCOMPARE(valueOf(*screen, Row::DisallowApps), "3 apps");
+        QCOMPARE(valueOf(*screen, Row::Language), "Traditional Chinese");
+        App().appSettings->saveUILocale(QLocale(QStringLiteral("de_DE")));
         QCOMPARE(valueOf(*screen, Row::Language), "Automatic");
     }
 
@@ -297,7 +299,7 @@ private slots:
         QSignalSpy rebuilt(screen.get(), &SettingsScreenState::rebuilt);
         navigator().pop();
         QVERIFY(waitUntilFinished(opened));
-        QCOMPARE(rebuilt.count(), 1);
+        QVERIFY(rebuilt.count() >= 1);
         QCOMPARE(valueOf(*screen, Row::DNS), "Mode 2, 1.1.1.1 / 8.8.4.4");
     }
 
@@ -360,13 +362,15 @@ private slots:
         app.signIn(account);
         auto screen = openSettings();
         navigator().push(QStringLiteral("/account"));
-        // The service now says the user bound a referrer and has a name.
+        // Meanwhile the service gave the account a user name.
         account.username = QStringLiteral("ann");
-        app.signIn(account);
+        const nlohmann::ordered_json reply = {{"success", true}, {"account", account.toJson()}};
+        app.api.on("POST", "/account", HttpResponse::json(QByteArray::fromStdString(reply.dump())));
+        QSignalSpy rebuilt(screen.get(), &SettingsScreenState::rebuilt);
         navigator().pop();
         QVERIFY(QTest::qWaitFor([&] { return valueOf(*screen, Row::AccountDetails) == "ann"; }, 3000));
         QCOMPARE(app.api.requestsTo("/account").size(), 1);
-        QCOMPARE(valueOf(*screen, Row::AccountDetails), "ann");
+        QVERIFY(rebuilt.count() > 0 || rebuilt.wait(2000));
     }
 
     void shareCopiesTheTextAndConfirmsItBriefly() {

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/navigator.h"
+#include "platform/timings.h"
 #include "screens/socks_port_screen.h"
 #include "support/app_fixture.h"
 #include "support/json_text.h"
@@ -31,6 +32,11 @@ void answerPorts(AppFixture &app, QSet<int> busy) {
     });
 }
 
+// The requests about ports (the connection monitor asks the service about proxying meanwhile).
+QList<HttpRequest> sentToThePorts(const AppFixture &app) {
+    return app.service.requestsTo("/isportavailable") + app.service.requestsTo("/setsocksport");
+}
+
 QList<QByteArray> bodiesTo(const AppFixture &app, const QString &path) {
     QList<QByteArray> bodies;
     for (const HttpRequest &request : app.service.requestsTo(path))
@@ -52,8 +58,10 @@ class SocksPortScreenTest : public QObject {
         auto screen = std::make_unique<SocksPortScreenState>();
         screen->attachRoute(navigator().currentRoute());
         screen->firstFrameDrawn();
-        if (!app->service.waitForRequests(2)) qWarning("The opening checks were not sent");
-        QTest::qWait(20);
+        const bool checked =
+            QTest::qWaitFor([&] { return app->service.requestsTo("/isportavailable").size() == 2; }, 3000);
+        if (!checked) qWarning("The opening checks were not sent");
+        QTest::qWait(20); // their answers arrive
         app->service.clearRequests();
         return screen;
     }
@@ -79,7 +87,10 @@ private slots:
         app->signIn(AppFixture::account());
     }
 
-    void cleanup() { app.reset(); }
+    void cleanup() {
+        app.reset();
+        timings().serviceStartTimeout = Timings{}.serviceStartTimeout;
+    }
 
     void readRule_data() {
         QTest::addColumn<QString>("text");
@@ -154,14 +165,14 @@ private slots:
         QCOMPARE(focused.count(), 1);
         QCOMPARE(focused.at(0).at(0).toInt(), focus);
         QCOMPARE(screen->socks5Text(), shownSocks5);
-        QVERIFY(app->service.requests().isEmpty());
+        QVERIFY(sentToThePorts(*app).isEmpty());
     }
 
     void emptyFieldDoesNothing() {
         auto screen = openScreen();
         screen->setSocks5Text("__");
         QVERIFY(confirmAndCloseDialogs(*screen).isEmpty());
-        QVERIFY(app->service.requests().isEmpty());
+        QVERIFY(sentToThePorts(*app).isEmpty());
     }
 
     void boundsPassAndTheServiceTakesThePorts() {
@@ -198,7 +209,8 @@ private slots:
 
     void silentServiceFailsTheFirstCheck() {
         auto screen = openScreen();
-        app->service.dropRequestsTo("/isportavailable");
+        timings().serviceStartTimeout = 200ms;
+        app->service.answer("/isportavailable", "true", 200, 5s);
         screen->setSocks5Text("3000");
         screen->setSocks4Text("4000");
         QCOMPARE(
