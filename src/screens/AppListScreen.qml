@@ -6,10 +6,13 @@ import Ostrel
 Rectangle {
     id: screen
 
-    color: "#F5F8FE"
+    required property Route route
+
+    color: Theme.pageBackground
 
     AppListScreenState {
         id: screenState
+        route: screen.route
         objectName: "appListScreenState"
     }
 
@@ -40,26 +43,29 @@ Rectangle {
 
         delegate: Item {
             id: row
-            required property var modelData
             required property int index
+            required property string name
+            required property string packageName
+            required property string icon
+            required property bool selected
 
             objectName: "appRow" + index
             width: list.width
             height: 64
             activeFocusOnTab: true
             Accessible.role: Accessible.CheckBox
-            Accessible.name: modelData.name
+            Accessible.name: row.name
             Accessible.checkable: true
-            Accessible.checked: modelData.selected
+            Accessible.checked: row.selected
             Accessible.onPressAction: screenState.rowTapped(index)
             Keys.onSpacePressed: screenState.rowTapped(index)
             Keys.onReturnPressed: screenState.rowTapped(index)
 
             Rectangle {
                 anchors.fill: parent
-                color: area.pressed ? Qt.rgba(0, 0, 0, 0.12) : area.containsMouse ? "#F6F9FE" : "transparent"
+                color: area.pressed ? Theme.rowTint : area.containsMouse ? Theme.rowHover : "transparent"
                 border.width: row.activeFocus ? 2 : 0
-                border.color: "#7589EB"
+                border.color: Theme.focusRing
             }
 
             Rectangle {
@@ -67,7 +73,7 @@ Rectangle {
                 x: 16
                 width: parent.width - 32
                 height: 1
-                color: "#E8EEF8"
+                color: Theme.divider
             }
 
             Image {
@@ -76,7 +82,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 40
                 height: 40
-                source: row.modelData.icon
+                source: row.icon
                 sourceSize: Qt.size(80, 80)
                 fillMode: Image.PreserveAspectFit
             }
@@ -91,16 +97,16 @@ Rectangle {
 
                 Text {
                     width: parent.width
-                    text: row.modelData.name
-                    color: "#2D3A4F"
+                    text: row.name
+                    color: Theme.ink
                     font.pixelSize: 16
                     elide: Text.ElideRight
                 }
 
                 Text {
                     width: parent.width
-                    text: row.modelData.packageName
-                    color: "#8A94A6"
+                    text: row.packageName
+                    color: Theme.inkMuted
                     font.pixelSize: 12
                     elide: Text.ElideMiddle
                 }
@@ -112,7 +118,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.rightMargin: 18
                 anchors.verticalCenter: parent.verticalCenter
-                visible: row.modelData.selected
+                visible: row.selected
                 width: 24
                 height: 24
                 source: "qrc:/assets/images/selected_node.png"

@@ -6,10 +6,13 @@ import Ostrel
 Rectangle {
     id: screen
 
-    color: "#F5F8FE"
+    required property Route route
+
+    color: Theme.pageBackground
 
     DNSScreenState {
         id: screenState
+        route: screen.route
         objectName: "dnsScreenState"
     }
 
@@ -34,7 +37,7 @@ Rectangle {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 8
             text: header.text
-            color: "#2D3A4F"
+            color: Theme.ink
             font.pixelSize: 16
             font.weight: Font.Medium
         }
@@ -50,7 +53,7 @@ Rectangle {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("DNSScreenOverVPNLabel")
-                color: "#5B6880"
+                color: Theme.textSecondary
                 font.pixelSize: 14
             }
 
@@ -70,7 +73,7 @@ Rectangle {
 
         property DNSScreenState owner
         property int list: 0
-        property var rows: []
+        property ListModelBase rows: null
         property string rowName: ""
 
         width: parent.width
@@ -91,17 +94,27 @@ Rectangle {
                 Repeater {
                     model: card.rows
 
-                    ChoiceRow {
-                        required property var modelData
+                    Item {
+                        id: choice
                         required property int index
-                        objectName: card.rowName + index
-                        title: modelData.title
-                        subtitle: modelData.description !== undefined ? modelData.description : ""
-                        checked: modelData.selected
-                        divider: index > 0
-                        shaded: card.owner.pressedList === card.list && card.owner.pressedIndex === index
-                        onPressedChanged: pressed ? card.owner.rowPressed(card.list, index) : card.owner.rowReleased()
-                        onActivated: card.owner.rowTapped(card.list, index)
+                        required property string title
+                        required property string description
+                        required property bool selected
+
+                        width: column.width
+                        height: choiceRow.height
+
+                        ChoiceRow {
+                            id: choiceRow
+                            objectName: card.rowName + choice.index
+                            title: choice.title
+                            subtitle: choice.description
+                            checked: choice.selected
+                            divider: choice.index > 0
+                            shaded: card.owner.pressedList === card.list && card.owner.pressedIndex === choice.index
+                            onPressedChanged: pressed ? card.owner.rowPressed(card.list, choice.index) : card.owner.rowReleased()
+                            onActivated: card.owner.rowTapped(card.list, choice.index)
+                        }
                     }
                 }
             }

@@ -5,10 +5,13 @@ import Ostrel
 Rectangle {
     id: screen
 
-    color: "#F5F8FE"
+    required property Route route
+
+    color: Theme.pageBackground
 
     LanguageScreenState {
         id: screenState
+        route: screen.route
         objectName: "languageScreenState"
     }
 
@@ -41,31 +44,41 @@ Rectangle {
                     Repeater {
                         model: screenState.rows
 
-                        ChoiceRow {
-                            id: row
-                            required property var modelData
+                        Item {
+                            id: language
                             required property int index
-                            objectName: "languageRow" + index
-                            title: modelData.nativeName
-                            subtitle: modelData.englishName
-                            checked: modelData.selected
-                            divider: index > 0
-                            shaded: screenState.pressedIndex === index
-                            onPressedChanged: pressed ? screenState.rowPressed(index) : screenState.rowReleased()
-                            onActivated: screenState.rowTapped(index)
+                            required property string flag
+                            required property string nativeName
+                            required property string englishName
+                            required property bool selected
 
-                            // The flag in a small circle.
-                            Circle {
-                                radius: 17
-                                color: "#EEF1F6"
+                            width: rows.width
+                            height: languageRow.height
 
-                                Image {
-                                    anchors.centerIn: parent
-                                    width: 24
-                                    height: 18
-                                    source: row.modelData.flag
-                                    sourceSize: Qt.size(48, 36)
-                                    fillMode: Image.PreserveAspectFit
+                            ChoiceRow {
+                                id: languageRow
+                                objectName: "languageRow" + language.index
+                                title: language.nativeName
+                                subtitle: language.englishName
+                                checked: language.selected
+                                divider: language.index > 0
+                                shaded: screenState.pressedIndex === language.index
+                                onPressedChanged: pressed ? screenState.rowPressed(language.index) : screenState.rowReleased()
+                                onActivated: screenState.rowTapped(language.index)
+
+                                // The flag in a small circle.
+                                Circle {
+                                    radius: 17
+                                    color: Theme.divider
+
+                                    Image {
+                                        anchors.centerIn: parent
+                                        width: 24
+                                        height: 18
+                                        source: language.flag
+                                        sourceSize: Qt.size(48, 36)
+                                        fillMode: Image.PreserveAspectFit
+                                    }
                                 }
                             }
                         }

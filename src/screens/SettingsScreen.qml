@@ -6,10 +6,13 @@ import Ostrel
 Rectangle {
     id: screen
 
-    color: "#F5F8FE"
+    required property Route route
+
+    color: Theme.pageBackground
 
     SettingsScreenState {
         id: screenState
+        route: screen.route
         objectName: "settingsScreenState"
     }
 
@@ -47,7 +50,7 @@ Rectangle {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: screenState.headerTitle
-                        color: "#2D3A4F"
+                        color: Theme.ink
                         font.pixelSize: 24
                         font.weight: Font.Bold
                     }
@@ -57,7 +60,7 @@ Rectangle {
                         x: 12
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTrId("SettingsScreenHeaderText")
-                        color: "#5B6880"
+                        color: Theme.textSecondary
                         font.pixelSize: 14
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
@@ -100,29 +103,38 @@ Rectangle {
 
                         Column {
                             id: entry
-                            required property var modelData
                             required property int index
-                            readonly property int row: modelData.row
-                            readonly property bool tappable: modelData.trailing !== SettingsScreenState.Switch
+                            required property int row
+                            required property string name
+                            required property string title
+                            required property string icon
+                            required property int iconWidth
+                            required property int iconHeight
+                            required property int trailing
+                            required property string value
+                            required property bool checked
+                            required property bool movable
+                            required property bool startsGroup
+                            readonly property bool tappable: trailing !== SettingsScreenState.Switch
 
                             width: list.width
 
                             // The band between two groups.
                             Rectangle {
-                                visible: entry.modelData.startsGroup
+                                visible: entry.startsGroup
                                 width: parent.width
                                 height: 8
-                                color: "#EEF1F6"
+                                color: Theme.groupBand
                             }
 
                             Item {
                                 id: rowItem
-                                objectName: "settingsRow" + entry.modelData.name
+                                objectName: "settingsRow" + entry.name
                                 width: parent.width
                                 height: 52
                                 activeFocusOnTab: entry.tappable
                                 Accessible.role: entry.tappable ? Accessible.Button : Accessible.StaticText
-                                Accessible.name: entry.modelData.value === "" ? entry.modelData.title : entry.modelData.title + ", " + entry.modelData.value
+                                Accessible.name: entry.value === "" ? entry.title : entry.title + ", " + entry.value
                                 Accessible.onPressAction: if (entry.tappable) screenState.rowTapped(entry.row)
                                 Keys.onSpacePressed: if (entry.tappable) screenState.rowTapped(entry.row)
                                 Keys.onReturnPressed: if (entry.tappable) screenState.rowTapped(entry.row)
@@ -130,41 +142,41 @@ Rectangle {
                                 // The pressed tint: 12 % black.
                                 Rectangle {
                                     anchors.fill: parent
-                                    color: screenState.pressedRow === entry.row ? Qt.rgba(0, 0, 0, 0.12) : area.containsMouse && entry.tappable ? "#F6F9FE" : "transparent"
+                                    color: screenState.pressedRow === entry.row ? Theme.rowTint : area.containsMouse && entry.tappable ? Theme.rowHover : "transparent"
                                     border.width: rowItem.activeFocus ? 2 : 0
-                                    border.color: "#7589EB"
+                                    border.color: Theme.focusRing
                                 }
 
                                 // The divider between rows of one group.
                                 Rectangle {
-                                    visible: entry.index > 0 && !entry.modelData.startsGroup
+                                    visible: entry.index > 0 && !entry.startsGroup
                                     x: 16
                                     width: parent.width - 32
                                     height: 1
-                                    color: "#E8EEF8"
+                                    color: Theme.divider
                                 }
 
                                 Image {
                                     id: leading
                                     x: 16
                                     anchors.verticalCenter: parent.verticalCenter
-                                    visible: entry.modelData.icon !== ""
-                                    width: visible ? entry.modelData.iconWidth : 0
-                                    height: entry.modelData.iconHeight
-                                    source: entry.modelData.icon
+                                    visible: entry.icon !== ""
+                                    width: visible ? entry.iconWidth : 0
+                                    height: entry.iconHeight
+                                    source: entry.icon
                                     sourceSize: Qt.size(2 * width, 2 * height)
                                     fillMode: Image.PreserveAspectFit
                                 }
 
                                 Text {
                                     id: title
-                                    objectName: "settingsRowTitle" + entry.modelData.name
+                                    objectName: "settingsRowTitle" + entry.name
                                     anchors.left: leading.right
                                     anchors.leftMargin: leading.visible ? 12 : 0
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: Math.min(implicitWidth, trailing.x - x - 12)
-                                    text: entry.modelData.title
-                                    color: "#2D3A4F"
+                                    text: entry.title
+                                    color: Theme.ink
                                     font.pixelSize: 16
                                     wrapMode: entry.row === SettingsScreenState.TermsOfService ? Text.WordWrap : Text.NoWrap
                                     elide: Text.ElideRight
@@ -181,29 +193,29 @@ Rectangle {
                                     readonly property real valueRoom: rowItem.width - 16 - (title.x + title.implicitWidth + 16) - (arrow.visible ? arrow.width + spacing : 0)
 
                                     Text {
-                                        objectName: "settingsRowValue" + entry.modelData.name
+                                        objectName: "settingsRowValue" + entry.name
                                         anchors.verticalCenter: parent.verticalCenter
-                                        visible: entry.modelData.value !== ""
+                                        visible: entry.value !== ""
                                         width: Math.max(0, Math.min(implicitWidth, trailing.valueRoom))
-                                        text: entry.modelData.value
-                                        color: entry.row === SettingsScreenState.AccountDetails ? "#4A7FE0" : "#8A94A6"
+                                        text: entry.value
+                                        color: entry.row === SettingsScreenState.AccountDetails ? Theme.linkStrong : Theme.inkMuted
                                         font.pixelSize: 14
                                         horizontalAlignment: Text.AlignRight
                                         elide: Text.ElideRight
                                     }
 
                                     ToggleSwitch {
-                                        objectName: "settingsSwitch" + entry.modelData.name
-                                        visible: entry.modelData.trailing === SettingsScreenState.Switch
+                                        objectName: "settingsSwitch" + entry.name
+                                        visible: entry.trailing === SettingsScreenState.Switch
                                         anchors.verticalCenter: parent.verticalCenter
-                                        checked: entry.modelData.checked
-                                        enabled: entry.modelData.enabled
-                                        accessibleName: entry.modelData.title
+                                        checked: entry.checked
+                                        enabled: entry.movable
+                                        accessibleName: entry.title
                                         onToggled: on => screenState.switchToggled(entry.row, on)
                                     }
 
                                     Image {
-                                        visible: entry.modelData.trailing === SettingsScreenState.ChatPicture
+                                        visible: entry.trailing === SettingsScreenState.ChatPicture
                                         anchors.verticalCenter: parent.verticalCenter
                                         width: 20
                                         height: 20
@@ -212,13 +224,13 @@ Rectangle {
                                     }
 
                                     ShareIcon {
-                                        visible: entry.modelData.trailing === SettingsScreenState.ShareIcon
+                                        visible: entry.trailing === SettingsScreenState.ShareIcon
                                         anchors.verticalCenter: parent.verticalCenter
                                     }
 
                                     Image {
                                         id: arrow
-                                        visible: entry.modelData.trailing === SettingsScreenState.Arrow
+                                        visible: entry.trailing === SettingsScreenState.Arrow
                                         anchors.verticalCenter: parent.verticalCenter
                                         width: 12
                                         height: 20
@@ -254,7 +266,7 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     padding: 6
                     text: screenState.versionText
-                    color: "#9AA0A6"
+                    color: Theme.textHint
                     font.pixelSize: 13
 
                     MouseArea {
@@ -268,7 +280,7 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: screenState.developmentMode
                     text: "Development Mode Enabled"
-                    color: "#9AA0A6"
+                    color: Theme.textHint
                     font.pixelSize: 13
                 }
 
@@ -286,7 +298,7 @@ Rectangle {
         width: Math.min(parent.width - 40, noticeText.implicitWidth + 32)
         height: 40
         radius: 20
-        color: Qt.rgba(0.18, 0.23, 0.31, 0.92)
+        color: Theme.ink
         opacity: screenState.shareNoticeShown ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 150 } }
@@ -296,7 +308,7 @@ Rectangle {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 32)
             text: qsTrId("SettingsScreenShareAppCopiedText")
-            color: "white"
+            color: Theme.textOnBrand
             font.pixelSize: 14
             elide: Text.ElideRight
         }

@@ -6,10 +6,13 @@ import Ostrel
 Rectangle {
     id: screen
 
-    color: "#F5F8FE"
+    required property Route route
+
+    color: Theme.pageBackground
 
     SocksPortScreenState {
         id: screenState
+        route: screen.route
         objectName: "socksPortScreenState"
         onFocusRequested: field => (field === SocksPortScreenState.Socks5Field ? socks5Field : socks4Field).forceActiveFocus()
     }
@@ -33,7 +36,7 @@ Rectangle {
 
         Text {
             text: entry.title
-            color: "#2D3A4F"
+            color: Theme.ink
             font.pixelSize: 16
             font.weight: Font.Medium
         }
@@ -61,7 +64,7 @@ Rectangle {
             objectName: entry.objectName + "Warning"
             visible: !entry.available
             text: qsTrId("SocksPortScreenPortIsNotAvailableWarningText")
-            color: "#F44336"
+            color: Theme.error
             font.pixelSize: 13
         }
     }
@@ -123,7 +126,7 @@ Rectangle {
                             visible: screenState.saving
                             width: 26
                             height: 26
-                            color: "white"
+                            color: Theme.surface
                         }
                     }
                 }

@@ -20,33 +20,23 @@ QCoro::Task<> queryInstalledApps() {
     }
 }
 
-QString iconUrl(const QByteArray &icon) {
+} // namespace
+
+QString AppListScreenState::iconUrl(const QByteArray &icon) {
     if (icon.isEmpty()) return {};
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(icon.toBase64());
 }
-
-} // namespace
 
 AppListScreenState::AppListScreenState(QObject *parent) : BaseState(parent) {
     m_appLists = App().vpnService->appListStream().listen(
         this, [this](const QList<AppInfo> &apps) { onAppList(apps); });
 }
 
-QVariantList AppListScreenState::rows() const {
-    QVariantList rows;
-    for (const AppInfo &app : m_apps)
-        rows << QVariantMap{{"name", app.name},
-                            {"packageName", app.packageName},
-                            {"icon", iconUrl(app.icon)},
-                            {"selected", m_chosen.contains(app.packageName)}};
-    return rows;
-}
-
 void AppListScreenState::rowTapped(int index) {
-    if (index < 0 || index >= m_apps.size()) return;
-    const QString package = m_apps.at(index).packageName;
+    if (!m_rows.contains(index)) return;
+    const QString package = m_rows.at(index).packageName;
     if (!m_chosen.removeAll(package)) m_chosen << package;
-    emit rebuilt();
+    m_rows.refresh();
 }
 
 void AppListScreenState::confirm() {
@@ -58,7 +48,7 @@ void AppListScreenState::afterFirstFrame() {
     const QVariant arguments = this->arguments();
     if (arguments.canConvert<AppListArguments>()) {
         m_chosen = arguments.value<AppListArguments>().selectedPackages;
-        emit rebuilt();
+        m_rows.refresh();
     }
     runDetached(queryInstalledApps(), lcUi());
 }
@@ -66,9 +56,9 @@ void AppListScreenState::afterFirstFrame() {
 void AppListScreenState::onAppList(const QList<AppInfo> &apps) {
     // An empty list is no answer: keep waiting.
     if (apps.isEmpty() || !isShown()) return;
-    m_apps = apps;
+    m_rows.setRows(apps);
     m_loading = false;
-    emit rebuilt();
+    emit loadingChanged();
 }
 
 } // namespace ostrel

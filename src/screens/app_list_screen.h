@@ -8,11 +8,11 @@
 
 #include "common/base_state.h"
 #include "service/app_info.h"
+#include "ui/list_model.h"
 #include "utils/subscription.h"
 
 #include <QCoroTask>
 #include <QStringList>
-#include <QVariantList>
 
 namespace ostrel {
 
@@ -25,18 +25,18 @@ struct AppListArguments {
 class AppListScreenState : public BaseState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool loading READ isLoading NOTIFY rebuilt)
-    // One map per application, in the order received: "name", "packageName", "icon" (a data URL),
-    // "selected".
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rebuilt)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
+    // One row per application, in the order received; roles "name", "packageName", "icon" (a data
+    // URL), "selected".
+    Q_PROPERTY(ostrel::ListModelBase *rows READ rows CONSTANT)
 
 public:
     explicit AppListScreenState(QObject *parent = nullptr);
 
     bool isLoading() const { return m_loading; }
-    const QList<AppInfo> &apps() const { return m_apps; }
+    const QList<AppInfo> &apps() const { return m_rows.rows(); }
     const QStringList &chosenPackages() const { return m_chosen; }
-    QVariantList rows() const;
+    ListModelBase *rows() { return &m_rows; }
 
     // Adds the row's package name at the end of the chosen names, or removes it.
     Q_INVOKABLE void rowTapped(int index);
@@ -44,7 +44,7 @@ public:
     Q_INVOKABLE void confirm();
 
 signals:
-    void rebuilt();
+    void loadingChanged();
 
 protected:
     void afterFirstFrame() override;
@@ -52,10 +52,17 @@ protected:
 private:
     void onAppList(const QList<AppInfo> &apps);
 
+    static QString iconUrl(const QByteArray &icon);
+
     bool m_loading = true;
-    QList<AppInfo> m_apps;
     QStringList m_chosen;
     Subscription m_appLists;
+    ListModel<AppInfo> m_rows{{
+        {"name", [](const AppInfo &app) { return app.name; }},
+        {"packageName", [](const AppInfo &app) { return app.packageName; }},
+        {"icon", [](const AppInfo &app) { return iconUrl(app.icon); }},
+        {"selected", [this](const AppInfo &app) { return m_chosen.contains(app.packageName); }},
+    }};
 };
 
 } // namespace ostrel

@@ -35,33 +35,17 @@ const QList<DNSScreenState::DNSServerItem> &DNSScreenState::secondaryServerItems
 
 DNSScreenState::DNSScreenState(QObject *parent)
     : BaseState(parent), m_mode(App().dnsMode), m_primary(App().primaryDNS), m_secondary(App().secondaryDNS) {
+    m_primaryServers.setRows(primaryServerItems());
+    m_secondaryServers.setRows(secondaryServerItems());
 }
 
-QVariantList DNSScreenState::modes() const {
-    QVariantList rows;
-    if (!m_modesShown) return rows;
-    for (const DNSModeItem &item : modeItems())
-        rows << QVariantMap{{"title", loc(item.titleKey)},
-                            {"description", loc(item.descriptionKey)},
-                            {"selected", item.mode == m_mode}};
-    return rows;
-}
-
-QVariantList DNSScreenState::primaryServers() const {
-    return serverRows(primaryServerItems(), m_primary);
-}
-
-QVariantList DNSScreenState::secondaryServers() const {
-    return serverRows(secondaryServerItems(), m_secondary);
-}
-
-// An address that is none of the list's (kept from elsewhere) marks no row.
-QVariantList DNSScreenState::serverRows(const QList<DNSServerItem> &items, const QString &chosen) const {
-    QVariantList rows;
-    for (const DNSServerItem &item : items)
-        rows << QVariantMap{{"title", item.name + " (" + item.address + ")"},
-                            {"selected", item.address == chosen}};
-    return rows;
+std::vector<ListModel<DNSScreenState::DNSServerItem>::Role>
+DNSScreenState::serverRoles(const QString &chosen) {
+    return {
+        {"title", [](const DNSServerItem &item) { return QString(item.name + " (" + item.address + ")"); }},
+        {"description", [](const DNSServerItem &) { return QString(); }},
+        {"selected", [&chosen](const DNSServerItem &item) { return item.address == chosen; }},
+    };
 }
 
 bool DNSScreenState::isPrimaryOverVpn() const {
@@ -95,7 +79,7 @@ QCoro::Task<> DNSScreenState::choose(ListKind list, int index) {
         changed = address != App().secondaryDNS;
         apply = [address] { App().changeSecondaryDNS(address); };
     }
-    emit rebuilt();
+    refreshMarks();
     if (changed && !App().isDisconnected())
         co_await showSuccessDialog(loc("DNSScreenRestartConnectionIsNeededDialogText"));
     // The choice is the user's even if the screen has closed meanwhile: apply needs nothing of it.
@@ -119,12 +103,17 @@ void DNSScreenState::rowReleased() {
 void DNSScreenState::overVpnToggled(int list, bool on) {
     if (list == Primary) App().changeIsPrimaryDNSOverVPN(on);
     if (list == Secondary) App().changeIsSecondaryDNSOverVPN(on);
-    emit rebuilt();
+    emit overVpnChanged();
 }
 
 void DNSScreenState::afterFirstFrame() {
-    m_modesShown = true;
-    emit rebuilt();
+    m_modes.setRows(modeItems());
+}
+
+void DNSScreenState::refreshMarks() {
+    m_modes.refresh();
+    m_primaryServers.refresh();
+    m_secondaryServers.refresh();
 }
 
 } // namespace ostrel

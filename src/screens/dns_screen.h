@@ -9,23 +9,23 @@
 
 #include "common/base_state.h"
 #include "service/dns_mode.h"
+#include "ui/list_model.h"
 
 #include <QCoroTask>
 #include <QList>
-#include <QVariantList>
 
 namespace ostrel {
 
 class DNSScreenState : public BaseState {
     Q_OBJECT
     QML_ELEMENT
-    // One map per row: "title", "description", "selected". Empty until the first frame is drawn.
-    Q_PROPERTY(QVariantList modes READ modes NOTIFY rebuilt)
-    // One map per resolver: "title" ("Google (8.8.8.8)"), "selected".
-    Q_PROPERTY(QVariantList primaryServers READ primaryServers NOTIFY rebuilt)
-    Q_PROPERTY(QVariantList secondaryServers READ secondaryServers NOTIFY rebuilt)
-    Q_PROPERTY(bool primaryOverVpn READ isPrimaryOverVpn NOTIFY rebuilt)
-    Q_PROPERTY(bool secondaryOverVpn READ isSecondaryOverVpn NOTIFY rebuilt)
+    // Roles "title", "description", "selected". Empty until the first frame is drawn.
+    Q_PROPERTY(ostrel::ListModelBase *modes READ modes CONSTANT)
+    // Roles "title" ("Google (8.8.8.8)"), "description" (empty), "selected".
+    Q_PROPERTY(ostrel::ListModelBase *primaryServers READ primaryServers CONSTANT)
+    Q_PROPERTY(ostrel::ListModelBase *secondaryServers READ secondaryServers CONSTANT)
+    Q_PROPERTY(bool primaryOverVpn READ isPrimaryOverVpn NOTIFY overVpnChanged)
+    Q_PROPERTY(bool secondaryOverVpn READ isSecondaryOverVpn NOTIFY overVpnChanged)
     // The row held down now: its list (a ListKind) and index, or -1 for both.
     Q_PROPERTY(int pressedList READ pressedList NOTIFY pressedChanged)
     Q_PROPERTY(int pressedIndex READ pressedIndex NOTIFY pressedChanged)
@@ -50,9 +50,9 @@ public:
 
     explicit DNSScreenState(QObject *parent = nullptr);
 
-    QVariantList modes() const;
-    QVariantList primaryServers() const;
-    QVariantList secondaryServers() const;
+    ListModelBase *modes() { return &m_modes; }
+    ListModelBase *primaryServers() { return &m_primaryServers; }
+    ListModelBase *secondaryServers() { return &m_secondaryServers; }
     bool isPrimaryOverVpn() const;
     bool isSecondaryOverVpn() const;
     int pressedList() const { return m_pressedList; }
@@ -71,22 +71,31 @@ public:
     Q_INVOKABLE void overVpnToggled(int list, bool on);
 
 signals:
-    void rebuilt();
+    void overVpnChanged();
     void pressedChanged();
 
 protected:
     void afterFirstFrame() override;
-    void retranslate() override { emit rebuilt(); }
+    void retranslate() override { m_modes.refresh(); }
 
 private:
-    QVariantList serverRows(const QList<DNSServerItem> &items, const QString &chosen) const;
+    void refreshMarks();
 
-    bool m_modesShown = false;
     DNSMode m_mode;
     QString m_primary;
     QString m_secondary;
     int m_pressedList = -1;
     int m_pressedIndex = -1;
+    ListModel<DNSModeItem> m_modes{{
+        {"title", [](const DNSModeItem &item) { return loc(item.titleKey); }},
+        {"description", [](const DNSModeItem &item) { return loc(item.descriptionKey); }},
+        {"selected", [this](const DNSModeItem &item) { return item.mode == m_mode; }},
+    }};
+    ListModel<DNSServerItem> m_primaryServers{serverRoles(m_primary)};
+    ListModel<DNSServerItem> m_secondaryServers{serverRoles(m_secondary)};
+
+    // An address that is none of the list's (kept from elsewhere) marks no row.
+    static std::vector<ListModel<DNSServerItem>::Role> serverRoles(const QString &chosen);
 };
 
 } // namespace ostrel

@@ -40,23 +40,11 @@ std::optional<int> LanguageScreenState::rowOf(const std::optional<Locale> &local
 LanguageScreenState::LanguageScreenState(QObject *parent)
     : BaseState(parent), m_chosen(rowOf(selectedLocale())) {}
 
-QVariantList LanguageScreenState::rows() const {
-    QVariantList rows;
-    for (int i = 0; i < languageItems().size(); ++i) {
-        const LanguageItem &item = languageItems().at(i);
-        rows << QVariantMap{{"flag", QStringLiteral("qrc:/assets/images/countries/") + item.flag},
-                            {"nativeName", item.nativeName},
-                            {"englishName", item.englishName},
-                            {"selected", m_chosen == i}};
-    }
-    return rows;
-}
-
 void LanguageScreenState::rowTapped(int index) {
     if (index < 0 || index >= languageItems().size()) return;
     App().changeLocale(languageItems().at(index).locale);
     m_chosen = index;
-    emit rebuilt();
+    m_rows.refresh();
 }
 
 void LanguageScreenState::rowPressed(int index) {

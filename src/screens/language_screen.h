@@ -7,9 +7,9 @@
 
 #include "common/base_state.h"
 #include "i18n/locale.h"
+#include "ui/list_model.h"
 
 #include <QList>
-#include <QVariantList>
 #include <optional>
 
 namespace ostrel {
@@ -17,8 +17,8 @@ namespace ostrel {
 class LanguageScreenState : public BaseState {
     Q_OBJECT
     QML_ELEMENT
-    // One map per language: "flag" (URL), "nativeName", "englishName", "selected".
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rebuilt)
+    // Roles "flag" (URL), "nativeName", "englishName", "selected".
+    Q_PROPERTY(ostrel::ListModelBase *rows READ rows CONSTANT)
     // The row held down now, or -1.
     Q_PROPERTY(int pressedIndex READ pressedIndex NOTIFY pressedIndexChanged)
 
@@ -37,7 +37,7 @@ public:
     // Marks the row of the stored interface locale.
     explicit LanguageScreenState(QObject *parent = nullptr);
 
-    QVariantList rows() const;
+    ListModelBase *rows() { return &m_rows; }
     std::optional<int> chosenIndex() const { return m_chosen; }
     int pressedIndex() const { return m_pressedIndex; }
 
@@ -46,12 +46,21 @@ public:
     Q_INVOKABLE void rowReleased();
 
 signals:
-    void rebuilt();
     void pressedIndexChanged();
 
 private:
     std::optional<int> m_chosen;
     int m_pressedIndex = -1;
+    ListModel<LanguageItem> m_rows{{
+        {"flag",
+         [](const LanguageItem &item) { return QString("qrc:/assets/images/countries/" + item.flag); }},
+        {"nativeName", [](const LanguageItem &item) { return item.nativeName; }},
+        {"englishName", [](const LanguageItem &item) { return item.englishName; }},
+        {"selected",
+         [this](const LanguageItem &item) {
+             return m_chosen && languageItems().at(*m_chosen).locale == item.locale;
+         }},
+    }};
 };
 
 } // namespace ostrel

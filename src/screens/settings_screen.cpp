@@ -156,18 +156,30 @@ QString selectedLanguageName() {
                                              QLocale::territoryToCode(locale->territory()));
 }
 
-QVariantMap toMap(const SettingsScreenState::SettingsRowView &view) {
-    return {{"row", static_cast<int>(view.row)},
-            {"name", QString::fromLatin1(QMetaEnum::fromType<SettingsRow>().valueToKey(int(view.row)))},
-            {"title", view.title},
-            {"icon", view.icon},
-            {"iconWidth", view.iconSize.width()},
-            {"iconHeight", view.iconSize.height()},
-            {"trailing", static_cast<int>(view.trailing)},
-            {"value", view.value},
-            {"checked", view.checked},
-            {"enabled", view.enabled},
-            {"startsGroup", view.startsGroup}};
+// The list's roles: each reads the row's view as the last rebuild left it.
+std::vector<ListModel<SettingsRow>::Role>
+rowRoles(const QHash<SettingsRow, SettingsScreenState::SettingsRowView> &views) {
+    using View = SettingsScreenState::SettingsRowView;
+    const auto role = [&views](QByteArray name, QVariant (*read)(const View &)) {
+        return ListModel<SettingsRow>::Role{
+            std::move(name), [&views, read](const SettingsRow &row) { return read(views.value(row)); }};
+    };
+    return {
+        {"row", [](const SettingsRow &row) { return QVariant(int(row)); }},
+        {"name",
+         [](const SettingsRow &row) {
+             return QVariant(QString::fromLatin1(QMetaEnum::fromType<SettingsRow>().valueToKey(int(row))));
+         }},
+        role("title", [](const View &view) { return QVariant(view.title); }),
+        role("icon", [](const View &view) { return QVariant(view.icon); }),
+        role("iconWidth", [](const View &view) { return QVariant(view.iconSize.width()); }),
+        role("iconHeight", [](const View &view) { return QVariant(view.iconSize.height()); }),
+        role("trailing", [](const View &view) { return QVariant(int(view.trailing)); }),
+        role("value", [](const View &view) { return QVariant(view.value); }),
+        role("checked", [](const View &view) { return QVariant(view.checked); }),
+        role("movable", [](const View &view) { return QVariant(view.enabled); }),
+        role("startsGroup", [](const View &view) { return QVariant(view.startsGroup); }),
+    };
 }
 
 // The web site's page at `path` ("/tos/"), whether or not the configured address ends in "/".
@@ -182,7 +194,7 @@ QUrl webPage(const QString &path) {
 
 SettingsScreenState::SettingsScreenState(QObject *parent)
     : BaseState(parent), m_showConnectionStats(App().appSettings->isShowVpnStats()),
-      m_globalRouting(App().appSettings->isGlobalRoutingMode()) {
+      m_globalRouting(App().appSettings->isGlobalRoutingMode()), m_rows(rowRoles(m_views)) {
     m_accountUpdates = App().eventBus.on<AccountUpdatedEvent>(this, [this](const AccountUpdatedEvent &) {
         if (isShown()) rebuild();
     });
@@ -190,6 +202,7 @@ SettingsScreenState::SettingsScreenState(QObject *parent)
     m_states = App().vpnService->stateStream().listen(this, [this](const VpnState &) {
         if (isShown()) rebuild();
     });
+    rebuild();
 }
 
 SettingsScreenState::~SettingsScreenState() = default;
@@ -263,13 +276,6 @@ QList<SettingsScreenState::SettingsRowView> SettingsScreenState::rowViews() cons
         views << view;
     }
     return views;
-}
-
-QVariantList SettingsScreenState::rows() const {
-    QVariantList rows;
-    for (const SettingsRowView &view : rowViews())
-        rows << toMap(view);
-    return rows;
 }
 
 QString SettingsScreenState::versionText() const {
@@ -368,31 +374,26 @@ QCoro::Task<> SettingsScreenState::openDNS() {
 }
 
 QCoro::Task<> SettingsScreenState::openDisallowedApps() {
-    QPointer self(this);
-    AppListArguments arguments{.title = QStringLiteral("Select disallowed apps"),
-                               .selectedPackages = App().appSettings->getDisallowAppList()};
+    const AppListArguments arguments{.title = QStringLiteral("Select disallowed apps"),
+                                     .selectedPackages = App().appSettings->getDisallowAppList()};
     const QVariant result =
-        co_await navigator().pushNamed(QStringLiteral("/apps"), QVariant::fromValue(arguments));
-    if (!self) co_return;
+        co_await whileShown(navigator().pushNamed(QStringLiteral("/apps"), QVariant::fromValue(arguments)));
     // Cancelling returns nothing: the stored list stays.
     if (result.typeId() == QMetaType::QStringList) {
         const QStringList chosen = result.toStringList();
-        co_await App().appSettings->setDisallowAppList(chosen);
-        if (!self) co_return;
+        co_await whileShown(App().appSettings->setDisallowAppList(chosen));
     }
     rebuild();
 }
 
 QCoro::Task<> SettingsScreenState::logOut() {
-    QPointer self(this);
     try {
-        co_await App().logout();
+        co_await whileShown(App().logout());
     } catch (const std::exception &error) {
         // The screen stays as it is: the user may try again.
         qCWarning(lcUi).noquote() << "Log out failed:" << error.what();
         co_return;
     }
-    if (!self || !isShown()) co_return;
     navigator().replaceAll(QStringLiteral("/"));
 }
 
@@ -401,11 +402,9 @@ QCoro::Task<> SettingsScreenState::shareApp() {
     const QString text = App().account ? App().account->shareAppText.value_or(QString()) : QString();
     if (text.isEmpty() || !QGuiApplication::clipboard()) co_return;
     QGuiApplication::clipboard()->setText(text);
-    QPointer self(this);
     m_shareNoticeShown = true;
     emit shareNoticeShownChanged();
-    co_await clock().sleep(timings().shareNoticeDuration);
-    if (!self) co_return;
+    co_await whileShown(clock().sleep(timings().shareNoticeDuration));
     m_shareNoticeShown = false;
     emit shareNoticeShownChanged();
 }
@@ -431,9 +430,8 @@ void SettingsScreenState::routeUncovered() {
 }
 
 QCoro::Task<> SettingsScreenState::pushAndRebuild(QString route) {
-    QPointer self(this);
-    co_await navigator().pushNamed(route);
-    if (self && isShown()) rebuild();
+    co_await whileShown(navigator().pushNamed(route));
+    rebuild();
 }
 
 void SettingsScreenState::openLegalPage(const QString &path) {
@@ -441,6 +439,16 @@ void SettingsScreenState::openLegalPage(const QString &path) {
 }
 
 void SettingsScreenState::rebuild() {
+    QList<SettingsRow> shown;
+    m_views.clear();
+    for (const SettingsRowView &view : rowViews()) {
+        shown << view.row;
+        m_views.insert(view.row, view);
+    }
+    if (shown == m_rows.rows())
+        m_rows.refresh();
+    else
+        m_rows.setRows(shown);
     emit rebuilt();
 }
 

@@ -10,15 +10,15 @@
 //     state.rowViews();                        // what the list shows now, in order
 //     state.rowTapped(SettingsRow::DNS);       // opens the DNS screen and rebuilds when it closes
 
+#include "common/base_state.h"
 #include "service/dns_mode.h"
+#include "ui/list_model.h"
 #include "utils/subscription.h"
 
-#include "common/base_state.h"
-
 #include <QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QSize>
-#include <QVariantList>
 
 namespace ostrel {
 
@@ -29,8 +29,10 @@ class SettingsScreenState : public BaseState {
     QML_ELEMENT
     Q_PROPERTY(bool hasAccount READ hasAccount NOTIFY rebuilt)
     Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY rebuilt)
-    // One map per shown row, in order (see rowViews and SettingsRowView for the members).
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rebuilt)
+    // One row per shown row, in order; roles as the members of SettingsRowView, with "row" (a
+    // SettingsRow), "name" (its key, for object names), "iconWidth", "iconHeight" and "movable" (a
+    // switch that can be moved).
+    Q_PROPERTY(ostrel::ListModelBase *rows READ rows CONSTANT)
     Q_PROPERTY(QString versionText READ versionText NOTIFY rebuilt)
     Q_PROPERTY(bool developmentMode READ isDevelopmentMode NOTIFY rebuilt)
     // The row held down now (a SettingsRow), or -1.
@@ -62,11 +64,11 @@ public:
 
     // One shown row.
     struct SettingsRowView {
-        SettingsRow row;
+        SettingsRow row = SettingsRow::DNS;
         QString title;
         QString icon; // a picture URL, or empty
         QSize iconSize;
-        Trailing trailing;
+        Trailing trailing = Trailing::Nothing;
         QString value;        // the text before the arrow, or empty
         bool checked = false; // a switch's position
         bool enabled = true;  // a switch that can be moved
@@ -83,8 +85,9 @@ public:
 
     bool hasAccount() const;
     QString headerTitle() const;
+    // What the list shows now, read afresh from the facade and the settings store.
     QList<SettingsRowView> rowViews() const;
-    QVariantList rows() const;
+    ListModelBase *rows() { return &m_rows; }
     QString versionText() const;
     bool isDevelopmentMode() const;
     int pressedRow() const { return m_pressedRow; }
@@ -115,11 +118,12 @@ signals:
 protected:
     void afterFirstFrame() override;
     void routeUncovered() override;
-    void retranslate() override { emit rebuilt(); }
+    void retranslate() override { rebuild(); }
 
 private:
     QCoro::Task<> pushAndRebuild(QString route);
     void openLegalPage(const QString &path);
+    // Reads every row again; the list keeps its items while the same rows show.
     void rebuild();
 
     bool m_showConnectionStats = false;
@@ -130,6 +134,8 @@ private:
     bool m_shareNoticeShown = false;
     Subscription m_accountUpdates;
     Subscription m_states;
+    QHash<SettingsRow, SettingsRowView> m_views;
+    ListModel<SettingsRow> m_rows;
 };
 
 } // namespace ostrel

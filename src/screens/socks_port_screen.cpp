@@ -70,19 +70,16 @@ void SocksPortScreenState::confirmPressed() {
 // The steps, in order: both numbers in range, then different; the restart notice unless disconnected;
 // then the service checks each port and takes both.
 QCoro::Task<> SocksPortScreenState::confirmButtonClicked() {
-    QPointer self(this);
     const std::optional<int> socks5 = co_await readInRange(Field::Socks5Field);
-    if (!self || !socks5) co_return;
+    if (!socks5) co_return;
     const std::optional<int> socks4 = co_await readInRange(Field::Socks4Field);
-    if (!self || !socks4) co_return;
+    if (!socks4) co_return;
     if (*socks5 == *socks4) {
         co_await refuse(loc("SocksPortScreenChooseDifferentPortDialogErrorText"), Field::Socks4Field);
         co_return;
     }
-    if (!App().isDisconnected()) {
-        co_await showSuccessDialog(loc("SocksPortScreenRestartConnectionIsNeededDialogText"));
-        if (!self || !isShown()) co_return;
-    }
+    if (!App().isDisconnected())
+        co_await whileShown(showSuccessDialog(loc("SocksPortScreenRestartConnectionIsNeededDialogText")));
     co_await checkAndSave(*socks5, *socks4);
 }
 
@@ -102,14 +99,13 @@ QCoro::Task<std::optional<int>> SocksPortScreenState::readInRange(Field field) {
 
 // Steps 6 to 8: the failure dialogs leave the warnings under the fields as the opening check set them.
 QCoro::Task<> SocksPortScreenState::checkAndSave(int socks5Port, int socks4Port) {
-    QPointer self(this);
     setSaving(true);
     std::optional<QString> failure;
     std::optional<Field> focus;
     try {
-        const bool socks5Free = co_await App().isPortAvailable(socks5Port);
+        const bool socks5Free = co_await whileShown(App().isPortAvailable(socks5Port));
         bool socks4Free = false;
-        if (socks5Free) socks4Free = co_await App().isPortAvailable(socks4Port);
+        if (socks5Free) socks4Free = co_await whileShown(App().isPortAvailable(socks4Port));
         if (!socks5Free) {
             failure = fillPlaceholders(loc("SocksPortScreenUnavailablePortForSOCKS5DialogErrorText"),
                                        {QString::number(socks5Port)});
@@ -119,7 +115,7 @@ QCoro::Task<> SocksPortScreenState::checkAndSave(int socks5Port, int socks4Port)
                                        {QString::number(socks4Port)});
             focus = Field::Socks4Field;
         } else {
-            const bool taken = co_await App().setSOCKSPorts(socks4Port, socks5Port);
+            const bool taken = co_await whileShown(App().setSOCKSPorts(socks4Port, socks5Port));
             if (!taken) failure = loc("SocksPortScreenFailedToChangePortsDialogErrorText");
         }
     } catch (const ApiError &) {
@@ -129,9 +125,8 @@ QCoro::Task<> SocksPortScreenState::checkAndSave(int socks5Port, int socks4Port)
         qCWarning(lcUi).noquote() << "Changing the SOCKS ports failed:" << error.what();
         failure = loc("SocksPortScreenFailedToChangePortsDialogErrorText");
     }
-    if (!self) co_return;
     if (!failure) {
-        if (isShown()) navigator().pop();
+        navigator().pop();
         setSaving(false);
         co_return;
     }
@@ -140,9 +135,8 @@ QCoro::Task<> SocksPortScreenState::checkAndSave(int socks5Port, int socks4Port)
 }
 
 QCoro::Task<> SocksPortScreenState::refuse(QString message, std::optional<Field> focus) {
-    QPointer self(this);
-    co_await showErrorDialog(message);
-    if (self && focus) emit focusRequested(*focus);
+    co_await whileShown(showErrorDialog(message));
+    if (focus) emit focusRequested(*focus);
 }
 
 void SocksPortScreenState::setFieldText(Field field, const QString &text) {
@@ -167,13 +161,10 @@ void SocksPortScreenState::afterFirstFrame() {
 
 // The warnings show the check made at opening until the field is edited.
 QCoro::Task<> SocksPortScreenState::checkStoredPorts() {
-    QPointer self(this);
     const int socks4Port = App().appSettings->getSOCKS4Port();
     const int socks5Port = App().appSettings->getSOCKS5Port();
-    const bool socks4 = co_await App().isPortAvailable(socks4Port);
-    if (!self) co_return;
-    const bool socks5 = co_await App().isPortAvailable(socks5Port);
-    if (!self || !isShown()) co_return;
+    const bool socks4 = co_await whileShown(App().isPortAvailable(socks4Port));
+    const bool socks5 = co_await whileShown(App().isPortAvailable(socks5Port));
     m_socks4Available = socks4;
     m_socks5Available = socks5;
     emit availabilityChanged();

@@ -33,9 +33,9 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: row.shaded ? Qt.rgba(0, 0, 0, 0.12) : area.containsMouse ? "#F6F9FE" : "transparent"
+        color: row.shaded ? Theme.rowTint : area.containsMouse ? Theme.rowHover : "transparent"
         border.width: row.activeFocus ? 2 : 0
-        border.color: "#7589EB"
+        border.color: Theme.focusRing
     }
 
     Rectangle {
@@ -43,7 +43,7 @@ Item {
         x: 16
         width: parent.width - 32
         height: 1
-        color: "#E8EEF8"
+        color: Theme.divider
     }
 
     Row {
@@ -63,7 +63,7 @@ Item {
         Text {
             width: parent.width
             text: row.title
-            color: "#2D3A4F"
+            color: Theme.ink
             font.pixelSize: 16
             elide: Text.ElideRight
         }
@@ -72,7 +72,7 @@ Item {
             width: parent.width
             visible: row.subtitle !== ""
             text: row.subtitle
-            color: "#8A94A6"
+            color: Theme.inkMuted
             font.pixelSize: 13
             elide: Text.ElideRight
         }

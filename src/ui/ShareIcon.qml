@@ -4,7 +4,7 @@ import QtQuick
 Canvas {
     id: icon
 
-    property color color: "#8A94A6"
+    property color color: Theme.inkMuted
 
     implicitWidth: 20
     implicitHeight: 20

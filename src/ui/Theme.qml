@@ -50,6 +50,10 @@ QtObject {
     readonly property color cardBorder: "#DCE6F8"
     readonly property color rowPressed: "#EEF3FD"
     readonly property color rowHover: "#F6F9FE"
+    // A pressed row of a settings list: a light dark tint over the row.
+    readonly property color rowTint: Qt.rgba(0, 0, 0, 0.12)
+    // The band between two groups of a settings list.
+    readonly property color groupBand: "#EEF1F6"
     readonly property color closePressed: "#F0F0F0"
     readonly property color closeBorder: "#DDDDDD"
     readonly property color closeDisabled: "#555555"

@@ -33,9 +33,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: toggle.checked ? "#60A8F4" : "#CBD3DF"
+        color: toggle.checked ? Theme.brandEnd : Theme.fieldBorder
         border.width: toggle.activeFocus ? 2 : 0
-        border.color: "#7589EB"
+        border.color: Theme.focusRing
         Behavior on color { ColorAnimation { duration: 120 } }
     }
 
@@ -45,7 +45,7 @@ Item {
         radius: width / 2
         y: 3
         x: toggle.checked ? toggle.width - width - 3 : 3
-        color: "white"
+        color: Theme.surface
         Behavior on x { NumberAnimation { duration: 120 } }
     }
 

@@ -35,10 +35,10 @@ QVariantMap app(const QString &name, const QString &package) {
     return {{"name", name}, {"icon", QByteArray("\x89PNG")}, {"package_name", package}};
 }
 
-QStringList names(const AppListScreenState &screen) {
+QStringList names(AppListScreenState &screen) {
     QStringList names;
-    for (const QVariant &row : screen.rows())
-        names << row.toMap().value("name").toString();
+    for (int row = 0; row < screen.rows()->rowCount(); ++row)
+        names << screen.rows()->value(row, "name").toString();
     return names;
 }
 
@@ -76,8 +76,7 @@ private slots:
                                    QVariantList{app("Browser", "org.browser"), app("Mail", "org.mail")});
         QVERIFY(QTest::qWaitFor([&] { return !first.screen->isLoading(); }, 2000));
         QCOMPARE(names(*first.screen), (QStringList{"Browser", "Mail"}));
-        QVERIFY(
-            first.screen->rows()[0].toMap().value("icon").toString().startsWith("data:image/png;base64,"));
+        QVERIFY(first.screen->rows()->value(0, "icon").toString().startsWith("data:image/png;base64,"));
         navigator().pop();
         QVERIFY(waitUntilFinished(first.result));
         QVERIFY(!first.result->value->isValid()); // cancel returns nothing
@@ -96,7 +95,7 @@ private slots:
         fixture->native->pushEvent("app_list",
                                    QVariantList{app("Browser", "org.browser"), app("Mail", "org.mail")});
         QVERIFY(QTest::qWaitFor([&] { return !opened.screen->isLoading(); }, 2000));
-        QCOMPARE(opened.screen->rows()[1].toMap().value("selected").toBool(), true);
+        QCOMPARE(opened.screen->rows()->value(1, "selected").toBool(), true);
         opened.screen->rowTapped(1); // off
         opened.screen->rowTapped(0); // on, at the end
         QCOMPARE(opened.screen->chosenPackages(), (QStringList{"org.gone", "org.browser"}));

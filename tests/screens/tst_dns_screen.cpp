@@ -16,10 +16,10 @@ using List = DNSScreenState::ListKind;
 
 namespace {
 
-QList<bool> marks(const QVariantList &rows) {
+QList<bool> marks(const ListModelBase *rows) {
     QList<bool> marks;
-    for (const QVariant &row : rows)
-        marks << row.toMap().value("selected").toBool();
+    for (int row = 0; row < rows->rowCount(); ++row)
+        marks << rows->value(row, "selected").toBool();
     return marks;
 }
 
@@ -55,16 +55,16 @@ private slots:
         App().changeDNSMode(DNSMode::TCP_Override);
         App().changeSecondaryDNS(QStringLiteral("149.112.112.112"));
         auto screen = openDNS(AppFixture::NotDrawn);
-        QVERIFY(screen->modes().isEmpty());
+        QCOMPARE(screen->modes()->rowCount(), 0);
         screen->firstFrameDrawn();
-        const QVariantList modes = screen->modes();
-        QCOMPARE(modes.size(), 2);
-        QCOMPARE(modes[0].toMap().value("title").toString(), "Mode 1");
-        QCOMPARE(modes[0].toMap().value("description").toString(), "Slower, but more stable");
-        QCOMPARE(modes[1].toMap().value("description").toString(), "Faster, but less stable");
+        const ListModelBase *modes = screen->modes();
+        QCOMPARE(modes->rowCount(), 2);
+        QCOMPARE(modes->value(0, "title").toString(), "Mode 1");
+        QCOMPARE(modes->value(0, "description").toString(), "Slower, but more stable");
+        QCOMPARE(modes->value(1, "description").toString(), "Faster, but less stable");
         QCOMPARE(marks(modes), (QList<bool>{false, true}));
-        QCOMPARE(screen->primaryServers()[3].toMap().value("title").toString(), "OpenDNS (208.67.222.222)");
-        QCOMPARE(screen->secondaryServers()[2].toMap().value("title").toString(), "Quad9 (149.112.112.112)");
+        QCOMPARE(screen->primaryServers()->value(3, "title").toString(), "OpenDNS (208.67.222.222)");
+        QCOMPARE(screen->secondaryServers()->value(2, "title").toString(), "Quad9 (149.112.112.112)");
         QCOMPARE(marks(screen->primaryServers()), (QList<bool>{true, false, false, false, false}));
         QCOMPARE(marks(screen->secondaryServers()), (QList<bool>{false, false, true, false, false}));
         QVERIFY(screen->isPrimaryOverVpn());

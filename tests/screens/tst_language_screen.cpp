@@ -12,10 +12,9 @@ using namespace ostrel::test;
 
 namespace {
 
-std::optional<int> markedRow(const LanguageScreenState &screen) {
-    const QVariantList rows = screen.rows();
-    for (int i = 0; i < rows.size(); ++i)
-        if (rows[i].toMap().value("selected").toBool()) return i;
+std::optional<int> markedRow(LanguageScreenState &screen) {
+    for (int row = 0; row < screen.rows()->rowCount(); ++row)
+        if (screen.rows()->value(row, "selected").toBool()) return row;
     return std::nullopt;
 }
 
@@ -30,12 +29,12 @@ private slots:
         QVERIFY(app.isStarted());
         auto screen = app.showScreen<LanguageScreenState>(QStringLiteral("/language"));
         QStringList english;
-        for (const QVariant &row : screen->rows())
-            english << row.toMap().value("englishName").toString();
+        for (int row = 0; row < screen->rows()->rowCount(); ++row)
+            english << screen->rows()->value(row, "englishName").toString();
         QCOMPARE(english, (QStringList{"Simplified Chinese", "Traditional Chinese", "Japanese", "Korean",
                                        "English", "Russian"}));
-        QCOMPARE(screen->rows()[1].toMap().value("nativeName").toString(), QStringLiteral("繁體中文"));
-        QCOMPARE(screen->rows()[1].toMap().value("flag").toString(), "qrc:/assets/images/countries/cn.png");
+        QCOMPARE(screen->rows()->value(1, "nativeName").toString(), QStringLiteral("繁體中文"));
+        QCOMPARE(screen->rows()->value(1, "flag").toString(), "qrc:/assets/images/countries/cn.png");
     }
 
     void storedLocaleMarksItsRow_data() {

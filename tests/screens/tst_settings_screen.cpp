@@ -111,6 +111,8 @@ private slots:
         app.signIn(account);
         auto screen = openSettings();
         QCOMPARE(shownRows(*screen), rows);
+        QCOMPARE(screen->rows()->rowCount(), rows.size()); // the list the page shows
+        QCOMPARE(screen->rows()->value(0, "row").toInt(), int(rows.first()));
         QCOMPARE(screen->headerTitle(), canUpgradeToPro ? "Ostrel PRO" : "Ostrel");
         QList<Row> starts;
         for (const auto &view : screen->rowViews())
@@ -129,6 +131,7 @@ private slots:
         App().eventBus.fire(AccountUpdatedEvent{});
         QVERIFY(rebuilt.wait(2000));
         QVERIFY(screen->hasAccount());
+        QVERIFY(screen->rows()->rowCount() > 0);
         QCOMPARE(valueOf(*screen, Row::AccountDetails), ""); // no user name: empty text
     }
 
@@ -285,6 +288,9 @@ private slots:
         screen->switchToggled(int(Row::GlobalRouting), false);
         QVERIFY(rowView(*screen, Row::GlobalRouting)->checked);
         QVERIFY(App().appSettings->isGlobalRoutingMode());
+        const int globalRouting = int(shownRows(*screen).indexOf(Row::GlobalRouting));
+        QCOMPARE(screen->rows()->value(globalRouting, "movable").toBool(), false);
+        QCOMPARE(screen->rows()->value(globalRouting, "checked").toBool(), true);
     }
 
     void dnsRowRebuildsWithTheNewValuesOnReturn() {
