@@ -30,12 +30,25 @@ Rectangle {
         anchors.centerIn: parent
     }
 
+    // The applications on a white card between the title bar and the button.
+    BoxWithShadows {
+        id: card
+        anchors.top: bar.bottom
+        anchors.topMargin: 8
+        anchors.bottom: footer.top
+        x: 20
+        width: parent.width - 40
+        radius: 12
+        padding: 0
+        visible: !screenState.loading
+    }
+
     ListView {
         id: list
         objectName: "appList"
-        anchors.top: bar.bottom
-        anchors.bottom: footer.top
-        width: parent.width
+        anchors.fill: card
+        anchors.topMargin: 6
+        anchors.bottomMargin: 6
         clip: true
         visible: !screenState.loading
         boundsBehavior: Flickable.StopAtBounds

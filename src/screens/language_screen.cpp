@@ -38,7 +38,9 @@ std::optional<int> LanguageScreenState::rowOf(const std::optional<Locale> &local
 }
 
 LanguageScreenState::LanguageScreenState(QObject *parent)
-    : BaseState(parent), m_chosen(rowOf(selectedLocale())) {}
+    : BaseState(parent), m_chosen(rowOf(selectedLocale())) {
+    m_rows.setRows(languageItems());
+}
 
 void LanguageScreenState::rowTapped(int index) {
     if (index < 0 || index >= languageItems().size()) return;

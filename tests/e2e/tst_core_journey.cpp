@@ -94,6 +94,20 @@ private:
         return input && QMetaObject::invokeMethod(input, "selectAll") && m_ui->type(objectName, text);
     }
 
+    // Scrolls the page holding the item named `objectName` until the item is in sight, as a user would.
+    bool scrollIntoView(const QString &objectName) const {
+        QQuickItem *item = m_ui->find(objectName);
+        for (QQuickItem *scroller = item ? item->parentItem() : nullptr; scroller;
+             scroller = scroller->parentItem()) {
+            if (!scroller->inherits("QQuickFlickable")) continue;
+            const auto *content = scroller->property("contentItem").value<QQuickItem *>();
+            const qreal bottom = item->mapToItem(content, QPointF(0, item->height())).y();
+            scroller->setProperty("contentY", std::max<qreal>(0, bottom - scroller->height()));
+            return true;
+        }
+        return false;
+    }
+
     // The first port from `from` on that nobody listens on at 127.0.0.1.
     static quint16 freePortFrom(quint16 from) {
         for (quint16 port = from;; ++port) {
@@ -273,6 +287,7 @@ private slots:
         QCOMPARE(App().appSettings->getSOCKS4Port(), socks4);
 
         // Log out: the whole stack goes, and the start leads to signing in or up again.
+        QVERIFY(scrollIntoView(QStringLiteral("settingsRowLogout")));
         QVERIFY(ui.click(QStringLiteral("settingsRowLogout")));
         QCOMPARE(waitFor([] { return navigator().currentRouteName() == "/signup"; }, "the signup screen"),
                  QString());

@@ -73,6 +73,10 @@ bool renderDesktop(const QString &folder) {
     App().changeSecondaryDNS("1.0.0.1");
     ok = showOverMain(ui, {"/settings"}) && ok;
     ok = shoot(ui, folder + "/settings_free_development.png") && ok;
+    // The whole list down to the version line, in a window tall enough for it.
+    ui.window()->resize(400, 1180);
+    ok = shoot(ui, folder + "/settings_free_development_whole.png") && ok;
+    ui.window()->resize(400, 720);
     App().setAppMode("production");
 
     app.signIn(sampleAccount(false));
