@@ -22,7 +22,7 @@ struct AppListArguments {
     QStringList selectedPackages;
 };
 
-class AppListScreenState : public BaseState {
+class AppListScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)

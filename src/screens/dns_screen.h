@@ -16,7 +16,7 @@
 
 namespace ostrel {
 
-class DNSScreenState : public BaseState {
+class DNSScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     // Roles "title", "description", "selected". Empty until the first frame is drawn.

@@ -14,7 +14,7 @@
 
 namespace ostrel {
 
-class LanguageScreenState : public BaseState {
+class LanguageScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     // Roles "flag" (URL), "nativeName", "englishName", "selected".

@@ -24,7 +24,7 @@ namespace ostrel {
 
 struct AccountUpdatedEvent;
 
-class SettingsScreenState : public BaseState {
+class SettingsScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hasAccount READ hasAccount NOTIFY rebuilt)

@@ -14,7 +14,7 @@
 
 namespace ostrel {
 
-class SocksPortScreenState : public BaseState {
+class SocksPortScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString socks5Text READ socks5Text WRITE setSocks5Text NOTIFY socks5TextChanged)
