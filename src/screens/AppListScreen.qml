@@ -54,6 +54,8 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         model: screenState.rows
 
+        // The rows call the screen's state by its id (Qt 6.4 has no ComponentBehavior: Bound).
+        // qmllint disable unqualified
         delegate: Item {
             id: row
             required property int index
@@ -96,7 +98,8 @@ Rectangle {
                 width: 40
                 height: 40
                 source: row.icon
-                sourceSize: Qt.size(80, 80)
+                sourceSize.width: 80
+                sourceSize.height: 80
                 fillMode: Image.PreserveAspectFit
             }
 
@@ -135,7 +138,8 @@ Rectangle {
                 width: 24
                 height: 24
                 source: "qrc:/assets/images/selected_node.png"
-                sourceSize: Qt.size(48, 48)
+                sourceSize.width: 48
+                sourceSize.height: 48
             }
 
             MouseArea {
@@ -146,6 +150,7 @@ Rectangle {
                 onClicked: screenState.rowTapped(row.index)
             }
         }
+        // qmllint enable unqualified
     }
 
     // Pinned at the bottom; disabled while loading.

@@ -91,6 +91,8 @@ Rectangle {
                 id: column
                 width: parent.width
 
+                // The rows read the card by its id (Qt 6.4 has no ComponentBehavior: Bound).
+                // qmllint disable unqualified
                 Repeater {
                     model: card.rows
 
@@ -117,6 +119,7 @@ Rectangle {
                         }
                     }
                 }
+                // qmllint enable unqualified
             }
         }
     }

@@ -41,6 +41,8 @@ Rectangle {
                     id: rows
                     width: parent.width
 
+                    // The rows call the screen's state by its id (Qt 6.4 has no ComponentBehavior: Bound).
+                    // qmllint disable unqualified
                     Repeater {
                         model: screenState.rows
 
@@ -76,13 +78,15 @@ Rectangle {
                                         width: 24
                                         height: 18
                                         source: language.flag
-                                        sourceSize: Qt.size(48, 36)
+                                        sourceSize.width: 48
+                                        sourceSize.height: 36
                                         fillMode: Image.PreserveAspectFit
                                     }
                                 }
                             }
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
         }

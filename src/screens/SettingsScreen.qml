@@ -79,7 +79,8 @@ Rectangle {
                                 width: 38
                                 height: 38
                                 source: "qrc:/assets/images/" + modelData + ".png"
-                                sourceSize: Qt.size(76, 76)
+                                sourceSize.width: 76
+                                sourceSize.height: 76
                                 fillMode: Image.PreserveAspectFit
                             }
                         }
@@ -98,6 +99,8 @@ Rectangle {
                     id: list
                     width: parent.width
 
+                    // The rows call the screen's state by its id (Qt 6.4 has no ComponentBehavior: Bound).
+                    // qmllint disable unqualified
                     Repeater {
                         model: screenState.rows
 
@@ -164,7 +167,8 @@ Rectangle {
                                     width: visible ? entry.iconWidth : 0
                                     height: entry.iconHeight
                                     source: entry.icon
-                                    sourceSize: Qt.size(2 * width, 2 * height)
+                                    sourceSize.width: 2 * width
+                                    sourceSize.height: 2 * height
                                     fillMode: Image.PreserveAspectFit
                                 }
 
@@ -220,7 +224,8 @@ Rectangle {
                                         width: 20
                                         height: 20
                                         source: "qrc:/assets/images/chat.png"
-                                        sourceSize: Qt.size(40, 40)
+                                        sourceSize.width: 40
+                                        sourceSize.height: 40
                                     }
 
                                     ShareIcon {
@@ -235,7 +240,8 @@ Rectangle {
                                         width: 12
                                         height: 20
                                         source: "qrc:/assets/images/arrow_right.png"
-                                        sourceSize: Qt.size(24, 40)
+                                        sourceSize.width: 24
+                                        sourceSize.height: 40
                                         fillMode: Image.PreserveAspectFit
                                     }
                                 }
@@ -254,6 +260,7 @@ Rectangle {
                             }
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
 

@@ -88,7 +88,8 @@ Item {
         width: 22
         height: 22
         source: "qrc:/assets/images/selected.png"
-        sourceSize: Qt.size(44, 44)
+        sourceSize.width: 44
+        sourceSize.height: 44
     }
 
     MouseArea {
