@@ -1,0 +1,108 @@
+import QtQuick
+import Ostrel
+
+// The commission balance and the way to a payout. AffiliateBalanceScreenState loads the balance and
+// decides whether Pay Out can be pressed.
+Rectangle {
+    id: screen
+
+    readonly property color accent: "#2196F3"
+
+    color: "#F5F8FE"
+
+    AffiliateBalanceScreenState {
+        id: screenState
+        objectName: "affiliateBalanceScreenState"
+    }
+
+    DecorativeBackground {}
+
+    ScrollerWithFooter {
+        anchors.fill: parent
+
+        AppBar { title: qsTrId("AffiliateBalanceScreenAppBarTitle") }
+
+        Item {
+            width: parent.width
+            height: card.height + 32
+
+            BoxWithShadows {
+                id: card
+                x: 24
+                y: 8
+                width: parent.width - 48
+                radius: 8
+                padding: 20
+
+                Column {
+                    width: parent.width
+                    spacing: 20
+
+                    Row {
+                        spacing: 12
+
+                        Image {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 20
+                            height: 20
+                            source: "qrc:/assets/images/affiliate.png"
+                            sourceSize: Qt.size(40, 40)
+                            fillMode: Image.PreserveAspectFit
+                        }
+
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTrId("AffiliateBalanceScreenBodyTitle")
+                            color: "#8A94A6"
+                            font.pixelSize: 16
+                        }
+                    }
+
+                    Item {
+                        width: parent.width
+                        height: 48
+
+                        ProgressSpinner {
+                            objectName: "affiliateBalanceSpinner"
+                            anchors.centerIn: parent
+                            visible: screenState.loading
+                        }
+
+                        Row {
+                            anchors.centerIn: parent
+                            visible: !screenState.loading
+
+                            Text {
+                                anchors.baseline: amount.baseline
+                                text: "$"
+                                color: screen.accent
+                                font.pixelSize: 18
+                            }
+
+                            Text {
+                                id: amount
+                                objectName: "affiliateBalanceAmount"
+                                text: screenState.balanceText
+                                color: screen.accent
+                                font.pixelSize: 32
+                                font.weight: Font.Medium
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Item { width: 1; height: 16 }
+
+        GradientButton {
+            objectName: "affiliatePayOutButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 180
+            height: 54
+            radius: 24
+            text: qsTrId("AffiliateBalanceScreenPayoutButtonTitle")
+            action: screenState.payoutEnabled ? screenState.openPayout : null
+        }
+    }
+}

@@ -1,0 +1,99 @@
+import QtQuick
+import Ostrel
+
+// The affiliate hub: the balance and the ways to the histories. AffiliateScreenState loads the balance
+// and the program text and opens the other screens.
+Rectangle {
+    id: screen
+
+    readonly property color accent: "#2196F3"
+
+    color: "#F5F8FE"
+
+    AffiliateScreenState {
+        id: screenState
+        objectName: "affiliateScreenState"
+    }
+
+    DecorativeBackground {}
+
+    ScrollerWithFooter {
+        anchors.fill: parent
+
+        AppBar { title: qsTrId("AffiliateScreenAppBarTitle") }
+
+        Column {
+            x: 24
+            width: parent.width - 48
+            topPadding: 8
+            spacing: 20
+
+            AffiliateMenuCard {
+                objectName: "affiliateBalanceCard"
+                icon: "qrc:/assets/images/affiliate.png"
+                title: qsTrId("AffiliateScreenBalanceMenuItemText")
+                action: screenState.openBalance
+
+                ProgressSpinner {
+                    objectName: "affiliateBalanceSpinner"
+                    visible: screenState.loading
+                    width: visible ? 20 : 0
+                    height: 20
+                    lineWidth: 2.5
+                }
+
+                Text {
+                    objectName: "affiliateBalanceText"
+                    visible: !screenState.loading
+                    text: screenState.balanceText
+                    color: screen.accent
+                    font.pixelSize: 16
+                    font.weight: Font.Medium
+                }
+            }
+
+            AffiliateMenuCard {
+                objectName: "affiliateCommissionHistoryCard"
+                icon: "qrc:/assets/images/affiliate.png"
+                title: qsTrId("AffiliateScreenCommissionHistoryMenuItemText")
+                action: screenState.openCommissionHistory
+            }
+
+            AffiliateMenuCard {
+                objectName: "affiliateAgentDetailsCard"
+                icon: "qrc:/assets/images/agent.png"
+                iconWidth: 18
+                title: qsTrId("AffiliateScreenAgentDetailsMenuItemText")
+                action: screenState.openAgentDetails
+            }
+
+            AffiliateMenuCard {
+                objectName: "affiliatePayoutHistoryCard"
+                icon: "qrc:/assets/images/history.png"
+                iconHeight: 16
+                title: qsTrId("AffiliateScreenPayoutHistoryMenuItemText")
+                action: screenState.openPayoutHistory
+            }
+        }
+
+        Item {
+            width: 1
+            height: 48
+            visible: programText.visible
+        }
+
+        Text {
+            id: programText
+            objectName: "affiliateProgramText"
+            x: 24
+            width: parent.width - 48
+            visible: screenState.programText !== ""
+            text: screenState.programText
+            color: "#2D3A4F"
+            font.pixelSize: 16
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            bottomPadding: 24
+        }
+    }
+}
