@@ -21,7 +21,6 @@
 
 using namespace ostrel;
 using namespace ostrel::test;
-using Json = nlohmann::json;
 
 namespace {
 
