@@ -8,22 +8,29 @@ HistoryList {
 
     history: screenState
     title: qsTrId("AffiliateAgentDetailsScreenAppBarTitle")
-    emptyText: qsTrId("AffiliateAgentDetailsScreenNoAffiliatesText")
 
     AffiliateAgentDetailsScreenState {
         id: screenState
+        route: screen.route
         objectName: "affiliateAgentDetailsScreenState"
     }
 
-    card: Component {
+    delegate: HistoryEntry {
+        id: entry
+
+        required property string name
+        required property string date
+        required property string source
+
+        history: screenState
+        emptyText: qsTrId("AffiliateAgentDetailsScreenNoAffiliatesText")
+
         BoxWithShadows {
             id: agentCard
-
-            property var entry: ({})
-
+            width: parent.width
             objectName: "agentCard"
-            radius: 8
-            padding: 16
+            radius: Theme.radiusCard
+            padding: Theme.spacingMedium
 
             Column {
                 width: parent.width
@@ -46,9 +53,9 @@ HistoryList {
                         objectName: "agentName"
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 30
-                        text: agentCard.entry.name ?? ""
-                        color: "#2D3A4F"
-                        font.pixelSize: 18
+                        text: entry.name
+                        color: Theme.ink
+                        font.pixelSize: Theme.fontButton
                         font.weight: Font.Medium
                         elide: Text.ElideRight
                     }
@@ -60,14 +67,14 @@ HistoryList {
                     LabeledValue {
                         width: parent.width - 60
                         label: qsTrId("AffiliateAgentDetailsScreenRegistrationDateLabelText")
-                        value: agentCard.entry.date ?? ""
+                        value: entry.date
                     }
 
                     LabeledValue {
                         objectName: "agentSource"
                         width: 60
                         label: qsTrId("AffiliateAgentDetailsScreenSourceLabelText")
-                        value: agentCard.entry.source ?? ""
+                        value: entry.source
                         maximumLineCount: 2
                     }
                 }

@@ -6,12 +6,13 @@ import Ostrel
 Rectangle {
     id: screen
 
-    readonly property color accent: "#2196F3"
+    required property Route route
 
-    color: "#F5F8FE"
+    color: Theme.pageBackground
 
     AffiliateBalanceScreenState {
         id: screenState
+        route: screen.route
         objectName: "affiliateBalanceScreenState"
     }
 
@@ -31,7 +32,7 @@ Rectangle {
                 x: 24
                 y: 8
                 width: parent.width - 48
-                radius: 8
+                radius: Theme.radiusCard
                 padding: 20
 
                 Column {
@@ -53,8 +54,8 @@ Rectangle {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTrId("AffiliateBalanceScreenBodyTitle")
-                            color: "#8A94A6"
-                            font.pixelSize: 16
+                            color: Theme.inkMuted
+                            font.pixelSize: Theme.fontField
                         }
                     }
 
@@ -75,15 +76,15 @@ Rectangle {
                             Text {
                                 anchors.baseline: amount.baseline
                                 text: "$"
-                                color: screen.accent
-                                font.pixelSize: 18
+                                color: Theme.accent
+                                font.pixelSize: Theme.fontButton
                             }
 
                             Text {
                                 id: amount
                                 objectName: "affiliateBalanceAmount"
                                 text: screenState.balanceText
-                                color: screen.accent
+                                color: Theme.accent
                                 font.pixelSize: 32
                                 font.weight: Font.Medium
                             }

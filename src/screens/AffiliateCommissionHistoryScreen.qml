@@ -6,26 +6,35 @@ import Ostrel
 HistoryList {
     id: screen
 
-    readonly property color accent: "#2196F3"
-
     history: screenState
     title: qsTrId("AffiliateCommissionHistoryScreenAppBarTitle")
-    emptyText: qsTrId("AffiliateCommissionHistoryScreenNoCommissionText")
 
     AffiliateCommissionHistoryScreenState {
         id: screenState
+        route: screen.route
         objectName: "affiliateCommissionHistoryScreenState"
     }
 
-    card: Component {
+    delegate: HistoryEntry {
+        id: entry
+
+        required property string name
+        required property string date
+        required property string source
+        required property string ratio
+        required property string amount
+        required property string statusText
+        required property string statusColor
+
+        history: screenState
+        emptyText: qsTrId("AffiliateCommissionHistoryScreenNoCommissionText")
+
         BoxWithShadows {
             id: commissionCard
-
-            property var entry: ({})
-
+            width: parent.width
             objectName: "commissionCard"
-            radius: 8
-            padding: 16
+            radius: Theme.radiusCard
+            padding: Theme.spacingMedium
 
             Column {
                 width: parent.width
@@ -48,9 +57,9 @@ HistoryList {
                         objectName: "commissionName"
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 30
-                        text: commissionCard.entry.name ?? ""
-                        color: "#2D3A4F"
-                        font.pixelSize: 18
+                        text: entry.name
+                        color: Theme.ink
+                        font.pixelSize: Theme.fontButton
                         font.weight: Font.Medium
                         elide: Text.ElideRight
                     }
@@ -63,30 +72,30 @@ HistoryList {
                     LabeledValue {
                         width: 2 * parent.unit
                         label: qsTrId("AffiliateCommissionHistoryScreenDateLabelText")
-                        value: commissionCard.entry.date ?? ""
+                        value: entry.date
                     }
 
                     LabeledValue {
                         objectName: "commissionSource"
                         width: parent.unit
                         label: qsTrId("AffiliateCommissionHistoryScreenSourceLabelText")
-                        value: commissionCard.entry.source ?? ""
+                        value: entry.source
                     }
 
                     LabeledValue {
                         objectName: "commissionRatio"
                         width: parent.unit
                         label: qsTrId("AffiliateCommissionHistoryScreenRatioLabelText")
-                        value: commissionCard.entry.ratio ?? ""
-                        valueColor: screen.accent
+                        value: entry.ratio
+                        valueColor: Theme.accent
                     }
 
                     LabeledValue {
                         objectName: "commissionAmount"
                         width: parent.unit
                         label: qsTrId("AffiliateCommissionHistoryScreenAmountLabelText")
-                        value: commissionCard.entry.amount ?? ""
-                        valueColor: screen.accent
+                        value: entry.amount
+                        valueColor: Theme.accent
                     }
                 }
 
@@ -96,16 +105,16 @@ HistoryList {
                     Text {
                         anchors.baseline: commissionStatus.baseline
                         text: qsTrId("AffiliateCommissionHistoryScreenStatusLabelText")
-                        color: "#8A94A6"
-                        font.pixelSize: 13
+                        color: Theme.inkMuted
+                        font.pixelSize: Theme.fontSmall
                     }
 
                     Text {
                         id: commissionStatus
                         objectName: "commissionStatus"
-                        text: commissionCard.entry.statusText ?? ""
-                        color: commissionCard.entry.statusColor ? commissionCard.entry.statusColor : "#212121"
-                        font.pixelSize: 13
+                        text: entry.statusText
+                        color: entry.statusColor ? entry.statusColor : Theme.textPrimary
+                        font.pixelSize: Theme.fontSmall
                     }
                 }
             }

@@ -5,10 +5,13 @@ import Ostrel
 Rectangle {
     id: screen
 
-    color: "#F5F8FE"
+    required property Route route
+
+    color: Theme.pageBackground
 
     AffiliateFreeScreenState {
         id: screenState
+        route: screen.route
         objectName: "affiliateFreeScreenState"
     }
 
@@ -33,8 +36,8 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("AffiliateFreeScreenBodyHeaderTitle")
-            color: "#2D3A4F"
-            font.pixelSize: 24
+            color: Theme.ink
+            font.pixelSize: Theme.fontTitle
             font.weight: Font.Medium
         }
 
@@ -45,8 +48,8 @@ Rectangle {
             x: 24
             width: parent.width - 48
             text: qsTrId("AffiliateFreeScreenBodyHeaderText")
-            color: "#2D3A4F"
-            font.pixelSize: 16
+            color: Theme.ink
+            font.pixelSize: Theme.fontField
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
@@ -60,7 +63,7 @@ Rectangle {
                 x: 24
                 y: 24
                 width: parent.width - 48
-                radius: 8
+                radius: Theme.radiusCard
                 padding: 20
 
                 Column {
@@ -69,32 +72,32 @@ Rectangle {
 
                     Text {
                         text: qsTrId("AffiliateFreeScreenRulesLine1")
-                        color: "#2D3A4F"
-                        font.pixelSize: 18
+                        color: Theme.ink
+                        font.pixelSize: Theme.fontButton
                         font.weight: Font.Medium
                     }
 
                     Text {
                         width: parent.width
                         text: qsTrId("AffiliateFreeScreenRulesLine2")
-                        color: "#3C4A6B"
-                        font.pixelSize: 16
+                        color: Theme.ink
+                        font.pixelSize: Theme.fontField
                         wrapMode: Text.Wrap
                     }
 
                     Text {
                         width: parent.width
                         text: qsTrId("AffiliateFreeScreenRulesLine3")
-                        color: "#3C4A6B"
-                        font.pixelSize: 16
+                        color: Theme.ink
+                        font.pixelSize: Theme.fontField
                         wrapMode: Text.Wrap
                     }
 
                     Text {
                         width: parent.width
                         text: qsTrId("AffiliateFreeScreenRulesLine4")
-                        color: "#3C4A6B"
-                        font.pixelSize: 16
+                        color: Theme.ink
+                        font.pixelSize: Theme.fontField
                         wrapMode: Text.Wrap
                     }
                 }

@@ -5,26 +5,36 @@ import Ostrel
 HistoryList {
     id: screen
 
-    readonly property color accent: "#2196F3"
-
     history: screenState
     title: qsTrId("AffiliatePayoutHistoryScreenAppBarTitle")
-    emptyText: qsTrId("AffiliatePayoutHistoryScreenNoPayoutsText")
 
     AffiliatePayoutHistoryScreenState {
         id: screenState
+        route: screen.route
         objectName: "affiliatePayoutHistoryScreenState"
     }
 
-    card: Component {
+    delegate: HistoryEntry {
+        id: entry
+
+        required property string title
+        required property string time
+        required property string account
+        required property string bank
+        required property string payee
+        required property string statusText
+        required property string statusColor
+        required property string amount
+
+        history: screenState
+        emptyText: qsTrId("AffiliatePayoutHistoryScreenNoPayoutsText")
+
         BoxWithShadows {
             id: payoutCard
-
-            property var entry: ({})
-
+            width: parent.width
             objectName: "payoutCard"
-            radius: 8
-            padding: 16
+            radius: Theme.radiusCard
+            padding: Theme.spacingMedium
 
             Column {
                 width: parent.width
@@ -33,9 +43,9 @@ HistoryList {
                 Text {
                     objectName: "payoutTitle"
                     width: parent.width
-                    text: payoutCard.entry.title ?? ""
-                    color: "#2D3A4F"
-                    font.pixelSize: 18
+                    text: entry.title
+                    color: Theme.ink
+                    font.pixelSize: Theme.fontButton
                     font.weight: Font.Medium
                     elide: Text.ElideRight
                 }
@@ -50,13 +60,13 @@ HistoryList {
                         LabeledValue {
                             width: parent.width - 12
                             label: qsTrId("AffiliatePayoutHistoryScreenTimeLabelText")
-                            value: payoutCard.entry.time ?? ""
+                            value: entry.time
                         }
 
                         LabeledValue {
                             width: parent.width - 12
                             label: qsTrId("AffiliatePayoutHistoryScreenAccountLabelText")
-                            value: payoutCard.entry.account ?? ""
+                            value: entry.account
                         }
 
                         Column {
@@ -64,15 +74,15 @@ HistoryList {
 
                             Text {
                                 text: qsTrId("AffiliatePayoutHistoryScreenStatusLabelText")
-                                color: "#8A94A6"
+                                color: Theme.inkMuted
                                 font.pixelSize: 12
                             }
 
                             Text {
                                 objectName: "payoutStatus"
-                                text: payoutCard.entry.statusText ?? ""
-                                color: payoutCard.entry.statusColor ? payoutCard.entry.statusColor : "#212121"
-                                font.pixelSize: 13
+                                text: entry.statusText
+                                color: entry.statusColor ? entry.statusColor : Theme.textPrimary
+                                font.pixelSize: Theme.fontSmall
                             }
                         }
                     }
@@ -84,13 +94,13 @@ HistoryList {
                         LabeledValue {
                             width: parent.width
                             label: qsTrId("AffiliatePayoutHistoryScreenBankLabelText")
-                            value: payoutCard.entry.bank ?? ""
+                            value: entry.bank
                         }
 
                         LabeledValue {
                             width: parent.width
                             label: qsTrId("AffiliatePayoutHistoryScreenPayeeLabelText")
-                            value: payoutCard.entry.payee ?? ""
+                            value: entry.payee
                         }
                     }
                 }
@@ -98,7 +108,7 @@ HistoryList {
                 Rectangle {
                     width: parent.width
                     height: 1
-                    color: "#E8EEF8"
+                    color: Theme.divider
                 }
 
                 Row {
@@ -108,16 +118,16 @@ HistoryList {
                     Text {
                         anchors.baseline: payoutAmount.baseline
                         text: qsTrId("AffiliatePayoutHistoryScreenAmountLabelText")
-                        color: "#8A94A6"
-                        font.pixelSize: 14
+                        color: Theme.inkMuted
+                        font.pixelSize: Theme.fontCaption
                     }
 
                     Text {
                         id: payoutAmount
                         objectName: "payoutAmount"
-                        text: payoutCard.entry.amount ?? ""
-                        color: screen.accent
-                        font.pixelSize: 18
+                        text: entry.amount
+                        color: Theme.accent
+                        font.pixelSize: Theme.fontButton
                         font.weight: Font.Medium
                     }
                 }

@@ -8,12 +8,13 @@ import Ostrel
 Rectangle {
     id: screen
 
-    readonly property color accent: "#2196F3"
+    required property Route route
 
-    color: "#F5F8FE"
+    color: Theme.pageBackground
 
     AffiliatePayoutScreenState {
         id: screenState
+        route: screen.route
         objectName: "affiliatePayoutScreenState"
     }
 
@@ -55,7 +56,7 @@ Rectangle {
 
         BoxWithShadows {
             anchors.fill: parent
-            radius: 8
+            radius: Theme.radiusCard
             padding: 0
         }
 
@@ -76,8 +77,8 @@ Rectangle {
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             text: formCard.label
-            color: "#2D3A4F"
-            font.pixelSize: 16
+            color: Theme.ink
+            font.pixelSize: Theme.fontField
         }
 
         Item {
@@ -100,10 +101,10 @@ Rectangle {
         anchors.fill: parent
         horizontalAlignment: TextInput.AlignRight
         verticalAlignment: TextInput.AlignVCenter
-        font.pixelSize: 16
-        color: "#212121"
-        selectionColor: "#7589EB"
-        selectedTextColor: "white"
+        font.pixelSize: Theme.fontField
+        color: Theme.textPrimary
+        selectionColor: Theme.brandStart
+        selectedTextColor: Theme.surface
         selectByMouse: true
         activeFocusOnTab: true
         Accessible.name: hint
@@ -114,7 +115,7 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             visible: field.length === 0 && field.preeditText === ""
             text: field.hint
-            color: "#9AA0A6"
+            color: Theme.textHint
             font: field.font
             elide: Text.ElideLeft
         }
@@ -126,7 +127,7 @@ Rectangle {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 12
             height: field.activeFocus ? 2 : 1
-            color: field.activeFocus ? "#7589EB" : "transparent"
+            color: field.activeFocus ? Theme.brandStart : "transparent"
         }
     }
 
@@ -212,8 +213,8 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !screenState.loading
                     text: screenState.balanceText
-                    color: screen.accent
-                    font.pixelSize: 18
+                    color: Theme.accent
+                    font.pixelSize: Theme.fontButton
                     font.weight: Font.Medium
                 }
             }
@@ -245,6 +246,6 @@ Rectangle {
     AppBar {
         objectName: "affiliatePayoutAppBar"
         title: qsTrId("AffiliatePayoutScreenAppBarTitle")
-        color: screenState.scrolled ? Qt.rgba(0.69, 0.82, 0.98, 0.8) : "transparent"
+        color: screenState.scrolled ? Theme.appBarScrolled : "transparent"
     }
 }

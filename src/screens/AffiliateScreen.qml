@@ -6,12 +6,13 @@ import Ostrel
 Rectangle {
     id: screen
 
-    readonly property color accent: "#2196F3"
+    required property Route route
 
-    color: "#F5F8FE"
+    color: Theme.pageBackground
 
     AffiliateScreenState {
         id: screenState
+        route: screen.route
         objectName: "affiliateScreenState"
     }
 
@@ -46,8 +47,8 @@ Rectangle {
                     objectName: "affiliateBalanceText"
                     visible: !screenState.loading
                     text: screenState.balanceText
-                    color: screen.accent
-                    font.pixelSize: 16
+                    color: Theme.accent
+                    font.pixelSize: Theme.fontField
                     font.weight: Font.Medium
                 }
             }
@@ -89,8 +90,8 @@ Rectangle {
             width: parent.width - 48
             visible: screenState.programText !== ""
             text: screenState.programText
-            color: "#2D3A4F"
-            font.pixelSize: 16
+            color: Theme.ink
+            font.pixelSize: Theme.fontField
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             bottomPadding: 24

@@ -25,9 +25,8 @@ void AffiliateBalanceScreenState::afterFirstFrame() {
 }
 
 QCoro::Task<> AffiliateBalanceScreenState::loadBalance() {
-    QPointer self(this);
-    const std::optional<CalculateBalanceMethodData> answer = co_await requestAffiliateBalance();
-    if (!self || !isShown() || !answer) co_return;
+    const std::optional<CalculateBalanceMethodData> answer = co_await whileShown(requestAffiliateBalance());
+    if (!answer) co_return;
     m_balance = answer->balance;
     m_loading = false;
     emit balanceChanged();

@@ -1,12 +1,17 @@
 #include "screens/affiliate_history_cards.h"
 
 #include "screens/affiliate_amounts.h"
+#include "utils/string_helper.h"
 
 namespace ostrel {
 
-QVariantMap statusTexts(const std::optional<PayoutStatus> &status) {
-    const PayoutStatusLook look = StringHelper::buildStatus(status);
-    return {{"statusText", look.text}, {"statusColor", look.color.isValid() ? look.color.name() : QString()}};
+QString statusText(const std::optional<PayoutStatus> &status) {
+    return StringHelper::buildStatus(status).text;
+}
+
+QString statusColor(const std::optional<PayoutStatus> &status) {
+    const QColor color = StringHelper::buildStatus(status).color;
+    return color.isValid() ? color.name() : QString();
 }
 
 QString amountText(const std::optional<Number> &amount) {

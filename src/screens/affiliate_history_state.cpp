@@ -7,8 +7,6 @@
 
 namespace ostrel {
 
-AffiliateHistoryState::AffiliateHistoryState(QObject *parent) : BaseState(parent), m_entries(this) {}
-
 void AffiliateHistoryState::setScrolled(bool scrolled) {
     if (m_scrolled == scrolled) return;
     m_scrolled = scrolled;
@@ -23,7 +21,6 @@ void AffiliateHistoryState::refresh() {
 }
 
 QCoro::Task<> AffiliateHistoryState::runRefresh() {
-    QPointer self(this);
     RefreshOutcome outcome = RefreshOutcome::Failed;
     try {
         outcome = co_await fetchAndApply();
@@ -33,17 +30,9 @@ QCoro::Task<> AffiliateHistoryState::runRefresh() {
         crashReporter().captureException(error);
         qCWarning(lcUi).noquote() << "The list could not be refreshed:" << error.what();
     }
-    if (self) finishRefresh(outcome);
-}
-
-void AffiliateHistoryState::finishRefresh(RefreshOutcome outcome) {
     m_refreshing = false;
     m_lastOutcome = outcome;
     emit refreshChanged();
-}
-
-void AffiliateHistoryState::showEntries() {
-    m_entries.show(cards(), header());
 }
 
 void AffiliateHistoryState::afterFirstFrame() {
@@ -52,6 +41,7 @@ void AffiliateHistoryState::afterFirstFrame() {
 
 void AffiliateHistoryState::retranslate() {
     showEntries();
+    emit headerChanged();
 }
 
 } // namespace ostrel

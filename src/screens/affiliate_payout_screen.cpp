@@ -73,9 +73,8 @@ void AffiliatePayoutScreenState::afterFirstFrame() {
 }
 
 QCoro::Task<> AffiliatePayoutScreenState::loadBalance() {
-    QPointer self(this);
-    const std::optional<CalculateBalanceMethodData> answer = co_await requestAffiliateBalance();
-    if (!self || !isShown() || !answer) co_return;
+    const std::optional<CalculateBalanceMethodData> answer = co_await whileShown(requestAffiliateBalance());
+    if (!answer) co_return;
     m_balance = answer->balance;
     m_loading = false;
     emit balanceChanged();
@@ -101,11 +100,10 @@ void AffiliatePayoutScreenState::confirm() {
 }
 
 QCoro::Task<> AffiliatePayoutScreenState::requestPayout(QString bank, QString payee, QString account) {
-    QPointer self(this);
     bool granted = false;
     std::optional<QString> serviceMessage;
     try {
-        granted = co_await App().requestPayout(bank, payee, account);
+        granted = co_await whileShown(App().requestPayout(bank, payee, account));
     } catch (const ApiError &error) {
         qCWarning(lcUi).noquote() << "The payout was refused:" << error.what();
         serviceMessage = error.message;
@@ -113,7 +111,6 @@ QCoro::Task<> AffiliatePayoutScreenState::requestPayout(QString bank, QString pa
         crashReporter().captureException(error);
         qCWarning(lcUi).noquote() << "The payout request failed:" << error.what();
     }
-    if (!self || !isShown()) co_return;
     if (granted)
         co_await payoutGranted();
     else
@@ -121,9 +118,7 @@ QCoro::Task<> AffiliatePayoutScreenState::requestPayout(QString bank, QString pa
 }
 
 QCoro::Task<> AffiliatePayoutScreenState::payoutGranted() {
-    QPointer self(this);
-    co_await showSuccessDialog(loc("AffiliatePayoutScreenSuccessDialogText"));
-    if (!self || !isShown()) co_return;
+    co_await whileShown(showSuccessDialog(loc("AffiliatePayoutScreenSuccessDialogText")));
     // The hub reloads its balance when it is uncovered.
     navigator().popUntil(hubRoute);
 }

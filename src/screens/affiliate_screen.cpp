@@ -24,9 +24,8 @@ QCoro::Task<> AffiliateScreenState::loadBalance() {
     if (m_loading) co_return;
     m_loading = true;
     emit balanceChanged();
-    QPointer self(this);
-    const std::optional<CalculateBalanceMethodData> answer = co_await requestAffiliateBalance();
-    if (!self || !isShown() || !answer) co_return;
+    const std::optional<CalculateBalanceMethodData> answer = co_await whileShown(requestAffiliateBalance());
+    if (!answer) co_return;
     m_loading = false;
     m_balance = answer->balance;
     m_programText = answer->screenData ? answer->screenData->text.value_or(QString()) : QString();

@@ -1,4 +1,5 @@
 import QtQuick
+import Ostrel
 
 // A tappable card of the affiliate hub: a picture, a title, an optional trailing part (the children) and
 // the arrow. Reachable with Tab; Enter and Space press it.
@@ -32,17 +33,17 @@ Item {
 
     BoxWithShadows {
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radiusCard
         padding: 0
     }
 
     // Hover, press and keyboard focus.
     Rectangle {
         anchors.fill: parent
-        radius: 8
-        color: mouseArea.pressed ? "#EEF3FD" : mouseArea.containsMouse ? "#F6F9FE" : "transparent"
+        radius: Theme.radiusCard
+        color: mouseArea.pressed ? Theme.rowPressed : mouseArea.containsMouse ? Theme.rowHover : "transparent"
         border.width: card.activeFocus ? 2 : 0
-        border.color: "#7589EB"
+        border.color: Theme.focusRing
     }
 
     Image {
@@ -64,8 +65,8 @@ Item {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         text: card.title
-        color: "#2D3A4F"
-        font.pixelSize: 16
+        color: Theme.ink
+        font.pixelSize: Theme.fontField
         elide: Text.ElideRight
     }
 

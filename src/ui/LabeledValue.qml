@@ -1,4 +1,5 @@
 import QtQuick
+import Ostrel
 
 // A small grey label over its value, as the history cards show them. Long values wrap and are cut with
 // an ellipsis after `maximumLineCount` lines.
@@ -8,7 +9,7 @@ Column {
 
     property string label: ""
     property string value: ""
-    property color valueColor: "#2D3A4F"
+    property color valueColor: Theme.ink
     property int maximumLineCount: 3
     property alias valueItem: valueText
 
@@ -17,7 +18,7 @@ Column {
     Text {
         width: pair.width
         text: pair.label
-        color: "#8A94A6"
+        color: Theme.inkMuted
         font.pixelSize: 12
         elide: Text.ElideRight
     }
@@ -27,7 +28,7 @@ Column {
         width: pair.width
         text: pair.value
         color: pair.valueColor
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontBody
         wrapMode: Text.Wrap
         maximumLineCount: pair.maximumLineCount
         elide: Text.ElideRight

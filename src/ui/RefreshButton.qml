@@ -1,4 +1,5 @@
 import QtQuick
+import Ostrel
 
 // The round refresh button of a title bar's right slot, in the look of the back button: a circular arrow
 // on a translucent white disc.
@@ -6,7 +7,7 @@ Item {
     id: button
 
     property var action: null
-    readonly property color iconColor: "#2196F3"
+    readonly property color iconColor: Theme.accent
 
     function trigger() {
         if (typeof action === "function")

@@ -54,6 +54,8 @@ QtObject {
     readonly property color closeBorder: "#DDDDDD"
     readonly property color closeDisabled: "#555555"
     readonly property color scrim: Qt.rgba(0.08, 0.1, 0.2, 0.36)
+    // The title bar over content scrolled away from its top: translucent light blue.
+    readonly property color appBarScrolled: Qt.rgba(0.69, 0.82, 0.98, 0.85)
     // The ring drawn around a control that has the keyboard focus.
     readonly property color focusRing: "#2196F3"
 

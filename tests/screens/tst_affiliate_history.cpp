@@ -92,15 +92,19 @@ bool waitForRefresh(const AffiliateHistoryState &list) {
     return QTest::qWaitFor([&] { return !list.isRefreshing(); }, 3000);
 }
 
-QStringList kinds(const AffiliateHistoryState &list) {
+QStringList kinds(AffiliateHistoryState &list) {
     QStringList kinds;
-    for (int row = 0; row < list.entryModel().rowCount(); ++row)
-        kinds << list.entryModel().kindAt(row);
+    for (int row = 0; row < list.entries()->rowCount(); ++row)
+        kinds << list.entries()->value(row, "kind").toString();
     return kinds;
 }
 
-QVariantMap card(const AffiliateHistoryState &list, int row) {
-    return list.entryModel().cardAt(row);
+// The roles of the entry at `row`, as its delegate reads them.
+QVariantMap card(AffiliateHistoryState &list, int row) {
+    QVariantMap card;
+    for (const QByteArray &role : list.entries()->roleNames())
+        card.insert(QString::fromLatin1(role), list.entries()->value(row, QString::fromLatin1(role)));
+    return card;
 }
 
 } // namespace
@@ -163,8 +167,9 @@ private slots:
         QVERIFY(waitForRefresh(*list));
         QCOMPARE(list->lastOutcome(), Outcome::Completed);
         QCOMPARE(kinds(*list), (QStringList{"header", "record", "record", "record"}));
-        QCOMPARE(card(*list, 0).value("total"), "Total commissions count: 57");
-        QCOMPARE(card(*list, 0).value("title"), "Last received commissions:");
+        QCOMPARE(list->headerTotal(), "Total commissions count: 57");
+        QCOMPARE(list->headerTitle(), "Last received commissions:");
+        QCOMPARE(card(*list, 0).value("name"), QString()); // the header entry has no record
         const QVariantMap first = card(*list, 1), second = card(*list, 2), third = card(*list, 3);
         QCOMPARE(first.value("name"), "ann");
         QCOMPARE(first.value("date"), "2023-11-14 10:13");
@@ -209,8 +214,8 @@ private slots:
         auto list = openList("/affiliate/agent_details");
         QVERIFY(waitForRefresh(*list));
         QCOMPARE(kinds(*list), (QStringList{"header", "record", "record"}));
-        QCOMPARE(card(*list, 0).value("total"), "Total agents count: 2");
-        QCOMPARE(card(*list, 0).value("title"), "Last joined agents:");
+        QCOMPARE(list->headerTotal(), "Total agents count: 2");
+        QCOMPARE(list->headerTitle(), "Last joined agents:");
         QCOMPARE(card(*list, 1).value("name"), "ann");
         QCOMPARE(card(*list, 1).value("date"), "2023-11-14 10:13");
         QCOMPARE(card(*list, 1).value("source"), "1st 20%");
@@ -257,23 +262,24 @@ private slots:
         QTEST(list->lastOutcome(), "outcome");
     }
 
-    // An answer that arrives after the list was closed changes no entry; the refresh still ends.
+    // An answer that arrives after the list was closed changes nothing: the refresh ends quietly.
     void aLateAnswerChangesNothing_data() {
         QTest::addColumn<QString>("route");
-        QTest::addColumn<Outcome>("outcome");
-        QTest::newRow("payouts") << "/affiliate/payout_history" << Outcome::Completed;
-        QTest::newRow("commissions") << "/affiliate/commission_history" << Outcome::Failed;
-        QTest::newRow("agents") << "/affiliate/agent_details" << Outcome::Completed;
+        for (const ListCase &list : lists())
+            QTest::newRow(qPrintable(list.route)) << list.route;
     }
 
     void aLateAnswerChangesNothing() {
         QFETCH(QString, route);
         app->api.on("POST", listAt(route).path, listReply(Json::array(), 0).after(200ms));
         auto list = openList(route);
+        QSignalSpy changes(list.get(), &AffiliateHistoryState::refreshChanged);
         navigator().pop();
-        QVERIFY(waitForRefresh(*list));
-        QTEST(list->lastOutcome(), "outcome");
+        QVERIFY(QTest::qWaitFor([&] { return !app->api.requestsTo(listAt(route).path).isEmpty(); }, 3000));
+        QTest::qWait(400);
         QCOMPARE(kinds(*list), QStringList{"blank"});
+        QCOMPARE(list->lastOutcome(), Outcome::NotYet);
+        QCOMPARE(changes.size(), 0);
     }
 };
 

@@ -91,9 +91,10 @@ private slots:
         QQuickItem *bar = ui->find("historyAppBar");
         QCOMPARE(bar->property("color").value<QColor>().alpha(), 0);
         const qreal top = view->property("contentY").toReal();
-        QWheelEvent down(QPointF(200, 400), ui->window()->mapToGlobal(QPointF(200, 400)), QPoint(),
-                         QPoint(0, -360), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(ui->window(), &down);
+        const QPointF inside(200, 300);
+        QWheelEvent down(inside, view->mapToGlobal(inside), QPoint(), QPoint(0, -360), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view, &down);
         QVERIFY(ui->waitUntil([&] { return view->property("contentY").toReal() > top + 50; }));
         QVERIFY(ui->waitUntil([&] { return bar->property("color").value<QColor>().alpha() > 0; }));
         QCOMPARE(commissionRequests(), 5);
