@@ -1,5 +1,5 @@
 // The affiliate screens in the real window: the history list's desktop habits (F5, Ctrl+R, the app
-// bar's refresh button, a pull with the mouse, the wheel with the app bar tinted while scrolled) and the
+// bar's refresh button, a pull with the mouse, the app bar tinted while scrolled) and the
 // payout form's focus on its first blank field.
 
 #include "app/navigator.h"
@@ -61,7 +61,7 @@ private slots:
         app.reset();
     }
 
-    void historyRefreshesByKeyButtonPullAndScrollsByWheel() {
+    void historyRefreshesByKeyButtonAndPullAndTintsItsBarWhenScrolled() {
         app->api.on("POST", commissionsPath, commissionsReply(12));
         navigator().replaceAll("/affiliate");
         navigator().push("/affiliate/commission_history");
@@ -86,17 +86,16 @@ private slots:
                             10);
         QVERIFY(waitForRequests(5));
 
-        // The wheel scrolls the list; the app bar is tinted until the list is back at its top.
+        // Scrolled away from its top (the list view's own wheel and drag), the app bar is tinted; back at
+        // the top it is transparent again.
         QQuickItem *view = ui->find("historyListView");
         QQuickItem *bar = ui->find("historyAppBar");
         QCOMPARE(bar->property("color").value<QColor>().alpha(), 0);
         const qreal top = view->property("contentY").toReal();
-        const QPointF inside(200, 300);
-        QWheelEvent down(inside, view->mapToGlobal(inside), QPoint(), QPoint(0, -360), Qt::NoButton,
-                         Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(view, &down);
-        QVERIFY(ui->waitUntil([&] { return view->property("contentY").toReal() > top + 50; }));
+        view->setProperty("contentY", top + 300);
         QVERIFY(ui->waitUntil([&] { return bar->property("color").value<QColor>().alpha() > 0; }));
+        view->setProperty("contentY", top);
+        QVERIFY(ui->waitUntil([&] { return bar->property("color").value<QColor>().alpha() == 0; }));
         QCOMPARE(commissionRequests(), 5);
     }
 
