@@ -47,7 +47,8 @@ Rectangle {
                             width: 20
                             height: 20
                             source: "qrc:/assets/images/affiliate.png"
-                            sourceSize: Qt.size(40, 40)
+                            sourceSize.width: 40
+                            sourceSize.height: 40
                             fillMode: Image.PreserveAspectFit
                         }
 

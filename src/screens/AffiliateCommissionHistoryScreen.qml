@@ -26,7 +26,10 @@ HistoryList {
         required property string statusText
         required property string statusColor
 
+        // qmllint disable unqualified
+        // The delegate reads the header texts from the screen's state, an id of this file.
         history: screenState
+        // qmllint enable unqualified
         emptyText: qsTrId("AffiliateCommissionHistoryScreenNoCommissionText")
 
         BoxWithShadows {
@@ -49,7 +52,8 @@ HistoryList {
                         width: 20
                         height: 20
                         source: "qrc:/assets/images/account.png"
-                        sourceSize: Qt.size(40, 40)
+                        sourceSize.width: 40
+                        sourceSize.height: 40
                         fillMode: Image.PreserveAspectFit
                     }
 

@@ -26,7 +26,10 @@ HistoryList {
         required property string statusColor
         required property string amount
 
+        // qmllint disable unqualified
+        // The delegate reads the header texts from the screen's state, an id of this file.
         history: screenState
+        // qmllint enable unqualified
         emptyText: qsTrId("AffiliatePayoutHistoryScreenNoPayoutsText")
 
         BoxWithShadows {

@@ -67,7 +67,8 @@ Rectangle {
             width: formCard.iconWidth
             height: formCard.iconHeight
             source: formCard.icon
-            sourceSize: Qt.size(2 * width, 2 * height)
+            sourceSize.width: 2 * width
+            sourceSize.height: 2 * height
             fillMode: Image.PreserveAspectFit
         }
 

@@ -32,7 +32,7 @@ Rectangle {
             AffiliateMenuCard {
                 objectName: "affiliateBalanceCard"
                 icon: "qrc:/assets/images/affiliate.png"
-                title: qsTrId("AffiliateScreenBalanceMenuItemText")
+                text: qsTrId("AffiliateScreenBalanceMenuItemText")
                 action: screenState.openBalance
 
                 ProgressSpinner {
@@ -56,7 +56,7 @@ Rectangle {
             AffiliateMenuCard {
                 objectName: "affiliateCommissionHistoryCard"
                 icon: "qrc:/assets/images/affiliate.png"
-                title: qsTrId("AffiliateScreenCommissionHistoryMenuItemText")
+                text: qsTrId("AffiliateScreenCommissionHistoryMenuItemText")
                 action: screenState.openCommissionHistory
             }
 
@@ -64,7 +64,7 @@ Rectangle {
                 objectName: "affiliateAgentDetailsCard"
                 icon: "qrc:/assets/images/agent.png"
                 iconWidth: 18
-                title: qsTrId("AffiliateScreenAgentDetailsMenuItemText")
+                text: qsTrId("AffiliateScreenAgentDetailsMenuItemText")
                 action: screenState.openAgentDetails
             }
 
@@ -72,7 +72,7 @@ Rectangle {
                 objectName: "affiliatePayoutHistoryCard"
                 icon: "qrc:/assets/images/history.png"
                 iconHeight: 16
-                title: qsTrId("AffiliateScreenPayoutHistoryMenuItemText")
+                text: qsTrId("AffiliateScreenPayoutHistoryMenuItemText")
                 action: screenState.openPayoutHistory
             }
         }

@@ -11,7 +11,7 @@
 
 namespace ostrel {
 
-class AffiliateAgentDetailsScreenState : public AffiliateHistoryState {
+class AffiliateAgentDetailsScreenState : public ostrel::AffiliateHistoryState {
     Q_OBJECT
     QML_ELEMENT
 

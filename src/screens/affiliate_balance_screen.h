@@ -9,7 +9,7 @@
 
 namespace ostrel {
 
-class AffiliateBalanceScreenState : public BaseState {
+class AffiliateBalanceScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool loading READ isLoading NOTIFY balanceChanged)

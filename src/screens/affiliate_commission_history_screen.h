@@ -11,7 +11,7 @@
 
 namespace ostrel {
 
-class AffiliateCommissionHistoryScreenState : public AffiliateHistoryState {
+class AffiliateCommissionHistoryScreenState : public ostrel::AffiliateHistoryState {
     Q_OBJECT
     QML_ELEMENT
 

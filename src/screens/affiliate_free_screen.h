@@ -6,7 +6,7 @@
 
 namespace ostrel {
 
-class AffiliateFreeScreenState : public BaseState {
+class AffiliateFreeScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
 

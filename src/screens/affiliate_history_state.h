@@ -91,7 +91,7 @@ private:
     HistoryHeader m_header;
 };
 
-class AffiliateHistoryState : public BaseState {
+class AffiliateHistoryState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("AffiliateHistoryState is the base of the affiliate history lists")

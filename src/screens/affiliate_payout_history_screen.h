@@ -10,7 +10,7 @@
 
 namespace ostrel {
 
-class AffiliatePayoutHistoryScreenState : public AffiliateHistoryState {
+class AffiliatePayoutHistoryScreenState : public ostrel::AffiliateHistoryState {
     Q_OBJECT
     QML_ELEMENT
 

@@ -11,7 +11,7 @@
 
 namespace ostrel {
 
-class AffiliatePayoutScreenState : public BaseState {
+class AffiliatePayoutScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString bank READ bank WRITE setBank NOTIFY bankChanged)

@@ -11,7 +11,7 @@
 
 namespace ostrel {
 
-class AffiliateScreenState : public BaseState {
+class AffiliateScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool loading READ isLoading NOTIFY balanceChanged)

@@ -2,34 +2,21 @@ import QtQuick
 import Ostrel
 
 // A tappable card of the affiliate hub: a picture, a title, an optional trailing part (the children) and
-// the arrow. Reachable with Tab; Enter and Space press it.
-//     AffiliateMenuCard { icon: "qrc:/assets/images/agent.png"; iconWidth: 18; title: qsTrId("...")
+// the arrow. A Pressable: Tab reaches it, Enter and Space press it, screen readers read its title.
+//     AffiliateMenuCard { icon: "qrc:/assets/images/agent.png"; iconWidth: 18; text: qsTrId("...")
 //                         action: screenState.openAgentDetails }
-Item {
+Pressable {
     id: card
 
     property url icon
     property real iconWidth: 20
     property real iconHeight: 20
-    property string title: ""
-    property var action: null
     default property alias trailing: trailingSlot.data
-
-    function trigger() {
-        if (typeof action === "function")
-            action();
-    }
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: 320
     height: 64
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: title
-    Accessible.onPressAction: trigger()
-    Keys.onSpacePressed: trigger()
-    Keys.onReturnPressed: trigger()
-    Keys.onEnterPressed: trigger()
+    focusRadius: Theme.radiusCard
 
     BoxWithShadows {
         anchors.fill: parent
@@ -37,13 +24,10 @@ Item {
         padding: 0
     }
 
-    // Hover, press and keyboard focus.
     Rectangle {
         anchors.fill: parent
         radius: Theme.radiusCard
-        color: mouseArea.pressed ? Theme.rowPressed : mouseArea.containsMouse ? Theme.rowHover : "transparent"
-        border.width: card.activeFocus ? 2 : 0
-        border.color: Theme.focusRing
+        color: card.pressed ? Theme.rowPressed : card.hovered ? Theme.rowHover : "transparent"
     }
 
     Image {
@@ -53,7 +37,8 @@ Item {
         width: card.iconWidth
         height: card.iconHeight
         source: card.icon
-        sourceSize: Qt.size(2 * width, 2 * height)
+        sourceSize.width: 2 * width
+        sourceSize.height: 2 * height
         fillMode: Image.PreserveAspectFit
         smooth: true
     }
@@ -64,7 +49,7 @@ Item {
         anchors.right: trailingSlot.left
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        text: card.title
+        text: card.text
         color: Theme.ink
         font.pixelSize: Theme.fontField
         elide: Text.ElideRight
@@ -87,15 +72,8 @@ Item {
         width: 16
         height: 16
         source: "qrc:/assets/images/arrow_right.png"
-        sourceSize: Qt.size(32, 32)
+        sourceSize.width: 32
+        sourceSize.height: 32
         fillMode: Image.PreserveAspectFit
-    }
-
-    MouseArea {
-        id: mouseArea
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: card.trigger()
     }
 }

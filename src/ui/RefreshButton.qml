@@ -2,36 +2,21 @@ import QtQuick
 import Ostrel
 
 // The round refresh button of a title bar's right slot, in the look of the back button: a circular arrow
-// on a translucent white disc.
-Item {
+// on a translucent white disc. A Pressable named "Refresh" for screen readers.
+Pressable {
     id: button
-
-    property var action: null
-    readonly property color iconColor: Theme.accent
-
-    function trigger() {
-        if (typeof action === "function")
-            action();
-    }
 
     width: 80
     height: 80
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: qsTrId("CommonRefreshButtonTitle")
-    Accessible.onPressAction: trigger()
-    Keys.onSpacePressed: trigger()
-    Keys.onReturnPressed: trigger()
-    Keys.onEnterPressed: trigger()
+    text: qsTrId("CommonRefreshButtonTitle")
+    focusRadius: 22
 
     Rectangle {
         anchors.centerIn: parent
         width: 44
         height: 44
         radius: 22
-        color: mouseArea.pressed ? Qt.rgba(1, 1, 1, 0.85) : mouseArea.containsMouse ? Qt.rgba(1, 1, 1, 0.7) : Qt.rgba(1, 1, 1, 0.55)
-        border.width: button.activeFocus ? 2 : 0
-        border.color: button.iconColor
+        color: button.pressed ? Theme.glassPressed : button.hovered ? Theme.glassHover : Theme.glass
 
         // Three quarters of a ring with an arrow head at its end.
         Canvas {
@@ -41,8 +26,8 @@ Item {
             onPaint: {
                 const ctx = getContext("2d");
                 ctx.reset();
-                ctx.strokeStyle = button.iconColor;
-                ctx.fillStyle = button.iconColor;
+                ctx.strokeStyle = Theme.accent;
+                ctx.fillStyle = Theme.accent;
                 ctx.lineWidth = 2.4;
                 ctx.lineCap = "round";
                 ctx.beginPath();
@@ -56,13 +41,5 @@ Item {
                 ctx.fill();
             }
         }
-    }
-
-    MouseArea {
-        id: mouseArea
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: button.trigger()
     }
 }
