@@ -102,6 +102,7 @@
     X(CommonErrorDialogHeaderTitle)                                                                          \
     X(CommonErrorDialogOKButtonTitle)                                                                        \
     X(CommonErrorDialogUnexpectedErrorText)                                                                  \
+    X(CommonRefreshButtonTitle)                                                                              \
     X(CustomizeCodeScreenAppBarTitle)                                                                        \
     X(CustomizeCodeScreenBodyTitle)                                                                          \
     X(CustomizeCodeScreenConfirmButtonTitle)                                                                 \

@@ -403,6 +403,10 @@ Please, check your input.</translation>
         <source>Unexpected error</source>
         <translation>Unexpected error</translation>
     </message>
+    <message id="CommonRefreshButtonTitle">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
     <message id="CustomizeCodeScreenAppBarTitle">
         <source>Customize Code</source>
         <translation>Customize Code</translation>

@@ -355,6 +355,10 @@ Please, check your input.</source>
         <source>Unexpected error</source>
         <translation>予期しないエラーが発生しました</translation>
     </message>
+    <message id="CommonRefreshButtonTitle">
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
     <message id="CustomizeCodeScreenAppBarTitle">
         <source>Customize Code</source>
         <translation>コードのカスタマイズ</translation>

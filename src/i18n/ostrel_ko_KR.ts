@@ -359,6 +359,10 @@ Please, check your input.</source>
         <source>Unexpected error</source>
         <translation>예기치 않은 오류가 발생했습니다</translation>
     </message>
+    <message id="CommonRefreshButtonTitle">
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
     <message id="CustomizeCodeScreenAppBarTitle">
         <source>Customize Code</source>
         <translation>코드 변경</translation>

@@ -383,6 +383,10 @@ Please, check your input.</source>
         <source>Unexpected error</source>
         <translation>Непредвиденная ошибка</translation>
     </message>
+    <message id="CommonRefreshButtonTitle">
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
     <message id="CustomizeCodeScreenAppBarTitle">
         <source>Customize Code</source>
         <translation>Изменение кода</translation>

@@ -379,6 +379,10 @@ Please, check your input.</source>
         <source>Unexpected error</source>
         <translation>发生意外错误</translation>
     </message>
+    <message id="CommonRefreshButtonTitle">
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
     <message id="CustomizeCodeScreenAppBarTitle">
         <source>Customize Code</source>
         <translation>自定义推荐码</translation>

@@ -379,6 +379,10 @@ Please, check your input.</source>
         <source>Unexpected error</source>
         <translation>發生未預期的錯誤</translation>
     </message>
+    <message id="CommonRefreshButtonTitle">
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
     <message id="CustomizeCodeScreenAppBarTitle">
         <source>Customize Code</source>
         <translation>自訂推薦碼</translation>

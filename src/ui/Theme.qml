@@ -69,6 +69,8 @@ QtObject {
     readonly property color linkHover: Qt.rgba(0.38, 0.66, 0.96, 0.08)
     readonly property color linkPressed: Qt.rgba(0.38, 0.66, 0.96, 0.16)
     readonly property color closeText: "black"
+    // The title bar over content scrolled away from its top: translucent light blue.
+    readonly property color appBarScrolled: Qt.rgba(0.69, 0.82, 0.98, 0.85)
     // The ring drawn around a control that has the keyboard focus.
     readonly property color focusRing: "#2196F3"
 

@@ -6,6 +6,7 @@
 #include "app/route_table.h"
 #include "i18n/language_switcher.h"
 #include "platform/timings.h"
+#include "render_affiliate.h"
 #include "render_settings_screens.h"
 #include "support/app_fixture.h"
 #include "support/task_outcome.h"
@@ -201,7 +202,8 @@ int main(int argc, char *argv[]) {
         fillSampleContent(app);
         UiHarness ui;
         ok = ui.start() && renderRoutes(ui, folder) && renderDesktopMainScreen(ui, app, folder) &&
-             renderSplashFailure(ui, app, folder) && renderDialogs(ui, folder) && ok;
+             renderAffiliateScreens(ui, app, folder) && renderSplashFailure(ui, app, folder) &&
+             renderDialogs(ui, folder) && ok;
     }
     ok = renderPhoneMainScreen(folder) && ok;
     ok = screens::renderSettingsScreens(folder) && ok;
