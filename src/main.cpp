@@ -81,8 +81,14 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/ostrel.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("ostrel"));
 
-    ostrel::RootView rootView;
-    // A task starts at once and runs on the event loop; the root view outlives it.
-    QCoro::Task<> startup = mainAsync(rootView);
-    return QGuiApplication::exec();
+    int status = 0;
+    {
+        ostrel::RootView rootView;
+        // A task starts at once and runs on the event loop; the root view outlives it.
+        QCoro::Task<> startup = mainAsync(rootView);
+        status = QGuiApplication::exec();
+    }
+    // The screens are gone; the facade goes next, while the tables its members leave still exist.
+    ostrel::endApp();
+    return status;
 }

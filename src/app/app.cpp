@@ -582,7 +582,7 @@ AppImpl &App() {
     return *instance;
 }
 
-void resetAppForTesting() {
+void endApp() {
     appInstance().reset();
 }
 

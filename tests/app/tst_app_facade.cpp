@@ -100,7 +100,7 @@ private slots:
     }
 
     void cleanup() {
-        resetAppForTesting();
+        endApp();
         fakeClock.reset();
         api.reset();
         service.reset();
@@ -336,7 +336,7 @@ private slots:
         runPendingEvents();
         auto keptCredentials = std::make_unique<MemoryCredentialStore>();
         awaitTask(keptCredentials->write(accessTokenEntry, "access-1"));
-        resetAppForTesting();
+        endApp();
 
         QVERIFY(awaitTask(App().initialize(
             AppStores{std::make_unique<QSettings>(folder->filePath("Ostrel.conf"), QSettings::IniFormat),
@@ -355,7 +355,7 @@ private slots:
             stored.setValue("PrimaryDNS", "1.1.1.1");
             stored.setValue("DNSMode", "TCP_Override");
         }
-        resetAppForTesting();
+        endApp();
         RecordingCrashReporter reporter;
         startApp();
         QCOMPARE(App().dnsMode, DNSMode::TCP_Fallback);
