@@ -2,6 +2,7 @@
 
 #include "app/navigator.h"
 #include "platform/logging.h"
+#include "utils/detached_task.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -79,7 +80,7 @@ void BaseState::waitForFirstFrame() {
 void BaseState::firstFrameDrawn() {
     if (m_firstFrameDrawn) return;
     m_firstFrameDrawn = true;
-    afterFirstFrame();
+    runCatching([this] { afterFirstFrame(); }, lcUi());
 }
 
 void BaseState::routeFinished() {
@@ -90,18 +91,18 @@ void BaseState::routeFinished() {
 }
 
 void BaseState::didPushNext() {
-    routeCovered();
+    runCatching([this] { routeCovered(); }, lcUi());
     emit covered();
 }
 
 void BaseState::didPopNext() {
-    routeUncovered();
+    runCatching([this] { routeUncovered(); }, lcUi());
     emit uncovered();
 }
 
 bool BaseState::eventFilter(QObject *watched, QEvent *event) {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
-        retranslate();
+        runCatching([this] { retranslate(); }, lcUi());
         emit textsChanged();
     }
     return QObject::eventFilter(watched, event);

@@ -6,6 +6,8 @@
 // - After every co_await, check a QPointer to the state and then isShown(): the page may be gone.
 // - Start the first load from afterFirstFrame(), never from the constructor.
 // - Texts come from loc("CatalogueKey"); texts held in C++ are refreshed in retranslate().
+// - The hooks below run from the event loop: a failure that leaves one is reported and goes no further.
+//   Other slots of a state catch through runCatching (utils/detached_task.h).
 
 #include "app/route.h"
 #include "app/route_observer.h"

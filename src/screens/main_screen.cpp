@@ -66,8 +66,9 @@ MainScreenState::MainScreenState(QObject *parent)
     m_newVersions = App().eventBus.on<NewVersionAvailableEvent>(
         this, [this](const NewVersionAvailableEvent &event) { onNewVersionAvailable(event); });
     if (qGuiApp)
-        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-                &MainScreenState::onApplicationStateChanged);
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            runCatching([&] { onApplicationStateChanged(state); }, lcUi());
+        });
     readFooter();
 }
 
@@ -186,7 +187,15 @@ QCoro::Task<> MainScreenState::selectNode() {
 }
 
 bool MainScreenState::checkIfNeedToShowAd() {
-    if (!App().shouldShowSplashScreenAd()) return false;
+    bool due = false;
+    try {
+        due = App().shouldShowSplashScreenAd();
+    } catch (const std::exception &error) {
+        // A stored advertisement that no longer reads is not shown; the next account refresh replaces it.
+        crashReporter().captureException(error);
+        qCWarning(lcUi).noquote() << "The stored advertisement could not be read:" << error.what();
+    }
+    if (!due) return false;
     while (navigator().currentRouteName() == adRoute && navigator().canPop())
         navigator().pop();
     runDetached(showAdRoute(), lcUi());

@@ -278,6 +278,29 @@ private slots:
         QCOMPARE(navigator().routeNames(), (QStringList{"/main", "/ad"}));
     }
 
+    void anUnreadableStoredAdvertisementIsReportedAndNotShown() {
+        AppFixture app;
+        QVERIFY(app.isStarted());
+        app.signIn(AppFixture::account());
+        app.api.on("POST", "/account", HttpResponse::json("{}", 500)); // the refresh cannot replace it
+        {
+            QSettings stored(app.folder.filePath("Ostrel.conf"), QSettings::IniFormat);
+            stored.setValue("SplashScreenAd", "not JSON");
+        }
+        auto screen = openMainScreen();
+        screen->firstFrameDrawn();
+        QCOMPARE(navigator().routeNames(), QStringList{"/main"});
+        QCOMPARE(app.reporter.exceptions.size(), 1);
+
+        // Back in the foreground: the check runs again from the application's state change.
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(app.api.waitForRequests(1));
+        QVERIFY(QTest::qWaitFor([] { return !App().isUpdatingAccount; }, 3000));
+        QCOMPARE(navigator().routeNames(), QStringList{"/main"});
+        QCOMPARE(app.reporter.exceptions.size(), 2);
+    }
+
     void accountUpdateStopsTheTunnelOfAnExpiredAccount() {
         AppFixture app;
         QVERIFY(app.isStarted());
