@@ -59,8 +59,9 @@ public:
     static QCoro::Task<bool> changePassword(QString email, QString code, QString password);
     static QCoro::Task<bool> changeMyPassword(Token token, QString password);
     static QCoro::Task<std::optional<AccountMethodData>> getAccountData(Token token);
+    // A device name of none is sent as JSON null.
     static QCoro::Task<std::optional<QString>> getProxyToken2(Token token, QString deviceUid,
-                                                              QString deviceName);
+                                                              std::optional<QString> deviceName);
     static QCoro::Task<std::optional<QList<VpnNode>>> getNodeList(Token token);
     // None, not false, when no base answers.
     static QCoro::Task<std::optional<bool>> addDeviceToken(Token token, QString deviceToken);
@@ -70,8 +71,11 @@ public:
     // Purchases
     static QCoro::Task<std::optional<QList<PaymentPlan>>> getPaymentPlans(Token token);
     static QCoro::Task<std::optional<QList<PaymentMethod>>> getPaymentMethods(Token token);
-    static QCoro::Task<std::optional<PaymentData>> purchase(Token token, QString paymentPlanUid,
-                                                            QString paymentMethodUid, bool useNativeApp);
+    // A uid of none is sent as JSON null.
+    static QCoro::Task<std::optional<PaymentData>> purchase(Token token,
+                                                            std::optional<QString> paymentPlanUid,
+                                                            std::optional<QString> paymentMethodUid,
+                                                            bool useNativeApp);
     static QCoro::Task<std::optional<Order>> getOrder(Token token, QString orderUid);
     // Affiliate program
     static QCoro::Task<std::optional<CalculateBalanceMethodData>>

@@ -479,15 +479,14 @@ QCoro::Task<std::optional<QString>> AppImpl::getProxyToken2() {
     const QString token = accessToken();
     const QString identifier = co_await generateOrRecoverDeviceIdentifier();
     const auto deviceName = co_await getDeviceName();
-    co_return co_await ApiServer::getProxyToken2(token, identifier, deviceName.value_or(QString()));
+    co_return co_await ApiServer::getProxyToken2(token, identifier, deviceName);
 }
 
 // --- Commerce and affiliate program
 
 QCoro::Task<std::optional<PaymentData>> AppImpl::purchase(PaymentPlan plan, PaymentMethod method,
                                                           bool useNativeApp) {
-    co_return co_await ApiServer::purchase(accessToken(), plan.uid.value_or(QString()),
-                                           method.uid.value_or(QString()), useNativeApp);
+    co_return co_await ApiServer::purchase(accessToken(), plan.uid, method.uid, useNativeApp);
 }
 
 QCoro::Task<std::optional<Order>> AppImpl::getOrder(QString orderUid) {
