@@ -8,6 +8,7 @@
 #include "platform/timings.h"
 
 #include <QCoroNetworkReply>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -192,6 +193,19 @@ QCoro::Task<bool> postOnce(QString path, Headers headers, QByteArray body,
 
 const std::runtime_error unknownFailure("unknown failure");
 
+// A password, a token or a proxy token travels only encrypted: over https, or to this computer itself (the
+// sandbox and the tests speak plain http on the loopback address).
+bool carriesSecret(const std::optional<Json> &params, const ApiServer::Token &token) {
+    return token || (params && params->is_object() && params->contains("password"));
+}
+
+bool mayCarrySecret(const QString &baseUrl) {
+    const QUrl url(baseUrl);
+    if (url.scheme() == QLatin1String("https")) return true;
+    const QString host = url.host();
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+}
+
 } // namespace
 
 QString ApiServer::buildPlatformToken() {
@@ -244,7 +258,12 @@ void ApiServer::_resetForTesting(std::optional<QStringList> hosts) {
 
 QCoro::Task<> ApiServer::_get(QString path, Token token, Accept accept) {
     const Headers headers = requestHeaders(token, false);
+    const bool secret = carriesSecret(std::nullopt, token);
     for (qsizetype attempt = 0; attempt < _apiBaseURLs().size(); ++attempt) {
+        if (secret && !mayCarrySecret(_resolveApiBaseURL())) {
+            _tryNextApiBaseURL();
+            continue;
+        }
         try {
             if (co_await getOnce(path, headers, accept)) co_return;
         } catch (const std::exception &error) {
@@ -260,7 +279,12 @@ QCoro::Task<> ApiServer::_post(QString path, std::optional<Json> params, Token t
     const Headers headers = requestHeaders(token, true);
     const QByteArray body = params ? QByteArray::fromStdString(params->dump()) : QByteArray();
     const QString failureLine = "Error calling api method 2 " + path + ": ";
+    const bool secret = carriesSecret(params, token);
     for (qsizetype attempt = 0; attempt < _apiBaseURLs().size(); ++attempt) {
+        if (secret && !mayCarrySecret(_resolveApiBaseURL())) {
+            _tryNextApiBaseURL();
+            continue;
+        }
         try {
             if (co_await postOnce(path, headers, body, accept)) co_return;
         } catch (const ApiError &) {

@@ -5,6 +5,7 @@
 #include "api/api_server.h"
 #include "platform/timings.h"
 #include "support/fake_api_hosts.h"
+#include "support/fake_http_server.h"
 #include "support/json_text.h"
 #include "support/log_capture.h"
 #include "support/recording_crash_reporter.h"
@@ -329,6 +330,32 @@ private slots:
         const auto nodes = waitForTask(ApiServer::getNodeList(QStringLiteral("access")));
         QVERIFY(nodes.value->has_value());
         QCOMPARE(ApiServer::_currentApiBaseURLIndex(), 1);
+    }
+
+    // A password or a token goes only to https bases, unless the host is this computer: a host named by
+    // its address 0.0.0.0 reaches the fake on this machine, yet is no loopback address.
+    void secretsSkipPlainHttpOnOtherHosts_data() {
+        QTest::addColumn<bool>("secret");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("e-mail code (no secret)") << false << 1;
+        QTest::newRow("login (password)") << true << 0;
+    }
+    void secretsSkipPlainHttpOnOtherHosts() {
+        QFETCH(bool, secret);
+        QFETCH(int, requests);
+        FakeHttpServer server;
+        const QString host = "0.0.0.0:" + QString::number(server.port());
+        ApiServer::_resetForTesting(QStringList{host, host, host, host, host});
+        server.on("POST", "/login", envelope(js("{'success':true}")));
+        server.on("POST", "/account/sendregistrationcode", envelope(js("{'success':true}")));
+        RecordingCrashReporter reporter;
+        if (secret)
+            waitForTask(ApiServer::login(QStringLiteral("ann"), QStringLiteral("pa55word")));
+        else
+            waitForTask(ApiServer::sendRegistrationCode(QStringLiteral("ann@example.org")));
+        QCOMPARE(server.requests().size(), requests);
+        for (const QString &failure : reporter.exceptions)
+            QVERIFY2(!failure.contains("http://"), qPrintable(failure));
     }
 
     // A JSON answer is decoded with the character set its Content-Type names, ISO-8859-1 when it names none.
