@@ -1,6 +1,7 @@
 #include "api/api_server.h"
 
 #include "api/api_client_context.h"
+#include "api/reply_size_limit.h"
 #include "app/configuration.h"
 #include "platform/crash_reporter.h"
 #include "platform/logging.h"
@@ -67,9 +68,10 @@ bool isNetworkFailure(QNetworkReply::NetworkError error) {
 }
 
 // Sends one request on a connection of its own (a fresh access manager: nothing is shared or cached between
-// requests). With a deadline, a reply that is not complete by then is aborted and answers `timedOut`.
+// requests). A reply that is not complete by the deadline is aborted and answers `timedOut`; one larger than
+// the size limit is aborted and fails the attempt.
 QCoro::Task<Answer> exchange(QByteArray verb, QUrl url, Headers headers, QByteArray body,
-                             std::optional<std::chrono::milliseconds> deadline) {
+                             std::chrono::milliseconds deadline) {
     // Deleted later: the reply may still be inside its finished signal when this coroutine resumes.
     auto *network = new QNetworkAccessManager;
     const auto release = qScopeGuard([network] { network->deleteLater(); });
@@ -80,21 +82,25 @@ QCoro::Task<Answer> exchange(QByteArray verb, QUrl url, Headers headers, QByteAr
     for (const auto &[name, value] : headers)
         request.setRawHeader(name, value);
     QNetworkReply *reply = verb == "POST" ? network->post(request, body) : network->get(request);
+    const ReplySizeLimit sizeLimit(reply, ReplySizeLimit::remoteApi);
 
     bool timedOut = false;
     QTimer timer;
-    if (deadline) {
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, reply, [reply, &timedOut] {
-            timedOut = true;
-            reply->abort();
-        });
-        timer.start(*deadline);
-    }
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, reply, [reply, &timedOut] {
+        timedOut = true;
+        reply->abort();
+    });
+    timer.start(deadline);
     co_await reply;
     timer.stop();
 
     if (timedOut) co_return Answer{.timedOut = true};
+    if (sizeLimit.wasExceeded())
+        throw TransportError(QStringLiteral("the answer is larger than %1 bytes (%2)")
+                                 .arg(ReplySizeLimit::remoteApi)
+                                 .arg(url.toString())
+                                 .toStdString());
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isNetworkFailure(reply->error()) || !status.isValid())
         throw TransportError(
@@ -162,9 +168,9 @@ void reportFailure(const std::exception &error, const QString &logLine) {
 // One GET attempt: true when the call is over (mapped, or declined by the service), false to try the next
 // base. Throws for a failed attempt.
 QCoro::Task<bool> getOnce(QString path, Headers headers, std::function<void(const ApiResponse &)> accept) {
-    const Answer answer =
-        co_await exchange("GET", QUrl(ApiServer::_resolveApiBaseURL() + path), headers, {}, std::nullopt);
-    if (answer.status != 200) co_return false;
+    const Answer answer = co_await exchange("GET", QUrl(ApiServer::_resolveApiBaseURL() + path), headers, {},
+                                            timings().apiGetTimeout);
+    if (answer.timedOut || answer.status != 200) co_return false;
     Json envelope = decodeObject(answer);
     if (JsonReader(envelope, "response").boolean("success") == true) accept(ApiResponse(std::move(envelope)));
     co_return true;

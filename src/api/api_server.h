@@ -7,9 +7,13 @@
 //     const bool sent = co_await ApiServer::sendRegistrationCode(email);      // may throw ApiError
 //
 // Every call tries the base in use first and moves on to the next one (wrapping) when an attempt fails,
-// at most ten attempts in all; the base that answered stays in use for later calls. A POST answered with
+// at most ten attempts in all; the base that answered stays in use for later calls. A call that carries a
+// password or a token skips the plain http bases, unless their host is this computer (loopback): a blocked
+// port 443 or a bad certificate must not move a secret onto an unencrypted connection. A POST answered with
 // "success": false fails with ApiError; no other failure reaches the caller: a GET completes with none, a
-// POST with its default value. Each request goes over its own connection.
+// POST with its default value. An attempt fails when its complete answer takes longer than its time-out
+// (timings(): 30 s for a POST, 60 s for a GET) or is larger than ReplySizeLimit::remoteApi. Each request
+// goes over its own connection.
 
 #include "api/api_error.h"
 #include "api/api_response.h"
