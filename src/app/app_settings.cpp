@@ -147,6 +147,12 @@ QCoro::Task<> AppSettings::moveTokensOutOfPreferences() {
         if (const auto token = text(*key)) co_await _credentials.write(key->name, *token);
     }
     if (!found) co_return;
+    if (!_credentials.persists()) {
+        // Held in memory only, the tokens would be lost at the end of this run: they stay where they were
+        // until a keychain takes them (the store reported its failure).
+        qCWarning(lcApp) << "The tokens of an earlier build stay in the preferences: no keychain took them";
+        co_return;
+    }
     for (const SettingKey *key : tokenKeys)
         _preferences.remove(key->name);
     persist(); // the clear-text copies leave the file now

@@ -54,7 +54,8 @@ public:
     void saveUniqueIdentifier(const QString &identifier);
 
     // Both tokens from the credential store (each none when not stored). Tokens that an earlier build
-    // kept in the preferences are first moved to the credential store and removed from the preferences.
+    // kept in the preferences are first copied to the credential store, and removed from the preferences
+    // only when the store keeps them beyond this run (a keychain that failed does not).
     QCoro::Task<AuthData> getAuthData();
     // Writes both tokens to the credential store, or removes both entries for none (a token that is none
     // removes its entry). Starts at once; the task completes when the credential store is done.
