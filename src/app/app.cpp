@@ -277,9 +277,12 @@ QCoro::Task<> AppImpl::updateAccount() {
 
 QCoro::Task<> AppImpl::refreshAccount() {
     if (!authData || !authData->accessToken) co_return;
+    const QString askedWith = *authData->accessToken;
     QPointer self(this);
-    const auto data = co_await ApiServer::getAccountData(authData->accessToken);
+    const auto data = co_await ApiServer::getAccountData(askedWith);
     if (!self || !data) co_return;
+    // Signed out, or signed in as someone else, while the answer was on its way: it is no longer ours.
+    if (!authData || authData->accessToken != askedWith) co_return;
 
     const bool upgraded = data->account.type == AccountType::PRO && !isPro(account);
     keepAccountData(data->account, data->splashScreenAd, data->mainScreenText);

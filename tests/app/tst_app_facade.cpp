@@ -189,6 +189,34 @@ private slots:
         QCOMPARE(App().account->type, AccountType::PRO);
     }
 
+    // A refresh still on its way when the user signs out, or signs in as someone else, drops its answer.
+    void refreshAnsweredAfterTheSignInChangedIsDropped_data() {
+        QTest::addColumn<bool>("signInAgain");
+        QTest::newRow("signed out") << false;
+        QTest::newRow("signed in as someone else") << true;
+    }
+    void refreshAnsweredAfterTheSignInChangedIsDropped() {
+        QFETCH(bool, signInAgain);
+        signIn("free");
+        EventLog events(App().eventBus);
+        api->clearRequests();
+        api->on("POST", "/account", HttpResponse::json(accountReply("pro")).after(300ms));
+        auto refresh = startTask(App().updateAccount());
+        QVERIFY(api->waitForRequests(1));
+        awaitTask(App().logout());
+        if (signInAgain) {
+            App().authData = AuthData{QStringLiteral("access-2"), QStringLiteral("refresh-2")};
+            App().account = Account{.uid = "u2", .type = AccountType::FREE};
+        }
+        QVERIFY(waitUntilFinished(refresh));
+        runPendingEvents();
+
+        QCOMPARE(App().account.has_value(), signInAgain);
+        if (signInAgain) QCOMPARE(App().account->uid, "u2");
+        QVERIFY(!storedPreferences().contains("Account"));
+        QCOMPARE(events.names, QStringList());
+    }
+
     void twoRefreshesInARowMakeOneRequest() {
         signIn();
         api->clearRequests();
