@@ -296,7 +296,12 @@ QCoro::Task<> AppImpl::offerUpdate(AppUpdateData offer) {
     const bool isNewOffer = !stored || stored->forBuildsLowerThen < offer.forBuildsLowerThen;
     if (isNewOffer) {
         QPointer self(this);
-        co_await appSettings->saveAppUpdateData(offer);
+        try {
+            co_await appSettings->saveAppUpdateData(offer);
+        } catch (const PreferencesWriteError &error) {
+            // Offered all the same; only "remind me later" and "ignore" cannot be kept.
+            reportFailure(error);
+        }
         if (!self) co_return;
     } else {
         if (stored->ignoreThisUpdate) co_return;

@@ -1,5 +1,6 @@
 #include "app/app_settings.h"
 
+#include "platform/crash_reporter.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
 
@@ -97,7 +98,17 @@ QCoro::Task<> AppSettings::writeNow(const SettingKey &key, QVariant value) {
 void AppSettings::persist() {
     _preferences.sync();
     if (_preferences.status() != QSettings::NoError)
-        qCWarning(lcApp).noquote() << "Could not write the preferences file" << _preferences.fileName();
+        throw PreferencesWriteError("Could not write the preferences file " +
+                                    _preferences.fileName().toStdString());
+}
+
+void AppSettings::persistOrReport() {
+    try {
+        persist();
+    } catch (const PreferencesWriteError &error) {
+        crashReporter().captureException(error);
+        qCWarning(lcApp).noquote() << error.what();
+    }
 }
 
 // Migration
@@ -125,7 +136,7 @@ QCoro::Task<> AppSettings::clear() {
     auto refreshToken = _credentials.remove(refreshTokenEntry);
     co_await std::move(accessToken);
     co_await std::move(refreshToken);
-    persist();
+    persistOrReport();
 }
 
 // Device and tokens
@@ -155,7 +166,7 @@ QCoro::Task<> AppSettings::moveTokensOutOfPreferences() {
     }
     for (const SettingKey *key : tokenKeys)
         _preferences.remove(key->name);
-    persist(); // the clear-text copies leave the file now
+    persistOrReport(); // the clear-text copies leave the file now
     qCInfo(lcApp) << "Moved the tokens of an earlier build to the credential store";
 }
 

@@ -4,9 +4,9 @@
 // tokens of the signed-in account, over the credential store. The keys are listed in setting_keys.h.
 //
 // Writes marked "at once" change the in-memory copy and let QSettings persist it later; those that return
-// a task complete once the preferences file has been written (QSettings::sync). Nothing here throws from a
-// write; a file that cannot be written is logged. A stored value of the wrong kind (a file
-// edited by hand) is logged and read as the key's default.
+// a task complete once the preferences file has been written (QSettings::sync), and fail with
+// PreferencesWriteError when it cannot be written (the value stays in the in-memory copy for this run).
+// A stored value of the wrong kind (a file edited by hand) is logged and read as the key's default.
 
 #include "api/models/account.h"
 #include "api/models/app_update_data.h"
@@ -25,8 +25,15 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace ostrel {
+
+// The preferences file could not be written.
+class PreferencesWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class AppSettings {
 public:
@@ -129,8 +136,10 @@ private:
     void write(const SettingKey &key, const QVariant &value);
     // write, then persist; completes when the file is written.
     QCoro::Task<> writeNow(const SettingKey &key, QVariant value);
-    // Writes the preferences file now.
+    // Writes the preferences file now; throws PreferencesWriteError when it cannot.
     void persist();
+    // persist, for the writes nobody waits for: a failure is reported and logged.
+    void persistOrReport();
     QCoro::Task<> moveTokensOutOfPreferences();
 
     QSettings &_preferences;

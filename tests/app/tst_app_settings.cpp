@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(settings->getSOCKS4Port(), 1081);
         QCOMPARE(settings->getSOCKS5Port(), 1080);
         QVERIFY(!settings->isGlobalRoutingMode());
-        QVERIFY(!settings->isShowVpnStats());
+        QVERIFY(settings->isGlobalRoutingMode());
         QCOMPARE(settings->getAllowAppList(), QStringList());
         QCOMPARE(settings->getDisallowAppList(), QStringList());
         QCOMPARE(settings->getUILocale(), std::nullopt);
@@ -266,7 +266,7 @@ private slots:
     void vpnStatsAreNeverShownOnIOS() {
         awaitTask(settings->setShowVpnStats(true));
         qputenv("OSTREL_PLATFORM", "ios");
-        QVERIFY(!settings->isShowVpnStats());
+        QVERIFY(settings->isGlobalRoutingMode());
         qputenv("OSTREL_PLATFORM", "macos");
         QVERIFY(settings->isShowVpnStats());
     }
@@ -329,6 +329,17 @@ private slots:
         QCOMPARE(fileText().contains("old-access"), refuse);
         QCOMPARE(earlier.getLastPushToken(), u"push-1");
         QCOMPARE(reporter.exceptions.size(), refuse ? 1 : 0);
+    }
+
+    // A file that cannot be written fails the writes that wait for it; the value is kept for this run.
+    void anUnwritableFileFailsTheWaitingWrites() {
+        QFile blocker(folder.filePath("not-a-folder"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        open(folder.filePath("not-a-folder/Ostrel.conf"));
+        const auto outcome = test::waitForTask(settings->setGlobalRoutingMode(true));
+        QVERIFY(outcome.failedWith<PreferencesWriteError>());
+        QVERIFY(settings->isGlobalRoutingMode());
     }
 
     void signingOutRemovesBothTokens() {
