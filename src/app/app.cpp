@@ -16,6 +16,7 @@
 #include "platform/timings.h"
 #include "platform/url_opener.h"
 #include "utils/detached_task.h"
+#include "utils/saturating.h"
 
 #include <QPointer>
 #include <QUuid>
@@ -355,7 +356,8 @@ bool AppImpl::shouldShowSplashScreenAd() const {
     if (intervalSeconds <= 0) return true;
     const auto lastShown = appSettings->getSplashScreenAdLastShowDate();
     if (!lastShown) return true;
-    return lastShown->toMSecsSinceEpoch() + intervalSeconds * 1000 < clock().now().toMSecsSinceEpoch();
+    const qint64 due = saturatingAdd(lastShown->toMSecsSinceEpoch(), saturatingMul(intervalSeconds, 1000));
+    return due < clock().now().toMSecsSinceEpoch();
 }
 
 // --- Update offer

@@ -16,6 +16,7 @@
 #include "ui/country_flag.h"
 #include "ui/dialogs.h"
 #include "utils/detached_task.h"
+#include "utils/saturating.h"
 
 #include <QGuiApplication>
 
@@ -82,9 +83,12 @@ QString MainScreenState::formatDuration(qint64 seconds) {
 }
 
 QString MainScreenState::formatTraffic(qint64 bytes) {
-    constexpr qint64 tenthOfMegabyte = 102400;
-    const qint64 magnitude = bytes < 0 ? -bytes : bytes;
-    const qint64 tenths = (magnitude + tenthOfMegabyte / 2) / tenthOfMegabyte; // halves away from zero
+    constexpr quint64 tenthOfMegabyte = 102400;
+    // Unsigned: the magnitude of the smallest qint64 and the rounding of the largest both fit.
+    const quint64 magnitude = bytes < 0 ? 0 - quint64(bytes) : quint64(bytes);
+    const quint64 tenths =
+        magnitude / tenthOfMegabyte +
+        (magnitude % tenthOfMegabyte >= tenthOfMegabyte / 2 ? 1 : 0); // halves away from zero
     const QString sign = bytes < 0 && tenths > 0 ? QStringLiteral("-") : QString();
     return sign + QString::number(tenths / 10) + "." + QString::number(tenths % 10) + " MB";
 }
@@ -218,8 +222,8 @@ void MainScreenState::onVpnStats(const VpnStats &stats) {
     qint64 seconds = 0;
     if (stats.connectionStartDate)
         // A start date a little ahead of this computer's clock counts as just started.
-        seconds =
-            std::max<qint64>(0, (clock().now().toMSecsSinceEpoch() - *stats.connectionStartDate) / 1000);
+        seconds = std::max<qint64>(
+            0, saturatingSub(clock().now().toMSecsSinceEpoch(), *stats.connectionStartDate) / 1000);
     m_shownState = App().vpnService->state();
     m_durationText = formatDuration(seconds);
     m_uploadText = formatTraffic(stats.bytesOut);

@@ -268,6 +268,7 @@ private slots:
         QTest::newRow("hourly, never shown") << QByteArray("3600") << -1 << true;
         QTest::newRow("no interval") << QByteArray("null") << 0 << true;
         QTest::newRow("zero interval") << QByteArray("0") << 0 << true;
+        QTest::newRow("largest interval") << QByteArray("9223372036854775807") << 61 << false;
     }
 
     void splashAdvertisementPolicy() {

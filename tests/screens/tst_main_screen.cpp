@@ -69,6 +69,8 @@ private slots:
         QTest::newRow("three and a half") << qint64(3584000) << "3.5 MB";
         QTest::newRow("ten") << qint64(10240000) << "10.0 MB";
         QTest::newRow("large") << qint64(1024000) * 12345 << "12345.0 MB";
+        QTest::newRow("largest count") << std::numeric_limits<qint64>::max() << "9007199254741.0 MB";
+        QTest::newRow("smallest count") << std::numeric_limits<qint64>::min() << "-9007199254741.0 MB";
     }
     void formatTraffic() {
         QFETCH(qint64, bytes);
@@ -92,6 +94,11 @@ private slots:
         QCOMPARE(screen->durationText(), "00:00:00");
         // A start date a little ahead of this computer's clock is no negative time.
         screen->onVpnStats(VpnStats{.connectionStartDate = now + 4000});
+        QCOMPARE(screen->durationText(), "00:00:00");
+        // Dates at the ends of the range stop there instead of overflowing.
+        screen->onVpnStats(VpnStats{.connectionStartDate = std::numeric_limits<qint64>::min()});
+        QCOMPARE(screen->durationText(), "2562047788015:12:55");
+        screen->onVpnStats(VpnStats{.connectionStartDate = std::numeric_limits<qint64>::max()});
         QCOMPARE(screen->durationText(), "00:00:00");
     }
 
