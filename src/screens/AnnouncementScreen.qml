@@ -70,6 +70,7 @@ Rectangle {
                                     objectName: "announcementText" + row.index
                                     width: parent.width
                                     text: row.modelData.text
+                                    textFormat: Text.PlainText // the service's text may hold markup
                                     wrapMode: Text.Wrap
                                     color: "#2D3A4F"
                                     font.pixelSize: 15
@@ -77,6 +78,7 @@ Rectangle {
                                 Text {
                                     objectName: "announcementDate" + row.index
                                     text: row.modelData.date
+                                    textFormat: Text.PlainText
                                     color: "#8A94A6"
                                     font.pixelSize: 13
                                 }

@@ -201,6 +201,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: screenState.footerText
+                textFormat: Text.PlainText // the service's text may hold markup
                 color: link ? "#3D7FE0" : "#5F6368"
                 font.pixelSize: 15
                 font.underline: link

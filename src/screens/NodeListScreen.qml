@@ -95,6 +95,7 @@ Rectangle {
                                 anchors.rightMargin: 10
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: row.modelData.name
+                                textFormat: Text.PlainText // the service's text may hold markup
                                 color: "#2D3A4F"
                                 font.pixelSize: 16
                                 elide: Text.ElideRight

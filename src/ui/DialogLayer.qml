@@ -72,6 +72,7 @@ T.Popup {
             visible: text !== ""
             width: parent.width
             text: Dialogs.title
+            textFormat: Text.PlainText // texts from the service may hold markup
             font.pixelSize: 20
             font.weight: Font.Medium
             color: "#212121"
@@ -82,6 +83,7 @@ T.Popup {
             objectName: "dialogText"
             width: parent.width
             text: Dialogs.text
+            textFormat: Text.PlainText
             font.pixelSize: 16
             color: "#5F6368"
             wrapMode: Text.Wrap

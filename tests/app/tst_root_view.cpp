@@ -70,6 +70,21 @@ private slots:
         QCOMPARE(stack->property("depth").toInt(), 1);
     }
 
+    // A text from the service is drawn as it stands: markup in it would make the client fetch addresses.
+    void serviceTextsAreDrawnAsPlainText() {
+        AppFixture app(AppFixture::SignedIn);
+        UiHarness ui;
+        QVERIFY(ui.start());
+        const QString markup = QStringLiteral("<img src='http://127.0.0.1:9/beacon.png'><b>Wrong</b>");
+        auto error = startTask(showErrorDialog(markup));
+        QVERIFY(ui.waitForDialog());
+        QCOMPARE(ui.text("dialogText"), markup);
+        QCOMPARE(ui.find("dialogText")->property("textFormat").toInt(), int(Qt::PlainText));
+        QCOMPARE(ui.find("dialogTitle")->property("textFormat").toInt(), int(Qt::PlainText));
+        QVERIFY(ui.click("dialogButton0"));
+        QVERIFY(waitUntilFinished(error));
+    }
+
     void dialogClosesByButtonOrByATapOutside() {
         AppFixture app(AppFixture::SignedIn);
         UiHarness ui;
