@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/configuration.h"
 #include "app/root_view.h"
 #include "app/startup_error_window.h"
 #include "i18n/language_switcher.h"
@@ -51,8 +52,7 @@ void exitAfterFirstFrameWhenAsked(QQuickWindow *window) {
 
 QCoro::Task<> mainAsync(ostrel::RootView &rootView) {
     try {
-        ostrel::startCrashReporter(ostrel::chooseCrashEndpoint(
-            {OSTREL_CRASH_ENDPOINT_IOS, OSTREL_CRASH_ENDPOINT_ANDROID, OSTREL_CRASH_ENDPOINT_DESKTOP}));
+        ostrel::startCrashReporter(ostrel::chooseCrashEndpoint(ostrel::configuration().crashEndpoints));
         // Nothing is shown before the facade is ready; it restores the stored language first.
         co_await ostrel::App().initialize();
         ostrel::LanguageSwitcher::instance().start();
