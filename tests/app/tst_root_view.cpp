@@ -1,6 +1,7 @@
 // End to end: the real root view, offscreen, from its first route through navigation and dialogs.
 
 #include "app/navigator.h"
+#include "app/root_view.h"
 #include "support/app_fixture.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
@@ -17,6 +18,18 @@ class RootViewTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void onlyTheLatestWarningsAreKept() {
+        RootView view;
+        for (int i = 0; i < 50; ++i) {
+            QQmlError warning;
+            warning.setDescription(QStringLiteral("warning %1").arg(i));
+            emit view.engine().warnings({warning});
+        }
+        const QStringList kept = view.errorText().split(QLatin1Char(10));
+        QCOMPARE(kept.size(), RootView::keptWarnings);
+        QVERIFY(kept.last().endsWith("warning 49"));
+    }
+
     void startsOnTheFirstRouteWithAnEmptyBackButton() {
         // The first screen checks a stored sign-in and waits on a clock that stands still: it stays.
         AppFixture app(AppFixture::SignedIn);
