@@ -50,6 +50,12 @@ QCoro::Task<> showAdRoute() {
     co_await navigator().pushNamed(adRoute, {}, RouteTransition::Fade);
 }
 
+// The phone-only parts of the screen belong to the two phone systems, not to every system that is not a
+// desktop one.
+bool isIOSOrAndroid() {
+    return platform() == Platform::IOS || platform() == Platform::Android;
+}
+
 Qt::ApplicationState currentApplicationState() {
     return qGuiApp ? qGuiApp->applicationState() : Qt::ApplicationActive;
 }
@@ -276,15 +282,15 @@ MainScreenState::ConnectButtonLook MainScreenState::connectButtonLook() const {
 }
 
 bool MainScreenState::isTrafficShown() const {
-    return isPhone() && App().isShowVpnStats();
+    return isIOSOrAndroid() && App().isShowVpnStats();
 }
 
 bool MainScreenState::isSupportLinkShown() const {
-    return isPhone();
+    return isIOSOrAndroid();
 }
 
 bool MainScreenState::isDesktopLayout() const {
-    return isDesktop();
+    return !isIOSOrAndroid();
 }
 
 MainScreenState::TopBadge MainScreenState::topBadge() const {
