@@ -33,12 +33,10 @@ Item {
     Keys.onReturnPressed: trigger()
     Keys.onEnterPressed: trigger()
 
-    Rectangle {
+    GradientFill {
         anchors.fill: parent
         radius: button.radius
         opacity: button.hasAction ? 1 : 0x88 / 0xFF
-        antialiasing: true
-        gradient: BrandGradient {}
     }
 
     Canvas {
