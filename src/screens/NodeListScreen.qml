@@ -35,7 +35,8 @@ Rectangle {
                 width: parent.width - 40
                 radius: 12
                 padding: 0
-                height: screenState.loading ? 88 : rows.height
+                // An empty list still shows the card, one row high.
+                height: screenState.loading ? 88 : Math.max(rows.height, 60)
 
                 ProgressSpinner {
                     objectName: "nodeListProgress"
