@@ -175,7 +175,8 @@ private slots:
         QVERIFY(!stored.contains("Account"));
         QVERIFY(stored.contains("SelectedNode"));
         QCOMPARE(stored.value("PrimaryDNS").toString(), "1.1.1.1");
-        QVERIFY(stored.contains("UniqueIdentifier") || !stored.contains("AccessToken"));
+        QVERIFY(!stored.contains("AccessToken"));
+        QVERIFY(!stored.contains("RefreshToken"));
     }
 
     void refreshFiresUpdatedThenUpgradedOnlyOnTheUpgrade() {
@@ -304,10 +305,11 @@ private slots:
 
     void deviceIdentifierOnAndroidIsTheAndroidId() {
         qputenv("OSTREL_PLATFORM", "android");
+        const auto restore =
+            qScopeGuard([] { qputenv("OSTREL_PLATFORM", "linux"); }); // also when a check fails
         FakeNativeSide native;
         native.answer("device_info", "deviceIdentifier", QStringLiteral("android-id-7"));
         QCOMPARE(awaitTask(App().generateOrRecoverDeviceIdentifier()), "android-id-7");
-        qputenv("OSTREL_PLATFORM", "linux");
     }
 
     void socksPortsAreStoredOnlyWhenTheServiceTookThem() {
