@@ -21,7 +21,9 @@ ReplySizeLimit::~ReplySizeLimit() {
 void ReplySizeLimit::check(QNetworkReply *reply, qint64 size) {
     if (_exceeded || size <= _maxBytes) return;
     _exceeded = true;
-    reply->abort();
+    // On a later turn: aborting finishes the reply at once, and a waiter resuming inside this signal could
+    // delete the reply under it.
+    QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
 }
 
 } // namespace ostrel
