@@ -75,7 +75,7 @@ T.Popup {
             textFormat: Text.PlainText // texts from the service may hold markup
             font.pixelSize: 20
             font.weight: Font.Medium
-            color: "#212121"
+            color: Theme.textPrimary
             wrapMode: Text.Wrap
         }
 
@@ -85,7 +85,7 @@ T.Popup {
             text: Dialogs.text
             textFormat: Text.PlainText
             font.pixelSize: 16
-            color: "#5F6368"
+            color: Theme.textSecondary
             wrapMode: Text.Wrap
             lineHeight: 1.2
         }
@@ -121,7 +121,7 @@ T.Popup {
                         text: dialogButton.text
                         font.pixelSize: 15
                         font.weight: Font.Medium
-                        color: "#2196F3"
+                        color: Theme.accent
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }

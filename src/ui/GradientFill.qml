@@ -1,8 +1,8 @@
 import QtQuick
 
-// A box in the brand gradient: #7589EB at the bottom-left corner to #60A8F4 at the top-right one. Drawn on
-// a canvas, as the software renderer has no diagonal gradients. `radius` rounds every corner;
-// `cornerRadii` (top-left, top-right, bottom-right, bottom-left) rounds them one by one.
+// A box in the brand gradient: Theme.brandStart at the bottom-left corner to Theme.brandEnd at the
+// top-right one. Drawn on a canvas, as the software renderer has no diagonal gradients. `radius` rounds
+// every corner; `cornerRadii` (top-left, top-right, bottom-right, bottom-left) rounds them one by one.
 Canvas {
     id: fill
 
@@ -20,8 +20,8 @@ Canvas {
         const limit = Math.min(width, height);
         const [topLeft, topRight, bottomRight, bottomLeft] = cornerRadii.map(r => Math.min(r, limit));
         const gradient = ctx.createLinearGradient(0, height, width, 0);
-        gradient.addColorStop(0, "#7589EB");
-        gradient.addColorStop(1, "#60A8F4");
+        gradient.addColorStop(0, Theme.brandStart);
+        gradient.addColorStop(1, Theme.brandEnd);
         ctx.fillStyle = gradient;
         ctx.beginPath();
         ctx.moveTo(topLeft, 0);
