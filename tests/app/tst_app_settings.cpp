@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(settings->getSOCKS4Port(), 1081);
         QCOMPARE(settings->getSOCKS5Port(), 1080);
         QVERIFY(!settings->isGlobalRoutingMode());
-        QVERIFY(settings->isGlobalRoutingMode());
+        QVERIFY(!settings->isShowVpnStats());
         QCOMPARE(settings->getAllowAppList(), QStringList());
         QCOMPARE(settings->getDisallowAppList(), QStringList());
         QCOMPARE(settings->getUILocale(), std::nullopt);
@@ -291,7 +291,7 @@ private slots:
     void vpnStatsAreNeverShownOnIOS() {
         awaitTask(settings->setShowVpnStats(true));
         qputenv("OSTREL_PLATFORM", "ios");
-        QVERIFY(settings->isGlobalRoutingMode());
+        QVERIFY(!settings->isShowVpnStats());
         qputenv("OSTREL_PLATFORM", "macos");
         QVERIFY(settings->isShowVpnStats());
     }
