@@ -37,7 +37,7 @@ private slots:
     void loginKeepsTheTokensWhenTheAccountReadFails() {
         AppFixture app;
         app.api.on("POST", "/login", HttpResponse::json(tokensReply()));
-        app.api.on("POST", "/account", HttpResponse::json(js("{'success': false}")));
+        app.api.on("POST", "/account", HttpResponse::json(js("{'success': true}"))); // no account in it
         QVERIFY(!awaitTask(App().login("ann", "secret-password")));
         QCOMPARE(App().authData->accessToken, "access-1");
         QVERIFY(!App().account);
@@ -46,7 +46,7 @@ private slots:
     void registrationKeepsNoTokensWhenTheAccountReadFails() {
         AppFixture app;
         app.api.on("POST", "/register2", HttpResponse::json(tokensReply()));
-        app.api.on("POST", "/account", HttpResponse::json(js("{'success': false}")));
+        app.api.on("POST", "/account", HttpResponse::json(js("{'success': true}"))); // no account in it
         QVERIFY(!awaitTask(App().register2("ann@example.org", "secret-password", "123456")));
         QVERIFY(!App().authData || !App().authData->accessToken);
         QVERIFY(!App().account);
