@@ -297,7 +297,9 @@ private slots:
         auto screen = openMainScreen();
         screen->firstFrameDrawn();
         QCOMPARE(navigator().routeNames(), QStringList{"/main"});
-        QCOMPARE(app.reporter.exceptions.size(), 1);
+        // The refresh's failed https attempts are reported too; the advertisement is reported once per check.
+        const auto adReports = [&] { return app.reporter.exceptions.filter("parse error").size(); };
+        QCOMPARE(adReports(), 1);
 
         // Back in the foreground: the check runs again from the application's state change.
         emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
@@ -305,7 +307,7 @@ private slots:
         QVERIFY(app.api.waitForRequests(1));
         QVERIFY(QTest::qWaitFor([] { return !App().isUpdatingAccount; }, 3000));
         QCOMPARE(navigator().routeNames(), QStringList{"/main"});
-        QCOMPARE(app.reporter.exceptions.size(), 2);
+        QCOMPARE(adReports(), 2);
     }
 
     void accountUpdateStopsTheTunnelOfAnExpiredAccount() {
