@@ -159,8 +159,8 @@ private:
     void persistOrReport();
     QCoro::Task<> moveTokensOutOfPreferences();
 
-    QSettings &_preferences;
-    CredentialStore &_credentials;
+    QSettings &m_preferences;
+    CredentialStore &m_credentials;
 };
 
 } // namespace ostrel

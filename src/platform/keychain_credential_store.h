@@ -30,7 +30,7 @@ public:
     bool persists() const override { return true; }
 
 private:
-    QString _service;
+    QString m_service;
 };
 
 // The credential store of the app: the system keychain while it works. When the keychain fails or hangs
@@ -49,18 +49,18 @@ public:
     QCoro::Task<> write(QString key, QString value) override;
     QCoro::Task<> remove(QString key) override;
     // False once the keychain failed and the entries are kept in memory.
-    bool persists() const override { return !_keychainFailed; }
+    bool persists() const override { return !m_keychainFailed; }
 
     // True once the keychain failed and the entries are kept in memory.
-    bool isUsingMemory() const { return _keychainFailed; }
+    bool isUsingMemory() const { return m_keychainFailed; }
 
 private:
     void fallBackToMemory(const std::exception &failure);
     void reportRemovalFailure(const std::exception &failure);
 
-    std::unique_ptr<CredentialStore> _keychain;
-    MemoryCredentialStore _memory; // what this run read from or wrote to the keychain
-    bool _keychainFailed = false;
+    std::unique_ptr<CredentialStore> m_keychain;
+    MemoryCredentialStore m_memory; // what this run read from or wrote to the keychain
+    bool m_keychainFailed = false;
 };
 
 } // namespace ostrel
