@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/configuration.h"
 #include "app/root_view.h"
 #include "app/startup_error_window.h"
 #include "i18n/language_switcher.h"
@@ -62,8 +63,7 @@ void exitAfterFirstFrameWhenAsked(QQuickWindow *window) {
 
 QCoro::Task<> mainAsync(ostrel::RootView &rootView) {
     try {
-        ostrel::startCrashReporter(ostrel::chooseCrashEndpoint(
-            {OSTREL_CRASH_ENDPOINT_IOS, OSTREL_CRASH_ENDPOINT_ANDROID, OSTREL_CRASH_ENDPOINT_DESKTOP}));
+        ostrel::startCrashReporter(ostrel::chooseCrashEndpoint(ostrel::configuration().crashEndpoints));
         // Nothing is shown before the facade is ready; it restores the stored language first.
         co_await ostrel::App().initialize();
         ostrel::LanguageSwitcher::instance().start();
@@ -92,8 +92,14 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/ostrel.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("ostrel"));
 
-    ostrel::RootView rootView;
-    // A task starts at once and runs on the event loop; the root view outlives it.
-    QCoro::Task<> startup = mainAsync(rootView);
-    return QGuiApplication::exec();
+    int status = 0;
+    {
+        ostrel::RootView rootView;
+        // A task starts at once and runs on the event loop; the root view outlives it.
+        QCoro::Task<> startup = mainAsync(rootView);
+        status = QGuiApplication::exec();
+    }
+    // The screens are gone; the facade goes next, while the tables its members leave still exist.
+    ostrel::endApp();
+    return status;
 }

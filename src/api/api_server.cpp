@@ -1,6 +1,7 @@
 #include "api/api_server.h"
 
 #include "api/api_client_context.h"
+#include "api/reply_size_limit.h"
 #include "app/configuration.h"
 #include "platform/crash_reporter.h"
 #include "platform/logging.h"
@@ -8,6 +9,7 @@
 #include "platform/timings.h"
 
 #include <QCoroNetworkReply>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -66,9 +68,10 @@ bool isNetworkFailure(QNetworkReply::NetworkError error) {
 }
 
 // Sends one request on a connection of its own (a fresh access manager: nothing is shared or cached between
-// requests). With a deadline, a reply that is not complete by then is aborted and answers `timedOut`.
+// requests). A reply that is not complete by the deadline is aborted and answers `timedOut`; one larger than
+// the size limit is aborted and fails the attempt.
 QCoro::Task<Answer> exchange(QByteArray verb, QUrl url, Headers headers, QByteArray body,
-                             std::optional<std::chrono::milliseconds> deadline) {
+                             std::chrono::milliseconds deadline) {
     // Deleted later: the reply may still be inside its finished signal when this coroutine resumes.
     auto *network = new QNetworkAccessManager;
     const auto release = qScopeGuard([network] { network->deleteLater(); });
@@ -79,21 +82,25 @@ QCoro::Task<Answer> exchange(QByteArray verb, QUrl url, Headers headers, QByteAr
     for (const auto &[name, value] : headers)
         request.setRawHeader(name, value);
     QNetworkReply *reply = verb == "POST" ? network->post(request, body) : network->get(request);
+    const ReplySizeLimit sizeLimit(reply, ReplySizeLimit::remoteApi);
 
     bool timedOut = false;
     QTimer timer;
-    if (deadline) {
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, reply, [reply, &timedOut] {
-            timedOut = true;
-            reply->abort();
-        });
-        timer.start(*deadline);
-    }
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, reply, [reply, &timedOut] {
+        timedOut = true;
+        reply->abort();
+    });
+    timer.start(deadline);
     co_await reply;
     timer.stop();
 
     if (timedOut) co_return Answer{.timedOut = true};
+    if (sizeLimit.wasExceeded())
+        throw TransportError(QStringLiteral("the answer is larger than %1 bytes (%2)")
+                                 .arg(ReplySizeLimit::remoteApi)
+                                 .arg(url.toString())
+                                 .toStdString());
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isNetworkFailure(reply->error()) || !status.isValid())
         throw TransportError(
@@ -161,9 +168,9 @@ void reportFailure(const std::exception &error, const QString &logLine) {
 // One GET attempt: true when the call is over (mapped, or declined by the service), false to try the next
 // base. Throws for a failed attempt.
 QCoro::Task<bool> getOnce(QString path, Headers headers, std::function<void(const ApiResponse &)> accept) {
-    const Answer answer =
-        co_await exchange("GET", QUrl(ApiServer::_resolveApiBaseURL() + path), headers, {}, std::nullopt);
-    if (answer.status != 200) co_return false;
+    const Answer answer = co_await exchange("GET", QUrl(ApiServer::_resolveApiBaseURL() + path), headers, {},
+                                            timings().apiGetTimeout);
+    if (answer.timedOut || answer.status != 200) co_return false;
     Json envelope = decodeObject(answer);
     if (JsonReader(envelope, "response").boolean("success") == true) accept(ApiResponse(std::move(envelope)));
     co_return true;
@@ -191,6 +198,19 @@ QCoro::Task<bool> postOnce(QString path, Headers headers, QByteArray body,
 }
 
 const std::runtime_error unknownFailure("unknown failure");
+
+// A password, a token or a proxy token travels only encrypted: over https, or to this computer itself (the
+// sandbox and the tests speak plain http on the loopback address).
+bool carriesSecret(const std::optional<Json> &params, const ApiServer::Token &token) {
+    return token || (params && params->is_object() && params->contains("password"));
+}
+
+bool mayCarrySecret(const QString &baseUrl) {
+    const QUrl url(baseUrl);
+    if (url.scheme() == QLatin1String("https")) return true;
+    const QString host = url.host();
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+}
 
 } // namespace
 
@@ -244,7 +264,12 @@ void ApiServer::_resetForTesting(std::optional<QStringList> hosts) {
 
 QCoro::Task<> ApiServer::_get(QString path, Token token, Accept accept) {
     const Headers headers = requestHeaders(token, false);
+    const bool secret = carriesSecret(std::nullopt, token);
     for (qsizetype attempt = 0; attempt < _apiBaseURLs().size(); ++attempt) {
+        if (secret && !mayCarrySecret(_resolveApiBaseURL())) {
+            _tryNextApiBaseURL();
+            continue;
+        }
         try {
             if (co_await getOnce(path, headers, accept)) co_return;
         } catch (const std::exception &error) {
@@ -260,7 +285,12 @@ QCoro::Task<> ApiServer::_post(QString path, std::optional<Json> params, Token t
     const Headers headers = requestHeaders(token, true);
     const QByteArray body = params ? QByteArray::fromStdString(params->dump()) : QByteArray();
     const QString failureLine = "Error calling api method 2 " + path + ": ";
+    const bool secret = carriesSecret(params, token);
     for (qsizetype attempt = 0; attempt < _apiBaseURLs().size(); ++attempt) {
+        if (secret && !mayCarrySecret(_resolveApiBaseURL())) {
+            _tryNextApiBaseURL();
+            continue;
+        }
         try {
             if (co_await postOnce(path, headers, body, accept)) co_return;
         } catch (const ApiError &) {

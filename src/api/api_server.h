@@ -7,9 +7,13 @@
 //     const bool sent = co_await ApiServer::sendRegistrationCode(email);      // may throw ApiError
 //
 // Every call tries the base in use first and moves on to the next one (wrapping) when an attempt fails,
-// at most ten attempts in all; the base that answered stays in use for later calls. A POST answered with
+// at most ten attempts in all; the base that answered stays in use for later calls. A call that carries a
+// password or a token skips the plain http bases, unless their host is this computer (loopback): a blocked
+// port 443 or a bad certificate must not move a secret onto an unencrypted connection. A POST answered with
 // "success": false fails with ApiError; no other failure reaches the caller: a GET completes with none, a
-// POST with its default value. Each request goes over its own connection.
+// POST with its default value. An attempt fails when its complete answer takes longer than its time-out
+// (timings(): 30 s for a POST, 60 s for a GET) or is larger than ReplySizeLimit::remoteApi. Each request
+// goes over its own connection.
 
 #include "api/api_error.h"
 #include "api/api_response.h"
@@ -59,8 +63,9 @@ public:
     static QCoro::Task<bool> changePassword(QString email, QString code, QString password);
     static QCoro::Task<bool> changeMyPassword(Token token, QString password);
     static QCoro::Task<std::optional<AccountMethodData>> getAccountData(Token token);
+    // A device name of none is sent as JSON null.
     static QCoro::Task<std::optional<QString>> getProxyToken2(Token token, QString deviceUid,
-                                                              QString deviceName);
+                                                              std::optional<QString> deviceName);
     static QCoro::Task<std::optional<QList<VpnNode>>> getNodeList(Token token);
     // None, not false, when no base answers.
     static QCoro::Task<std::optional<bool>> addDeviceToken(Token token, QString deviceToken);
@@ -70,8 +75,11 @@ public:
     // Purchases
     static QCoro::Task<std::optional<QList<PaymentPlan>>> getPaymentPlans(Token token);
     static QCoro::Task<std::optional<QList<PaymentMethod>>> getPaymentMethods(Token token);
-    static QCoro::Task<std::optional<PaymentData>> purchase(Token token, QString paymentPlanUid,
-                                                            QString paymentMethodUid, bool useNativeApp);
+    // A uid of none is sent as JSON null.
+    static QCoro::Task<std::optional<PaymentData>> purchase(Token token,
+                                                            std::optional<QString> paymentPlanUid,
+                                                            std::optional<QString> paymentMethodUid,
+                                                            bool useNativeApp);
     static QCoro::Task<std::optional<Order>> getOrder(Token token, QString orderUid);
     // Affiliate program
     static QCoro::Task<std::optional<CalculateBalanceMethodData>>

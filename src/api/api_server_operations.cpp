@@ -20,6 +20,11 @@ Json text(const QString &value) {
     return toJsonValue(value);
 }
 
+// JSON null for none.
+Json text(const std::optional<QString> &value) {
+    return toJsonValue(value);
+}
+
 bool succeeded(const Json &envelope) {
     const Json &success = memberOf(envelope, "success");
     return success.is_boolean() && success.get<bool>();
@@ -177,7 +182,7 @@ QCoro::Task<std::optional<AccountMethodData>> ApiServer::getAccountData(Token to
 }
 
 QCoro::Task<std::optional<QString>> ApiServer::getProxyToken2(Token token, QString deviceUid,
-                                                              QString deviceName) {
+                                                              std::optional<QString> deviceName) {
     return _invokePostMethod<QString>(QStringLiteral("/account/proxytoken2"), proxyTokenResult,
                                       {.params = body({{"deviceUid", text(deviceUid)},
                                                        {"deviceName", text(deviceName)},
@@ -225,8 +230,10 @@ QCoro::Task<std::optional<QList<PaymentMethod>>> ApiServer::getPaymentMethods(To
         dataWhenSucceeded<QList<PaymentMethod>>(PaymentMethod::listFromJson), std::move(token));
 }
 
-QCoro::Task<std::optional<PaymentData>> ApiServer::purchase(Token token, QString paymentPlanUid,
-                                                            QString paymentMethodUid, bool useNativeApp) {
+QCoro::Task<std::optional<PaymentData>> ApiServer::purchase(Token token,
+                                                            std::optional<QString> paymentPlanUid,
+                                                            std::optional<QString> paymentMethodUid,
+                                                            bool useNativeApp) {
     return _invokePostMethod<PaymentData>(QStringLiteral("/upgrade"),
                                           dataWhenSucceeded<PaymentData>(PaymentData::fromJson),
                                           {.params = body({{"paymentPlan", text(paymentPlanUid)},

@@ -1,5 +1,6 @@
 #include "api/desktop_api_service.h"
 
+#include "api/reply_size_limit.h"
 #include "app/configuration.h"
 #include "platform/crash_reporter.h"
 #include "platform/logging.h"
@@ -37,7 +38,8 @@ RequestBody jsonBody(const nlohmann::ordered_json &json) {
 }
 
 // POSTs to `baseUrl` + `path` and completes with the reply's body, whatever its status, or none when no
-// reply arrived within `timeout` (the request is then abandoned) or the request could not be made.
+// reply arrived within `timeout` (the request is then abandoned), the reply was larger than the cap, or the
+// request could not be made.
 QCoro::Task<std::optional<QString>> post(QString baseUrl, QString path, std::chrono::milliseconds timeout,
                                          std::optional<RequestBody> body = std::nullopt) {
     const QUrl url(baseUrl + path, QUrl::StrictMode);
@@ -55,11 +57,17 @@ QCoro::Task<std::optional<QString>> post(QString baseUrl, QString path, std::chr
         if (body->acceptsJson) request.setRawHeader("Accept", "application/json");
     }
     std::unique_ptr<QNetworkReply> reply(network.post(request, body ? body->bytes : QByteArray()));
+    const ReplySizeLimit sizeLimit(reply.get(), ReplySizeLimit::backgroundService);
     // Our own deadline: the transfer time-out of the request only limits inactivity.
     const bool finished = co_await qCoro(reply.get()).waitForFinished(timeout);
     if (!finished) {
         reply->abort();
         qCWarning(lcVpn).noquote() << "The background service did not answer" << path << "in time";
+        co_return std::nullopt;
+    }
+    if (sizeLimit.wasExceeded()) {
+        qCWarning(lcVpn).noquote() << "The background service answered" << path << "with more than"
+                                   << ReplySizeLimit::backgroundService << "bytes";
         co_return std::nullopt;
     }
     if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {

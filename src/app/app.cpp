@@ -16,6 +16,7 @@
 #include "platform/timings.h"
 #include "platform/url_opener.h"
 #include "utils/detached_task.h"
+#include "utils/saturating.h"
 
 #include <QPointer>
 #include <QUuid>
@@ -277,9 +278,12 @@ QCoro::Task<> AppImpl::updateAccount() {
 
 QCoro::Task<> AppImpl::refreshAccount() {
     if (!authData || !authData->accessToken) co_return;
+    const QString askedWith = *authData->accessToken;
     QPointer self(this);
-    const auto data = co_await ApiServer::getAccountData(authData->accessToken);
+    const auto data = co_await ApiServer::getAccountData(askedWith);
     if (!self || !data) co_return;
+    // Signed out, or signed in as someone else, while the answer was on its way: it is no longer ours.
+    if (!authData || authData->accessToken != askedWith) co_return;
 
     const bool upgraded = data->account.type == AccountType::PRO && !isPro(account);
     keepAccountData(data->account, data->splashScreenAd, data->mainScreenText);
@@ -293,7 +297,12 @@ QCoro::Task<> AppImpl::offerUpdate(AppUpdateData offer) {
     const bool isNewOffer = !stored || stored->forBuildsLowerThen < offer.forBuildsLowerThen;
     if (isNewOffer) {
         QPointer self(this);
-        co_await appSettings->saveAppUpdateData(offer);
+        try {
+            co_await appSettings->saveAppUpdateData(offer);
+        } catch (const PreferencesWriteError &error) {
+            // Offered all the same; only "remind me later" and "ignore" cannot be kept.
+            reportFailure(error);
+        }
         if (!self) co_return;
     } else {
         if (stored->ignoreThisUpdate) co_return;
@@ -347,7 +356,8 @@ bool AppImpl::shouldShowSplashScreenAd() const {
     if (intervalSeconds <= 0) return true;
     const auto lastShown = appSettings->getSplashScreenAdLastShowDate();
     if (!lastShown) return true;
-    return lastShown->toMSecsSinceEpoch() + intervalSeconds * 1000 < clock().now().toMSecsSinceEpoch();
+    const qint64 due = saturatingAdd(lastShown->toMSecsSinceEpoch(), saturatingMul(intervalSeconds, 1000));
+    return due < clock().now().toMSecsSinceEpoch();
 }
 
 // --- Update offer
@@ -479,15 +489,14 @@ QCoro::Task<std::optional<QString>> AppImpl::getProxyToken2() {
     const QString token = accessToken();
     const QString identifier = co_await generateOrRecoverDeviceIdentifier();
     const auto deviceName = co_await getDeviceName();
-    co_return co_await ApiServer::getProxyToken2(token, identifier, deviceName.value_or(QString()));
+    co_return co_await ApiServer::getProxyToken2(token, identifier, deviceName);
 }
 
 // --- Commerce and affiliate program
 
 QCoro::Task<std::optional<PaymentData>> AppImpl::purchase(PaymentPlan plan, PaymentMethod method,
                                                           bool useNativeApp) {
-    co_return co_await ApiServer::purchase(accessToken(), plan.uid.value_or(QString()),
-                                           method.uid.value_or(QString()), useNativeApp);
+    co_return co_await ApiServer::purchase(accessToken(), plan.uid, method.uid, useNativeApp);
 }
 
 QCoro::Task<std::optional<Order>> AppImpl::getOrder(QString orderUid) {
@@ -582,7 +591,7 @@ AppImpl &App() {
     return *instance;
 }
 
-void resetAppForTesting() {
+void endApp() {
     appInstance().reset();
 }
 

@@ -177,7 +177,10 @@ private:
 
 // The one facade of the program, created at first use.
 AppImpl &App();
-// For tests: drops the facade; the next App() creates a fresh one.
-void resetAppForTesting();
+// Ends the facade while the application object and every process-wide table it reaches still exist (the
+// method-channel handlers, the language switcher): the entry calls it after the event loop has ended and
+// the root view is gone, before static destruction. Tests call it between cases; the next App() creates a
+// fresh facade.
+void endApp();
 
 } // namespace ostrel

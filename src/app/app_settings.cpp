@@ -1,5 +1,6 @@
 #include "app/app_settings.h"
 
+#include "platform/crash_reporter.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
 
@@ -106,7 +107,17 @@ QCoro::Task<> AppSettings::writeNow(const SettingKey &key, QVariant value) {
 void AppSettings::persist() {
     m_preferences.sync();
     if (m_preferences.status() != QSettings::NoError)
-        qCWarning(lcApp).noquote() << "Could not write the preferences file" << m_preferences.fileName();
+        throw PreferencesWriteError("Could not write the preferences file " +
+                                    m_preferences.fileName().toStdString());
+}
+
+void AppSettings::persistOrReport() {
+    try {
+        persist();
+    } catch (const PreferencesWriteError &error) {
+        crashReporter().captureException(error);
+        qCWarning(lcApp).noquote() << error.what();
+    }
 }
 
 // Migration
@@ -141,7 +152,7 @@ QCoro::Task<> AppSettings::clear() {
     co_await std::move(refreshToken);
     emit accessTokenChanged();
     emit refreshTokenChanged();
-    persist();
+    persistOrReport();
 }
 
 // Device and tokens
@@ -163,9 +174,15 @@ QCoro::Task<> AppSettings::moveTokensOutOfPreferences() {
         if (const auto token = text(*key)) co_await m_credentials.write(key->name, *token);
     }
     if (!found) co_return;
+    if (!m_credentials.persists()) {
+        // Held in memory only, the tokens would be lost at the end of this run: they stay where they were
+        // until a keychain takes them (the store reported its failure).
+        qCWarning(lcApp) << "The tokens of an earlier build stay in the preferences: no keychain took them";
+        co_return;
+    }
     for (const SettingKey *key : tokenKeys)
         m_preferences.remove(key->name);
-    persist(); // the clear-text copies leave the file now
+    persistOrReport(); // the clear-text copies leave the file now
     qCInfo(lcApp) << "Moved the tokens of an earlier build to the credential store";
 }
 

@@ -4,9 +4,9 @@
 // tokens of the signed-in account, over the credential store. The keys are listed in setting_keys.h.
 //
 // Writes marked "at once" change the in-memory copy and let QSettings persist it later; those that return
-// a task complete once the preferences file has been written (QSettings::sync). Nothing here throws from a
-// write; a file that cannot be written is logged. A stored value of the wrong kind (a file
-// edited by hand) is logged and read as the key's default.
+// a task complete once the preferences file has been written (QSettings::sync), and fail with
+// PreferencesWriteError when it cannot be written (the value stays in the in-memory copy for this run).
+// A stored value of the wrong kind (a file edited by hand) is logged and read as the key's default.
 //
 // Every key has a change signal, named after the property column of the key table (setting_keys.h):
 // `primaryDNSChanged()`, `socks5PortChanged()`, ... It is emitted once the in-memory copy holds a
@@ -33,8 +33,15 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace ostrel {
+
+// The preferences file could not be written.
+class PreferencesWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class AppSettings : public QObject {
     Q_OBJECT
@@ -64,7 +71,8 @@ public:
     void saveUniqueIdentifier(const QString &identifier);
 
     // Both tokens from the credential store (each none when not stored). Tokens that an earlier build
-    // kept in the preferences are first moved to the credential store and removed from the preferences.
+    // kept in the preferences are first copied to the credential store, and removed from the preferences
+    // only when the store keeps them beyond this run (a keychain that failed does not).
     QCoro::Task<AuthData> getAuthData();
     // Writes both tokens to the credential store, or removes both entries for none (a token that is none
     // removes its entry). Starts at once; the task completes when the credential store is done.
@@ -145,8 +153,10 @@ private:
     void write(const SettingKey &key, const QVariant &value);
     // write, then persist; completes when the file is written.
     QCoro::Task<> writeNow(const SettingKey &key, QVariant value);
-    // Writes the preferences file now.
+    // Writes the preferences file now; throws PreferencesWriteError when it cannot.
     void persist();
+    // persist, for the writes nobody waits for: a failure is reported and logged.
+    void persistOrReport();
     QCoro::Task<> moveTokensOutOfPreferences();
 
     QSettings &m_preferences;

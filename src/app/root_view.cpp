@@ -14,6 +14,7 @@ RootView::RootView(QObject *parent) : QObject(parent) {
     connect(&m_engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
         for (const QQmlError &warning : warnings)
             m_errors << warning.toString();
+        if (m_errors.size() > keptWarnings) m_errors.remove(0, m_errors.size() - keptWarnings);
     });
     // A new language re-evaluates every qsTrId binding of the open screens.
     LanguageSwitcher::instance().setEngine(&m_engine);

@@ -17,13 +17,15 @@ public:
     ~RootView() override;
 
     // Builds the window from `url` (the root view by default) and shows the initial route.
-    // False when it could not be built; errorText() then tells why.
+    // False when it could not be built; errorText() then tells why (the latest QML warnings).
     bool load(const QUrl &url = rootUrl());
     QString errorText() const { return m_errors.join('\n'); }
     QQuickWindow *window() const;
     QQmlApplicationEngine &engine() { return m_engine; }
 
     static QUrl rootUrl();
+    // How many of the latest QML warnings are kept for errorText(): the window may run for days.
+    static constexpr qsizetype keptWarnings = 20;
 
 private:
     QQmlApplicationEngine m_engine;

@@ -3,6 +3,7 @@
 #include "app/navigator.h"
 #include "i18n/language_switcher.h"
 #include "platform/logging.h"
+#include "utils/detached_task.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -77,7 +78,7 @@ void BaseState::waitForFirstFrame() {
 void BaseState::firstFrameDrawn() {
     if (m_firstFrameDrawn) return;
     m_firstFrameDrawn = true;
-    afterFirstFrame();
+    runCatching([this] { afterFirstFrame(); }, lcUi());
 }
 
 void BaseState::routeFinished() {
@@ -88,17 +89,17 @@ void BaseState::routeFinished() {
 }
 
 void BaseState::didPushNext() {
-    routeCovered();
+    runCatching([this] { routeCovered(); }, lcUi());
     emit covered();
 }
 
 void BaseState::didPopNext() {
-    routeUncovered();
+    runCatching([this] { routeUncovered(); }, lcUi());
     emit uncovered();
 }
 
 void BaseState::languageChanged() {
-    retranslate();
+    runCatching([this] { retranslate(); }, lcUi());
     emit textsChanged();
 }
 

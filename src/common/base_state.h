@@ -32,6 +32,8 @@
 //   when the language switcher changes the language.
 // - Signal per property (or small group of properties that change together), so that QML re-reads only
 //   what changed.
+// - The hooks below run from the event loop: a failure that leaves one is reported and goes no further.
+//   Other slots of a state catch through runCatching (utils/detached_task.h).
 
 #include "app/route.h"
 #include "app/route_observer.h"

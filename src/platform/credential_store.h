@@ -22,6 +22,8 @@ public:
     virtual QCoro::Task<> write(QString key, QString value) = 0;
     // Removing a missing entry is not an error.
     virtual QCoro::Task<> remove(QString key) = 0;
+    // True while what is written here outlives this run of the program.
+    virtual bool persists() const = 0;
 };
 
 // Entries held in this process only: the stand-in when the system keychain fails, and for tests.
@@ -30,6 +32,7 @@ public:
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<> write(QString key, QString value) override;
     QCoro::Task<> remove(QString key) override;
+    bool persists() const override { return false; }
 
     // The same as read, answered at once.
     std::optional<QString> value(const QString &key) const;

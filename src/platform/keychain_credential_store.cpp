@@ -89,12 +89,20 @@ QCoro::Task<> KeychainCredentialStore::write(QString key, QString value) {
 
 QCoro::Task<> KeychainCredentialStore::remove(QString key) {
     co_await m_memory.remove(key);
-    if (m_keychainFailed) co_return;
+    // Asked even after a failure: a keychain that was slow or locked once may work now, and an entry left
+    // there would sign the old account in again at the next start.
     try {
         co_await m_keychain->remove(key);
     } catch (const std::exception &failure) {
-        fallBackToMemory(failure);
+        reportRemovalFailure(failure);
     }
+}
+
+void KeychainCredentialStore::reportRemovalFailure(const std::exception &failure) {
+    m_keychainFailed = true;
+    qCWarning(lcPlatform).noquote() << "Could not remove an entry from the system keychain:"
+                                    << failure.what();
+    crashReporter().captureException(failure);
 }
 
 void KeychainCredentialStore::fallBackToMemory(const std::exception &failure) {

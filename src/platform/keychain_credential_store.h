@@ -27,6 +27,7 @@ public:
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<> write(QString key, QString value) override;
     QCoro::Task<> remove(QString key) override;
+    bool persists() const override { return true; }
 
 private:
     QString m_service;
@@ -35,7 +36,9 @@ private:
 // The credential store of the app: the system keychain while it works. When the keychain fails or hangs
 // (no Secret Service on a headless Linux, a locked keyring), the failure is reported once (log and crash
 // reporter) and the entries live in memory for the rest of this run: the user stays signed in until the
-// program ends. Tokens never go to the preferences. Never throws. Must outlive its pending operations.
+// program ends. A removal (signing out) still asks the keychain every time, and reports when it cannot: the
+// old sign-in must not come back at the next start. Tokens never go to the preferences. Never throws. Must
+// outlive its pending operations.
 class KeychainCredentialStore final : public CredentialStore {
 public:
     KeychainCredentialStore();
@@ -45,12 +48,15 @@ public:
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<> write(QString key, QString value) override;
     QCoro::Task<> remove(QString key) override;
+    // False once the keychain failed and the entries are kept in memory.
+    bool persists() const override { return !m_keychainFailed; }
 
     // True once the keychain failed and the entries are kept in memory.
     bool isUsingMemory() const { return m_keychainFailed; }
 
 private:
     void fallBackToMemory(const std::exception &failure);
+    void reportRemovalFailure(const std::exception &failure);
 
     std::unique_ptr<CredentialStore> m_keychain;
     MemoryCredentialStore m_memory; // what this run read from or wrote to the keychain

@@ -8,8 +8,9 @@ namespace ostrel {
 using namespace std::chrono_literals;
 
 struct Timings {
-    // Remote API
+    // Remote API: a complete answer within these, else the next base is tried
     std::chrono::milliseconds apiPostTimeout = 30s;
+    std::chrono::milliseconds apiGetTimeout = 60s;
     // Crash reporter: a report that stalls this long is given up
     std::chrono::milliseconds crashReportTimeout = 30s;
     // Facade

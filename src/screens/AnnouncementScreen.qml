@@ -73,6 +73,7 @@ Rectangle {
                                     objectName: "announcementText" + row.index
                                     width: parent.width
                                     text: row.modelData.text
+                                    textFormat: Text.PlainText // the service's text may hold markup
                                     wrapMode: Text.Wrap
                                     color: Theme.ink
                                     font.pixelSize: Theme.fontBody
@@ -80,6 +81,7 @@ Rectangle {
                                 Text {
                                     objectName: "announcementDate" + row.index
                                     text: row.modelData.date
+                                    textFormat: Text.PlainText
                                     color: Theme.inkMuted
                                     font.pixelSize: Theme.fontSmall
                                 }

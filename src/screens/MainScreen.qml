@@ -225,6 +225,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: screenState.footerText
+                    textFormat: Text.PlainText // the service's text may hold markup
                     color: footer.link ? Theme.linkStrong : Theme.textSecondary
                     font.pixelSize: Theme.fontBody
                     font.underline: footer.link
@@ -279,6 +280,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     clip: true
                     text: screenState.hasNode ? screenState.nodeName : qsTrId("MainScreenSelectNodeButtonEmptyText")
+                    textFormat: Text.PlainText // a node name from the service may hold markup
                     color: screenState.hasNode ? Theme.ink : Theme.inkMuted
                     font.pixelSize: Theme.fontBody
                     maximumLineCount: 1

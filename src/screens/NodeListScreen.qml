@@ -38,7 +38,8 @@ Rectangle {
                 width: parent.width - 40
                 radius: Theme.radiusPanel
                 padding: 0
-                height: screenState.loading ? 88 : rows.height
+                // An empty list still shows the card, one row high.
+                height: screenState.loading ? 88 : Math.max(rows.height, 60)
 
                 ProgressSpinner {
                     objectName: "nodeListProgress"
@@ -107,6 +108,7 @@ Rectangle {
                                 anchors.rightMargin: 10
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: row.name
+                                textFormat: Text.PlainText // the service's text may hold markup
                                 color: Theme.ink
                                 font.pixelSize: Theme.fontField
                                 elide: Text.ElideRight

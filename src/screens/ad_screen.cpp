@@ -8,6 +8,7 @@
 #include "platform/timings.h"
 #include "platform/url_opener.h"
 #include "utils/detached_task.h"
+#include "utils/saturating.h"
 
 namespace ostrel {
 
@@ -28,7 +29,7 @@ AdScreenState::AdScreenState(QObject *parent) : BaseState(parent) {
     const std::optional<SplashScreenAd> ad = storedAd();
     m_imageUrl = ad ? ad->imageUrl.value_or(QString()) : QString();
     // Without an advertisement there is nothing to wait for; without a delay the usual 10 seconds stay.
-    m_secondsLeft = !ad ? 0 : int(ad->hideDelayInSec.value_or(m_secondsLeft));
+    m_secondsLeft = !ad ? 0 : saturatingToInt(ad->hideDelayInSec.value_or(m_secondsLeft));
 }
 
 void AdScreenState::afterFirstFrame() {

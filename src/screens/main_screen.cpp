@@ -16,6 +16,7 @@
 #include "ui/country_flag.h"
 #include "ui/dialogs.h"
 #include "utils/detached_task.h"
+#include "utils/saturating.h"
 
 #include <QGuiApplication>
 
@@ -49,6 +50,12 @@ QCoro::Task<> showAdRoute() {
     co_await navigator().pushNamed(adRoute, {}, RouteTransition::Fade);
 }
 
+// The phone-only parts of the screen belong to the two phone systems, not to every system that is not a
+// desktop one.
+bool isIOSOrAndroid() {
+    return platform() == Platform::IOS || platform() == Platform::Android;
+}
+
 Qt::ApplicationState currentApplicationState() {
     return qGuiApp ? qGuiApp->applicationState() : Qt::ApplicationActive;
 }
@@ -66,8 +73,9 @@ MainScreenState::MainScreenState(QObject *parent)
     m_newVersions = App().eventBus.on<NewVersionAvailableEvent>(
         this, [this](const NewVersionAvailableEvent &event) { onNewVersionAvailable(event); });
     if (qGuiApp)
-        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-                &MainScreenState::onApplicationStateChanged);
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            runCatching([&] { onApplicationStateChanged(state); }, lcUi());
+        });
     connect(App().appSettings.get(), &AppSettings::isShowVpnStatsChanged, this,
             &MainScreenState::trafficShownChanged);
     readFooter();
@@ -83,9 +91,12 @@ QString MainScreenState::formatDuration(qint64 seconds) {
 }
 
 QString MainScreenState::formatTraffic(qint64 bytes) {
-    constexpr qint64 tenthOfMegabyte = 102400;
-    const qint64 magnitude = bytes < 0 ? -bytes : bytes;
-    const qint64 tenths = (magnitude + tenthOfMegabyte / 2) / tenthOfMegabyte; // halves away from zero
+    constexpr quint64 tenthOfMegabyte = 102400;
+    // Unsigned: the magnitude of the smallest qint64 and the rounding of the largest both fit.
+    const quint64 magnitude = bytes < 0 ? 0 - quint64(bytes) : quint64(bytes);
+    const quint64 tenths =
+        magnitude / tenthOfMegabyte +
+        (magnitude % tenthOfMegabyte >= tenthOfMegabyte / 2 ? 1 : 0); // halves away from zero
     const QString sign = bytes < 0 && tenths > 0 ? QStringLiteral("-") : QString();
     return sign + QString::number(tenths / 10) + "." + QString::number(tenths % 10) + " MB";
 }
@@ -179,7 +190,15 @@ QCoro::Task<> MainScreenState::selectNode() {
 }
 
 bool MainScreenState::checkIfNeedToShowAd() {
-    if (!App().shouldShowSplashScreenAd()) return false;
+    bool due = false;
+    try {
+        due = App().shouldShowSplashScreenAd();
+    } catch (const std::exception &error) {
+        // A stored advertisement that no longer reads is not shown; the next account refresh replaces it.
+        crashReporter().captureException(error);
+        qCWarning(lcUi).noquote() << "The stored advertisement could not be read:" << error.what();
+    }
+    if (!due) return false;
     while (navigator().currentRouteName() == adRoute && navigator().canPop())
         navigator().pop();
     runDetached(showAdRoute(), lcUi());
@@ -201,8 +220,8 @@ void MainScreenState::onVpnStats(const VpnStats &stats) {
     qint64 seconds = 0;
     if (stats.connectionStartDate)
         // A start date a little ahead of this computer's clock counts as just started.
-        seconds =
-            std::max<qint64>(0, (clock().now().toMSecsSinceEpoch() - *stats.connectionStartDate) / 1000);
+        seconds = std::max<qint64>(
+            0, saturatingSub(clock().now().toMSecsSinceEpoch(), *stats.connectionStartDate) / 1000);
     setShownState(App().vpnService->state());
     m_durationText = formatDuration(seconds);
     m_uploadText = formatTraffic(stats.bytesOut);
@@ -255,15 +274,15 @@ MainScreenState::ConnectButtonLook MainScreenState::connectButtonLook() const {
 }
 
 bool MainScreenState::isTrafficShown() const {
-    return isPhone() && App().isShowVpnStats();
+    return isIOSOrAndroid() && App().isShowVpnStats();
 }
 
 bool MainScreenState::isSupportLinkShown() const {
-    return isPhone();
+    return isIOSOrAndroid();
 }
 
 bool MainScreenState::isDesktopLayout() const {
-    return isDesktop();
+    return !isIOSOrAndroid();
 }
 
 MainScreenState::TopBadge MainScreenState::topBadge() const {

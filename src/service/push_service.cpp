@@ -42,7 +42,8 @@ QCoro::Task<> PushService::requestPermission() {
 }
 
 QCoro::Task<> PushService::unregisterFromNotifications() {
-    if (!talksToPushBridge()) co_return;
+    // Linux has no push bridge: asking would only report "not implemented" at every sign-out.
+    if (!talksToPushBridge() || platform() == Platform::Linux) co_return;
     try {
         const QVariantMap noArguments;
         co_await pushChannel().invokeMethod(QStringLiteral("unregister"), noArguments);

@@ -2,7 +2,7 @@
 // The bridge to the platform's push notification service over the method channel "push_notifications".
 // The native side obtains the device token and delivers notifications; they come out of `tokenStream` and
 // `pushStream` (neither replays anything to a new listener). Requests to the native side are skipped on
-// macOS, Windows and Android.
+// macOS, Windows and Android, and unregistering also on Linux.
 //
 //     PushService push;
 //     co_await push.initialize();

@@ -1,7 +1,7 @@
 import QtQuick
 
-// A filled circle of diameter 2 × radius; its content is centred. Content is not clipped to the circle
-// (the software renderer cannot clip to a curve): give it a size that fits.
+// A filled circle of diameter 2 × radius; its content is centred and clipped to the square inscribed in
+// the circle (the software renderer cannot clip to a curve), so nothing of it shows outside the circle.
 Item {
     id: circle
 
@@ -23,5 +23,6 @@ Item {
         anchors.centerIn: parent
         width: circle.radius * Math.SQRT2
         height: width
+        clip: true
     }
 }

@@ -1,8 +1,7 @@
 import QtQuick
 
 // The decorative top of a screen: a band 80 high, and under it a band (height − 80) high with a rounded
-// bottom-right corner, each in the brand gradient at alpha 0x88. Plain items only: they are drawn by the
-// software renderer and cost little at start-up.
+// bottom-right corner, each in the brand gradient at alpha 0x88.
 Item {
     id: background
 
@@ -15,26 +14,15 @@ Item {
     height: 180
     opacity: 0x88 / 0xFF
 
-    Rectangle {
+    GradientFill {
         width: background.width
         height: 80
-        gradient: BrandGradient {}
     }
 
-    // Only the bottom-right corner is rounded: the box reaches past the clip on the left and the top.
-    Item {
+    GradientFill {
         y: 80
         width: background.width
         height: background.lowerHeight
-        clip: true
-
-        Rectangle {
-            x: -background.corner
-            y: -background.corner
-            width: background.width + background.corner
-            height: background.lowerHeight + background.corner
-            radius: background.corner
-            gradient: BrandGradient { start: background.corner / (background.width + background.corner) }
-        }
+        cornerRadii: [0, 0, background.corner, 0]
     }
 }

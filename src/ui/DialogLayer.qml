@@ -75,6 +75,7 @@ T.Popup {
             visible: text !== ""
             width: parent.width
             text: Dialogs.title
+            textFormat: Text.PlainText // texts from the service may hold markup
             font.pixelSize: Theme.fontDialogTitle
             font.weight: Font.Medium
             color: Theme.textPrimary
@@ -85,6 +86,7 @@ T.Popup {
             objectName: "dialogText"
             width: parent.width
             text: Dialogs.text
+            textFormat: Text.PlainText
             font.pixelSize: Theme.fontField
             color: Theme.textSecondary
             wrapMode: Text.Wrap

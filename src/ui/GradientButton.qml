@@ -27,12 +27,10 @@ Pressable {
     }
     onPressEnded: rippleOut.restart()
 
-    Rectangle {
+    GradientFill {
         anchors.fill: parent
         radius: button.radius
         opacity: button.hasAction ? 1 : 0x88 / 0xFF
-        antialiasing: true
-        gradient: BrandGradient {}
     }
 
     Canvas {

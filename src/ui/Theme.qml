@@ -10,7 +10,8 @@ import QtQuick
 //     Text { color: Theme.textSecondary; font.pixelSize: Theme.fontBody }
 //     BoxWithShadows { radius: Theme.radiusCard; padding: Theme.spacingMedium }
 //
-// The brand gradient is BrandGradient (from brandStart to brandEnd); shadows of cards use shadow.
+// The brand gradient is GradientFill (brandStart at the bottom-left to brandEnd at the top-right);
+// shadows of cards use shadow.
 QtObject {
     // Surfaces
     readonly property color pageBackground: "#F5F8FE"

@@ -28,6 +28,10 @@ void setDialogHost(DialogHost *host) {
     installedHost = host ? host : &loggingHost;
 }
 
+bool mayShow(const DialogRequest &request) {
+    return !request.onShowing || request.onShowing();
+}
+
 OpenDialog::OpenDialog(DialogRequest request, QObject *parent)
     : QObject(parent), m_request(std::move(request)) {}
 

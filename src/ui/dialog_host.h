@@ -7,6 +7,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QStringList>
+#include <functional>
 
 namespace ostrel {
 
@@ -17,7 +18,13 @@ struct DialogRequest {
     QString title; // empty: no title
     QString text;
     QStringList buttons; // in the order they are shown
+    // Called when the dialog reaches the screen (a dialog may first wait behind another); false drops it,
+    // and it completes as dismissed without being shown.
+    std::function<bool()> onShowing{};
 };
+
+// Whether the host may show `request` now (its onShowing agrees).
+bool mayShow(const DialogRequest &request);
 
 // The result of a dialog closed without a button: a tap outside it or Escape.
 inline constexpr int dialogDismissed = -1;

@@ -7,6 +7,7 @@
 
 #include <QScopeGuard>
 #include <QUrl>
+#include <memory>
 
 namespace ostrel {
 
@@ -74,17 +75,26 @@ QCoro::Task<> showPushDialog(QString body, QString url) {
 }
 
 QCoro::Task<> showUpdateDialog(AppUpdateData offer) {
-    // A second offer while one is open is dropped, not queued.
+    // A second offer while one is on screen is dropped, not queued; one that waits behind another dialog
+    // counts only once it reaches the screen.
     if (updateDialogShown) co_return;
-    updateDialogShown = true;
-    const auto clearFlag = qScopeGuard([] { updateDialogShown = false; });
+    const auto shownHere = std::make_shared<bool>(false);
     DialogRequest request{DialogKind::Update,
                           {},
                           offer.dialogText.value_or(QString()),
                           {qtTrId("UpdateDialogRemindMeLaterButtonText"),
                            qtTrId("UpdateDialogIgnoreThisUpdateButtonText"),
-                           qtTrId("UpdateDialogOpenDownloadPageButtonText")}};
+                           qtTrId("UpdateDialogOpenDownloadPageButtonText")},
+                          [shownHere] {
+                              if (updateDialogShown) return false;
+                              updateDialogShown = *shownHere = true;
+                              return true;
+                          }};
+    const auto clearFlag = qScopeGuard([shownHere] {
+        if (*shownHere) updateDialogShown = false;
+    });
     const int choice = co_await dialogHost().show(std::move(request));
+    if (!*shownHere) co_return;
     actOnUpdateChoice(choice, offer.redirectUrl.value_or(QString()));
 }
 

@@ -55,8 +55,14 @@ void QmlDialogHost::dismissAll() {
 }
 
 void QmlDialogHost::showNext() {
-    while (!m_waiting.isEmpty() && !m_current)
-        m_current = m_waiting.takeFirst();
+    while (!m_waiting.isEmpty() && !m_current) {
+        OpenDialog *next = m_waiting.takeFirst();
+        if (!next) continue;
+        if (mayShow(next->request()))
+            m_current = next;
+        else
+            next->close(dialogDismissed);
+    }
     emit currentChanged();
 }
 

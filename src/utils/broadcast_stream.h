@@ -1,12 +1,15 @@
 #pragma once
 // A broadcast stream for the user-interface thread: every value added goes to each listener present at that
 // moment, on a later turn of the event loop (never inside `add`). Late listeners get nothing that was added
-// before they subscribed, unless the stream was told to replay its current value to a first listener.
+// before they subscribed, unless the stream was told to replay its current value to a first listener. A
+// listener that throws is reported; the other listeners and the event loop carry on.
 //
 //     BroadcastStream<VpnState> stateStream;
 //     stateStream.replayToFirstListener([this] { return m_state; });
 //     Subscription sub = stateStream.listen(this, [this](const VpnState &state) { ... });
 
+#include "platform/logging.h"
+#include "utils/detached_task.h"
 #include "utils/subscription.h"
 
 #include <QCoreApplication>
@@ -119,7 +122,7 @@ private:
                 Entry *current = core ? core->find(id) : nullptr;
                 if (!current) return;
                 const Listener callback = current->callback; // the listener may cancel itself while running
-                callback(value);
+                runCatching([&] { callback(value); }, lcApp());
             },
             Qt::QueuedConnection);
     }

@@ -20,6 +20,15 @@ QCoro::Task<> reportFailures(QCoro::Task<> task, const QLoggingCategory &categor
 
 } // namespace
 
+void runCatching(const std::function<void()> &handler, const QLoggingCategory &category) {
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        crashReporter().captureException(error);
+        qCWarning(category).noquote() << error.what();
+    }
+}
+
 void runDetached(QCoro::Task<> task, const QLoggingCategory &category) {
     reportFailures(std::move(task), category);
 }

@@ -65,6 +65,10 @@ const QList<Operation> &operations() {
         {"getProxyToken2", [] { return ignoringResult(ApiServer::getProxyToken2(token, "dev-1", "Ann PC")); },
          "POST", "/account/proxytoken2", true,
          js("{'deviceUid':'dev-1','deviceName':'Ann PC','platform':'unknown'}"), js("{'proxyToken':'p'}")},
+        {"getProxyToken2 without a device name",
+         [] { return ignoringResult(ApiServer::getProxyToken2(token, "dev-1", std::nullopt)); }, "POST",
+         "/account/proxytoken2", true, js("{'deviceUid':'dev-1','deviceName':null,'platform':'unknown'}"),
+         js("{'proxyToken':'p'}")},
         {"getNodeList", [] { return ignoringResult(ApiServer::getNodeList(token)); }, "GET", "/nodes/list",
          true, ""},
         {"addDeviceToken", [] { return ignoringResult(ApiServer::addDeviceToken(token, "push-1")); }, "POST",
@@ -83,6 +87,9 @@ const QList<Operation> &operations() {
         {"purchase", [] { return ignoringResult(ApiServer::purchase(token, "plan-1", "method-2", true)); },
          "POST", "/upgrade", true,
          js("{'paymentPlan':'plan-1','paymentMethod':'method-2','useNativeApp':true}")},
+        {"purchase without uids",
+         [] { return ignoringResult(ApiServer::purchase(token, std::nullopt, std::nullopt, false)); }, "POST",
+         "/upgrade", true, js("{'paymentPlan':null,'paymentMethod':null,'useNativeApp':false}")},
         {"getOrder", [] { return ignoringResult(ApiServer::getOrder(token, "order-9")); }, "POST",
          "/payment/order", true, js("{'uid':'order-9'}")},
         {"calculateAvailablePayoutBalance",
@@ -143,7 +150,7 @@ private slots:
     void init() { ApiServer::_resetForTesting(); }
 
     void eachOperationSendsItsRequest() {
-        QCOMPARE(operations().size(), 23);
+        QCOMPARE(operations().size(), 25); // the 23 operations, two of them also with none
         for (const Operation &operation : operations()) {
             FakeApiHosts hosts;
             hosts.server(0).on(operation.method, operation.path,

@@ -3,8 +3,10 @@
 
 #include "api/api_client_context.h"
 #include "api/api_server.h"
+#include "api/reply_size_limit.h"
 #include "platform/timings.h"
 #include "support/fake_api_hosts.h"
+#include "support/fake_http_server.h"
 #include "support/json_text.h"
 #include "support/log_capture.h"
 #include "support/recording_crash_reporter.h"
@@ -329,6 +331,57 @@ private slots:
         const auto nodes = waitForTask(ApiServer::getNodeList(QStringLiteral("access")));
         QVERIFY(nodes.value->has_value());
         QCOMPARE(ApiServer::_currentApiBaseURLIndex(), 1);
+    }
+
+    // A GET whose complete answer takes longer than its time-out counts as that base failing.
+    void stalledGetMovesOn() {
+        timings().apiGetTimeout = 300ms;
+        FakeApiHosts hosts;
+        hosts.server(0).on("GET", "/nodes/list", envelope(js("{'success':true,'nodes':[]}")).after(5s));
+        hosts.server(1).on("GET", "/nodes/list", envelope(js("{'success':true,'nodes':[{'idname':'b'}]}")));
+        hosts.startAt(1);
+        const auto nodes = waitForTask(ApiServer::getNodeList(QStringLiteral("access")));
+        QCOMPARE((*nodes.value)->size(), 1);
+        QCOMPARE(ApiServer::_currentApiBaseURLIndex(), 3);
+    }
+
+    // An answer larger than the cap fails that base; the next one is tried.
+    void oversizedAnswerFailsTheBase() {
+        FakeApiHosts hosts;
+        const QByteArray huge = js("{'success':true,'data':{'proxyToken':'") +
+                                QByteArray(ReplySizeLimit::remoteApi + 1, 'x') + js("'}}");
+        hosts.server(0).on("POST", "/account/proxytoken2", envelope(huge));
+        hosts.server(1).on("POST", "/account/proxytoken2", envelope(proxyTokenBody("small")));
+        hosts.startAt(1);
+        RecordingCrashReporter reporter;
+        QCOMPARE(*proxyToken().value, std::optional<QString>("small"));
+        QVERIFY(reporter.exceptions.first().startsWith("the answer is larger than"));
+    }
+
+    // A password or a token goes only to https bases, unless the host is this computer: a host named by
+    // its address 0.0.0.0 reaches the fake on this machine, yet is no loopback address.
+    void secretsSkipPlainHttpOnOtherHosts_data() {
+        QTest::addColumn<bool>("secret");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("e-mail code (no secret)") << false << 1;
+        QTest::newRow("login (password)") << true << 0;
+    }
+    void secretsSkipPlainHttpOnOtherHosts() {
+        QFETCH(bool, secret);
+        QFETCH(int, requests);
+        FakeHttpServer server;
+        const QString host = "0.0.0.0:" + QString::number(server.port());
+        ApiServer::_resetForTesting(QStringList{host, host, host, host, host});
+        server.on("POST", "/login", envelope(js("{'success':true}")));
+        server.on("POST", "/account/sendregistrationcode", envelope(js("{'success':true}")));
+        RecordingCrashReporter reporter;
+        if (secret)
+            waitForTask(ApiServer::login(QStringLiteral("ann"), QStringLiteral("pa55word")));
+        else
+            waitForTask(ApiServer::sendRegistrationCode(QStringLiteral("ann@example.org")));
+        QCOMPARE(server.requests().size(), requests);
+        for (const QString &failure : reporter.exceptions)
+            QVERIFY2(!failure.contains("http://"), qPrintable(failure));
     }
 
     // A JSON answer is decoded with the character set its Content-Type names, ISO-8859-1 when it names none.

@@ -1,6 +1,8 @@
 #include "api/desktop_api_service.h"
+#include "api/reply_size_limit.h"
 #include "platform/timings.h"
 #include "support/fake_background_service.h"
+#include "support/log_capture.h"
 #include "support/recording_crash_reporter.h"
 #include "support/recording_process_runner.h"
 #include "support/task_outcome.h"
@@ -140,6 +142,14 @@ private slots:
         QVERIFY(!awaitTask(DesktopApiService::isDNSCryptRunning()));
         QVERIFY(!awaitTask(DesktopApiService::isServiceRunning(nowhere)));
         QVERIFY(!awaitTask(DesktopApiService::isServiceRunning(QStringLiteral("http://127.0.0.1:port"))));
+    }
+
+    void oversizedRepliesAreRefused() {
+        LogCapture log;
+        _service->answer(QStringLiteral("/isrunning"),
+                         "true" + QByteArray(ReplySizeLimit::backgroundService, ' '));
+        QVERIFY(!awaitTask(DesktopApiService::isServiceRunning(_service->baseUrl())));
+        QVERIFY(log.messages("ostrel.vpn").join(' ').contains("with more than"));
     }
 
     void portBodies() {

@@ -100,7 +100,7 @@ private slots:
     }
 
     void cleanup() {
-        resetAppForTesting();
+        endApp();
         fakeClock.reset();
         api.reset();
         service.reset();
@@ -175,7 +175,8 @@ private slots:
         QVERIFY(!stored.contains("Account"));
         QVERIFY(stored.contains("SelectedNode"));
         QCOMPARE(stored.value("PrimaryDNS").toString(), "1.1.1.1");
-        QVERIFY(stored.contains("UniqueIdentifier") || !stored.contains("AccessToken"));
+        QVERIFY(!stored.contains("AccessToken"));
+        QVERIFY(!stored.contains("RefreshToken"));
     }
 
     void refreshFiresUpdatedThenUpgradedOnlyOnTheUpgrade() {
@@ -187,6 +188,34 @@ private slots:
         runPendingEvents();
         QCOMPARE(events.names, QStringList({"updated", "upgraded", "updated"}));
         QCOMPARE(App().account->type, AccountType::PRO);
+    }
+
+    // A refresh still on its way when the user signs out, or signs in as someone else, drops its answer.
+    void refreshAnsweredAfterTheSignInChangedIsDropped_data() {
+        QTest::addColumn<bool>("signInAgain");
+        QTest::newRow("signed out") << false;
+        QTest::newRow("signed in as someone else") << true;
+    }
+    void refreshAnsweredAfterTheSignInChangedIsDropped() {
+        QFETCH(bool, signInAgain);
+        signIn("free");
+        EventLog events(App().eventBus);
+        api->clearRequests();
+        api->on("POST", "/account", HttpResponse::json(accountReply("pro")).after(300ms));
+        auto refresh = startTask(App().updateAccount());
+        QVERIFY(api->waitForRequests(1));
+        awaitTask(App().logout());
+        if (signInAgain) {
+            App().authData = AuthData{QStringLiteral("access-2"), QStringLiteral("refresh-2")};
+            App().account = Account{.uid = "u2", .type = AccountType::FREE};
+        }
+        QVERIFY(waitUntilFinished(refresh));
+        runPendingEvents();
+
+        QCOMPARE(App().account.has_value(), signInAgain);
+        if (signInAgain) QCOMPARE(App().account->uid, "u2");
+        QVERIFY(!storedPreferences().contains("Account"));
+        QCOMPARE(events.names, QStringList());
     }
 
     void twoRefreshesInARowMakeOneRequest() {
@@ -240,6 +269,7 @@ private slots:
         QTest::newRow("hourly, never shown") << QByteArray("3600") << -1 << true;
         QTest::newRow("no interval") << QByteArray("null") << 0 << true;
         QTest::newRow("zero interval") << QByteArray("0") << 0 << true;
+        QTest::newRow("largest interval") << QByteArray("9223372036854775807") << 61 << false;
     }
 
     void splashAdvertisementPolicy() {
@@ -275,10 +305,11 @@ private slots:
 
     void deviceIdentifierOnAndroidIsTheAndroidId() {
         qputenv("OSTREL_PLATFORM", "android");
+        const auto restore =
+            qScopeGuard([] { qputenv("OSTREL_PLATFORM", "linux"); }); // also when a check fails
         FakeNativeSide native;
         native.answer("device_info", "deviceIdentifier", QStringLiteral("android-id-7"));
         QCOMPARE(awaitTask(App().generateOrRecoverDeviceIdentifier()), "android-id-7");
-        qputenv("OSTREL_PLATFORM", "linux");
     }
 
     void socksPortsAreStoredOnlyWhenTheServiceTookThem() {
@@ -336,7 +367,7 @@ private slots:
         runPendingEvents();
         auto keptCredentials = std::make_unique<MemoryCredentialStore>();
         awaitTask(keptCredentials->write(accessTokenEntry, "access-1"));
-        resetAppForTesting();
+        endApp();
 
         QVERIFY(awaitTask(App().initialize(
             AppStores{std::make_unique<QSettings>(folder->filePath("Ostrel.conf"), QSettings::IniFormat),
@@ -355,7 +386,7 @@ private slots:
             stored.setValue("PrimaryDNS", "1.1.1.1");
             stored.setValue("DNSMode", "TCP_Override");
         }
-        resetAppForTesting();
+        endApp();
         RecordingCrashReporter reporter;
         startApp();
         QCOMPARE(App().dnsMode, DNSMode::TCP_Fallback);

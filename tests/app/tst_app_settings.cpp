@@ -329,16 +329,42 @@ private slots:
         QCOMPARE(reporter.exceptions.size(), 1);
     }
 
-    void tokensOfAnEarlierBuildMoveToTheCredentialStore() {
+    // Tokens of an earlier build leave the preferences only once a keychain holds them; a keychain that
+    // refuses leaves the file as it was, so the sign-in survives this run.
+    void tokensOfAnEarlierBuildMoveToTheKeychain_data() {
+        QTest::addColumn<bool>("refuse");
+        QTest::newRow("keychain works") << false;
+        QTest::newRow("keychain refuses") << true;
+    }
+    void tokensOfAnEarlierBuildMoveToTheKeychain() {
+        QFETCH(bool, refuse);
+        test::RecordingCrashReporter reporter;
+        auto fake = std::make_unique<test::FakeKeychain>();
+        test::FakeKeychain &keychain = *fake;
+        keychain.refuse = refuse;
+        KeychainCredentialStore store(std::move(fake));
         openWithText(
             "[General]\nVersion=46\nAccessToken=old-access\nRefreshToken=old-refresh\nPushToken=push-1\n");
-        awaitTask(settings->migrate());
-        QCOMPARE(awaitTask(settings->getAuthData()),
+        AppSettings earlier(*preferences, store);
+        awaitTask(earlier.migrate());
+        QCOMPARE(awaitTask(earlier.getAuthData()),
                  (AuthData{.accessToken = "old-access", .refreshToken = "old-refresh"}));
-        QCOMPARE(credentials.value(accessTokenEntry), u"old-access");
-        QCOMPARE(credentials.value(refreshTokenEntry), u"old-refresh");
-        QVERIFY(!fileText().contains("old-"));
-        QCOMPARE(settings->getLastPushToken(), u"push-1");
+        QCOMPARE(keychain.entries.value(accessTokenEntry).has_value(), !refuse);
+        QCOMPARE(keychain.entries.value(refreshTokenEntry).has_value(), !refuse);
+        QCOMPARE(fileText().contains("old-access"), refuse);
+        QCOMPARE(earlier.getLastPushToken(), u"push-1");
+        QCOMPARE(reporter.exceptions.size(), refuse ? 1 : 0);
+    }
+
+    // A file that cannot be written fails the writes that wait for it; the value is kept for this run.
+    void anUnwritableFileFailsTheWaitingWrites() {
+        QFile blocker(folder.filePath("not-a-folder"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        open(folder.filePath("not-a-folder/Ostrel.conf"));
+        const auto outcome = test::waitForTask(settings->setGlobalRoutingMode(true));
+        QVERIFY(outcome.failedWith<PreferencesWriteError>());
+        QVERIFY(settings->isGlobalRoutingMode());
     }
 
     void signingOutRemovesBothTokens() {

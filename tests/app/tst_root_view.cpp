@@ -1,6 +1,7 @@
 // End to end: the real root view, offscreen, from its first route through navigation and dialogs.
 
 #include "app/navigator.h"
+#include "app/root_view.h"
 #include "app/route_table.h"
 #include "support/app_fixture.h"
 #include "support/task_outcome.h"
@@ -18,6 +19,18 @@ class RootViewTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void onlyTheLatestWarningsAreKept() {
+        RootView view;
+        for (int i = 0; i < 50; ++i) {
+            QQmlError warning;
+            warning.setDescription(QStringLiteral("warning %1").arg(i));
+            emit view.engine().warnings({warning});
+        }
+        const QStringList kept = view.errorText().split(QLatin1Char(10));
+        QCOMPARE(kept.size(), RootView::keptWarnings);
+        QVERIFY(kept.last().endsWith("warning 49"));
+    }
+
     void startsOnTheFirstRouteWithAnEmptyBackButton() {
         // The first screen checks a stored sign-in and waits on a clock that stands still: it stays.
         AppFixture app(AppFixture::SignedIn);
@@ -74,6 +87,21 @@ private slots:
         QVERIFY(ui.waitForRoute("/login"));
         const QQuickItem *stack = ui.find("routeStack");
         QCOMPARE(stack->property("depth").toInt(), 1);
+    }
+
+    // A text from the service is drawn as it stands: markup in it would make the client fetch addresses.
+    void serviceTextsAreDrawnAsPlainText() {
+        AppFixture app(AppFixture::SignedIn);
+        UiHarness ui;
+        QVERIFY(ui.start());
+        const QString markup = QStringLiteral("<img src='http://127.0.0.1:9/beacon.png'><b>Wrong</b>");
+        auto error = startTask(showErrorDialog(markup));
+        QVERIFY(ui.waitForDialog());
+        QCOMPARE(ui.text("dialogText"), markup);
+        QCOMPARE(ui.find("dialogText")->property("textFormat").toInt(), int(Qt::PlainText));
+        QCOMPARE(ui.find("dialogTitle")->property("textFormat").toInt(), int(Qt::PlainText));
+        QVERIFY(ui.click("dialogButton0"));
+        QVERIFY(waitUntilFinished(error));
     }
 
     void dialogClosesByButtonOrByATapOutside() {

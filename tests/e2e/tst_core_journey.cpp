@@ -163,7 +163,7 @@ private slots:
 
     void cleanupTestCase() {
         m_ui.reset();
-        resetAppForTesting();
+        endApp();
     }
 
     void signUpPickARegionConnectAndDisconnect() {

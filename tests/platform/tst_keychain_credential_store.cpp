@@ -4,9 +4,9 @@
 
 #include "platform/keychain_credential_store.h"
 #include "platform/timings.h"
-#include "support/task_outcome.h"
 #include "support/fake_keychain.h"
 #include "support/recording_crash_reporter.h"
+#include "support/task_outcome.h"
 #include "support/test_main.h"
 
 using namespace ostrel;
@@ -71,8 +71,26 @@ private slots:
         QCOMPARE(awaitTask(store.read(accessTokenEntry)), std::nullopt);
         QCOMPARE(awaitTask(store.read(refreshTokenEntry)), u"refresh-1");
 
-        QCOMPARE(fake.calls, 1); // once failed, the keychain is left alone for the rest of the run
-        QCOMPARE(reporter.exceptions, QStringList{"The keychain is locked"});
+        // Once failed, the keychain is only asked to remove: the failed removal is reported too.
+        QCOMPARE(fake.calls, 2);
+        QCOMPARE(reporter.exceptions, QStringList({"The keychain is locked", "The keychain is locked"}));
+    }
+
+    // Signing out after a slow or locked keychain still removes the entries the keychain holds.
+    void removalReachesTheKeychainAfterAFailure() {
+        test::RecordingCrashReporter reporter;
+        auto keychain = std::make_unique<FakeKeychain>();
+        FakeKeychain &fake = *keychain;
+        awaitTask(fake.entries.write(accessTokenEntry, "old"));
+        KeychainCredentialStore store(std::move(keychain));
+        fake.refuse = true;
+        awaitTask(store.write(refreshTokenEntry, "refresh-1"));
+        QVERIFY(store.isUsingMemory());
+
+        fake.refuse = false;
+        awaitTask(store.remove(accessTokenEntry));
+        QVERIFY(fake.entries.isEmpty());
+        QCOMPARE(reporter.exceptions.size(), 1);
     }
 
     void keepsWhatItReadBeforeTheKeychainFailed() {

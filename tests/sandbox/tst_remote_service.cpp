@@ -195,6 +195,24 @@ private slots:
         QCOMPARE(after[1]["used"], false);
     }
 
+    void crashReportsAreKeptAndListed() {
+        const Json report = {
+            {"level", "error"},
+            {"timestamp", "2026-01-01T00:00:00.000Z"},
+            {"exception", {{"values", {{{"type", "std::runtime_error"}, {"value", "boom"}}}}}}};
+        QCOMPARE(post(QStringLiteral("/sandbox/reports"), report).status, 200);
+        QCOMPARE(post(QStringLiteral("/sandbox/reports"), Json{{"message", {{"formatted", "Starting GUI"}}}})
+                     .status,
+                 200);
+        const auto listed = httpRequest("GET", url(QStringLiteral("/sandbox/reports.json")));
+        const Json reports = Json::parse(listed.body.toStdString())["reports"];
+        QCOMPARE(reports.size(), size_t(2));
+        QCOMPARE(reports[1], report);
+        const auto page = httpRequest("GET", url(QStringLiteral("/sandbox/reports")));
+        QVERIFY(page.body.contains("std::runtime_error: boom"));
+        QVERIFY(page.body.contains("Starting GUI"));
+    }
+
     void refusalsCarryTheCodesTheScreensTellApart_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>(

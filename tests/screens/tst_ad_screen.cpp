@@ -72,6 +72,12 @@ private slots:
         QCOMPARE(navigator().currentRouteName(), "/main");
     }
 
+    void aDelayBeyondTheCounterStopsAtItsEnd() {
+        store(advertisement((qint64(1) << 32) + 5, std::nullopt));
+        AdScreenState screen;
+        QCOMPARE(screen.secondsLeft(), std::numeric_limits<int>::max());
+    }
+
     void noDelayIsUsableAtOnce() {
         store(advertisement(0, std::nullopt));
         auto screen = showAd();

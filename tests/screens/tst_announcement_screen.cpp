@@ -5,6 +5,7 @@
 #include "app/navigator.h"
 #include "screens/announcement_screen.h"
 #include "support/fake_http_server.h"
+#include "support/recording_crash_reporter.h"
 #include "support/test_main.h"
 
 using namespace ostrel;
@@ -55,9 +56,10 @@ private slots:
 
     void noAnswerLeavesTheCardEmpty() {
         api->on("POST", "/content/announcements", HttpResponse::dropped());
+        RecordingCrashReporter reporter;
         auto screen = openAnnouncements();
-        QVERIFY(api->waitForRequests(1));
-        QTest::qWait(300);
+        // Each of the ten base addresses fails and is reported; the last report ends the request.
+        QVERIFY(QTest::qWaitFor([&] { return reporter.exceptions.size() == 10; }, 5000));
         QVERIFY(screen->rows().isEmpty());
     }
 };

@@ -69,6 +69,8 @@ private slots:
         QTest::newRow("three and a half") << qint64(3584000) << "3.5 MB";
         QTest::newRow("ten") << qint64(10240000) << "10.0 MB";
         QTest::newRow("large") << qint64(1024000) * 12345 << "12345.0 MB";
+        QTest::newRow("largest count") << std::numeric_limits<qint64>::max() << "9007199254741.0 MB";
+        QTest::newRow("smallest count") << std::numeric_limits<qint64>::min() << "-9007199254741.0 MB";
     }
     void formatTraffic() {
         QFETCH(qint64, bytes);
@@ -92,6 +94,11 @@ private slots:
         QCOMPARE(screen->durationText(), "00:00:00");
         // A start date a little ahead of this computer's clock is no negative time.
         screen->onVpnStats(VpnStats{.connectionStartDate = now + 4000});
+        QCOMPARE(screen->durationText(), "00:00:00");
+        // Dates at the ends of the range stop there instead of overflowing.
+        screen->onVpnStats(VpnStats{.connectionStartDate = std::numeric_limits<qint64>::min()});
+        QCOMPARE(screen->durationText(), "2562047788015:12:55");
+        screen->onVpnStats(VpnStats{.connectionStartDate = std::numeric_limits<qint64>::max()});
         QCOMPARE(screen->durationText(), "00:00:00");
     }
 
@@ -276,6 +283,31 @@ private slots:
         // Due again (no interval): the advertisement on top is replaced, not stacked.
         QVERIFY(screen->checkIfNeedToShowAd());
         QCOMPARE(navigator().routeNames(), (QStringList{"/main", "/ad"}));
+    }
+
+    void anUnreadableStoredAdvertisementIsReportedAndNotShown() {
+        AppFixture app;
+        QVERIFY(app.isStarted());
+        app.signIn(AppFixture::account());
+        app.api.on("POST", "/account", HttpResponse::json("{}", 500)); // the refresh cannot replace it
+        {
+            QSettings stored(app.folder.filePath("Ostrel.conf"), QSettings::IniFormat);
+            stored.setValue("SplashScreenAd", "not JSON");
+        }
+        auto screen = openMainScreen();
+        screen->firstFrameDrawn();
+        QCOMPARE(navigator().routeNames(), QStringList{"/main"});
+        // The refresh's failed https attempts are reported too; the advertisement is reported once per check.
+        const auto adReports = [&] { return app.reporter.exceptions.filter("parse error").size(); };
+        QCOMPARE(adReports(), 1);
+
+        // Back in the foreground: the check runs again from the application's state change.
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(app.api.waitForRequests(1));
+        QVERIFY(QTest::qWaitFor([] { return !App().isUpdatingAccount; }, 3000));
+        QCOMPARE(navigator().routeNames(), QStringList{"/main"});
+        QCOMPARE(adReports(), 2);
     }
 
     void accountUpdateStopsTheTunnelOfAnExpiredAccount() {

@@ -72,6 +72,21 @@ private slots:
         QVERIFY(service.violations().isEmpty());
     }
 
+    void anEmptyRegionListShowsAnEmptyCard() {
+        AppFixture app;
+        QVERIFY(app.isStarted());
+        app.signIn(AppFixture::account());
+        app.api.on("GET", "/nodes/list", HttpResponse::json(AppFixture::nodeListReply({})));
+        UiHarness ui;
+        QVERIFY(ui.start());
+        navigator().replaceAll(QStringLiteral("/main"));
+        QVERIFY(ui.waitForRoute(QStringLiteral("/main")));
+        QVERIFY(ui.click("regionButton"));
+        QVERIFY(ui.waitForRoute(QStringLiteral("/nodes")));
+        QVERIFY(ui.waitUntil([&] { return !ui.find("nodeListProgress")->isVisible(); }));
+        QVERIFY(ui.find("nodeCard")->height() >= 60);
+    }
+
     void advertisementRefusesBackWhileCountingAndOpensItsLink() {
         AppFixture app({.time = AppFixture::RealTime});
         QVERIFY(app.isStarted());

@@ -123,9 +123,12 @@ private slots:
 
     void failedRequestKeepsTheProgressIndicator() {
         app->api.on("GET", "/nodes/list", HttpResponse::json(R"({"error": "down"})", 500));
+        const qsizetype reportedBefore = app->reporter.exceptions.size();
         auto opened = openNodeList(std::nullopt);
-        QVERIFY(app->api.waitForRequests(1));
-        QTest::qWait(500); // every base address has answered by then
+        // The five plain http bases answer 500 and the five https ones fail and are reported; the last
+        // report ends the request.
+        QVERIFY(QTest::qWaitFor([&] { return app->reporter.exceptions.size() == reportedBefore + 5; }, 5000));
+        QCOMPARE(app->api.requestsTo("/nodes/list").size(), 5);
         QVERIFY(opened.screen->isLoading());
     }
 };

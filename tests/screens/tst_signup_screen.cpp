@@ -163,6 +163,21 @@ private slots:
         QCOMPARE(app.api.requestsTo(codeRequest).size(), 1);
     }
 
+    // The service answered without saying it sent the code: no countdown, the code field takes the focus.
+    void unsentCodeSaysSoAndStartsNoCountdown() {
+        AppFixture app;
+        app.api.on("POST", codeRequest, HttpResponse::json(js("{'success': 'no'}")));
+        auto state = app.showScreen<SignupScreenState>("/signup");
+        state->setEmail("ann@example.org");
+        state->sendCodeButtonClicked();
+        QVERIFY(app.dialogs.waitForShown(1));
+        QCOMPARE(app.dialogs.top().text, "Failed to send verification code");
+        QVERIFY(!state->isSendingCode());
+        QCOMPARE(state->sendCodeCountdown(), 0);
+        QVERIFY(state->canSendCode());
+        QCOMPARE(state->focusedField(), Field::VerificationCode);
+    }
+
     void serviceErrorCodesChooseTheMessage_data() {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("dialog");

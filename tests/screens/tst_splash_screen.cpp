@@ -62,6 +62,22 @@ private slots:
         QCOMPARE(app.reporter.messages, QStringList{"Starting GUI (1.125)"});
     }
 
+    // Only macOS looks for its background service before going on; Windows goes on at once.
+    void serviceDiscoveryOnlyOnMacOS_data() {
+        QTest::addColumn<QByteArray>("system");
+        QTest::addColumn<bool>("discovers");
+        QTest::newRow("macOS") << QByteArray("macos") << true;
+        QTest::newRow("Windows") << QByteArray("windows") << false;
+    }
+    void serviceDiscoveryOnlyOnMacOS() {
+        QFETCH(QByteArray, system);
+        QFETCH(bool, discovers);
+        AppFixture app({.platform = system});
+        auto state = app.showScreen<SplashScreenState>("/");
+        QTRY_VERIFY(isOnlyRoute("/signup"));
+        QCOMPARE(app.service.requestsTo("/isrunning").isEmpty(), !discovers);
+    }
+
     void storedTokenAcceptedAtTheThirdAttemptReachesMain() {
         AppFixture app(AppFixture::SignedIn);
         int attempts = 0;

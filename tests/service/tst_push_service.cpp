@@ -117,19 +117,18 @@ private slots:
         QCOMPARE(native.calls()[1].method, "unregister");
     }
 
-    void onLinuxTheCallsGoOutAndFailAsNotImplemented() {
+    // The permission request fails as on any system without a native side; unregistering at every
+    // sign-out is skipped instead of reporting the same "not implemented" each time.
+    void onLinuxOnlyThePermissionRequestGoesOut() {
         qputenv("OSTREL_PLATFORM", "linux");
         RecordingCrashReporter reporter;
         const auto permission = waitForTask(PushService::requestPermission());
         QVERIFY(permission.failedWith<NotImplementedException>()); // passed to the caller
 
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("Failed to unregister from push notifications"));
         const auto unregister = waitForTask(PushService::unregisterFromNotifications());
         QVERIFY(unregister.finished);
-        QVERIFY(!unregister.error); // reported and logged, not passed on
-        QCOMPARE(reporter.exceptions.size(), 1);
-        QVERIFY(reporter.exceptions[0].contains("unregister"));
+        QVERIFY(!unregister.error);
+        QVERIFY(reporter.exceptions.isEmpty());
     }
 
     void aFailedUnregisterIsReportedAndStillCompletes() {

@@ -63,7 +63,7 @@ AppFixture::~AppFixture() {
     waitForAccountRefresh();
     // Screens still shown let go of their work when their routes leave the stack.
     navigator().replaceAll(QStringLiteral("/login"));
-    resetAppForTesting();
+    endApp();
     runPendingEvents();
     qunsetenv("OSTREL_PLATFORM");
 }

@@ -20,6 +20,7 @@ public:
         check();
         co_await entries.remove(key);
     }
+    bool persists() const override { return true; }
 
     MemoryCredentialStore entries;
     bool refuse = false;

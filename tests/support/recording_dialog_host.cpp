@@ -15,10 +15,16 @@ RecordingDialogHost::~RecordingDialogHost() {
 }
 
 QCoro::Task<int> RecordingDialogHost::show(DialogRequest request) {
+    // Every dialog is on screen at once here.
+    if (!mayShow(request)) return dismissedAtOnce();
     m_shown.append({request.kind, request.title, request.text, request.buttons});
     auto *dialog = new OpenDialog(std::move(request), nullptr);
     m_open.append(dialog);
     return OpenDialog::choiceOf(dialog);
+}
+
+QCoro::Task<int> RecordingDialogHost::dismissedAtOnce() {
+    co_return dialogDismissed;
 }
 
 int RecordingDialogHost::openCount() const {

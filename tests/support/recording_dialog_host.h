@@ -38,6 +38,7 @@ public:
     bool waitForShown(int count, int timeoutMs = 2000) const;
 
 private:
+    static QCoro::Task<int> dismissedAtOnce();
     OpenDialog *topDialog() const;
     bool closeTop(int choice);
 

@@ -6,6 +6,7 @@
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "ui/dialogs.h"
+#include "ui/qml_dialog_host.h"
 
 using namespace ostrel;
 using ostrel::test::RecordingDialogHost;
@@ -118,6 +119,22 @@ private slots:
         for (const QUrl &url : browser.opened)
             opened << url.toString();
         QTEST(opened, "urls");
+    }
+
+    // An offer waiting behind another dialog is not yet shown: a newer offer is not dropped for it.
+    void updateOfferCountsOnlyOnceOnScreen() {
+        QmlDialogHost &host = QmlDialogHost::instance();
+        setDialogHost(&host);
+        const auto restore = qScopeGuard([] { setDialogHost(nullptr); });
+        auto error = startTask(showErrorDialog(QStringLiteral("Busy")));
+        auto update = startTask(showUpdateDialog(offer("1.1", "https://dl.example/1.1")));
+        QVERIFY(!isShowingUpdateDialog());
+        host.finish(0);
+        QCOMPARE(host.kind(), dialogKindName(DialogKind::Update));
+        QVERIFY(isShowingUpdateDialog());
+        host.finish(dialogDismissed);
+        QVERIFY(waitUntilFinished(update));
+        QVERIFY(!isShowingUpdateDialog());
     }
 
     void secondUpdateOfferIsDroppedWhileOneIsOpen() {

@@ -21,6 +21,7 @@ using Method = QHttpServerRequest::Method;
 
 constexpr qint64 kMinuteMs = 60LL * 1000;
 constexpr int kListedCodes = 50;
+constexpr int kKeptReports = 100;
 
 QString escaped(const QString &text) {
     return text.toHtmlEscaped();
@@ -89,6 +90,19 @@ QImage advertisementPicture() {
     return image;
 }
 
+QString textOf(const Json &value) {
+    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+}
+
+// What a report says: the exception's type and text, or the message.
+QString reportSummary(const Json &event) {
+    const Json &exceptions = event.value("exception", Json::object()).value("values", Json::array());
+    if (exceptions.is_array() && !exceptions.empty() && exceptions[0].is_object())
+        return textOf(exceptions[0].value("type", Json())) + QStringLiteral(": ") +
+               textOf(exceptions[0].value("value", Json()));
+    return textOf(event.value("message", Json::object()).value("formatted", Json()));
+}
+
 QString moneyText(int cents) {
     return QStringLiteral("$%1").arg(cents / 100.0, 0, 'f', 2);
 }
@@ -101,6 +115,10 @@ SandboxPages::SandboxPages(SandboxData &data, QHttpServer &server, std::function
     server.route(QStringLiteral("/sandbox/"), Method::Get, [this] { return home(); });
     server.route(QStringLiteral("/sandbox/codes"), Method::Get, [this] { return codes(); });
     server.route(QStringLiteral("/sandbox/codes.json"), Method::Get, [this] { return codesJson(); });
+    server.route(QStringLiteral("/sandbox/reports"), Method::Post,
+                 [this](const QHttpServerRequest &request) { return receiveReport(request); });
+    server.route(QStringLiteral("/sandbox/reports"), Method::Get, [this] { return reports(); });
+    server.route(QStringLiteral("/sandbox/reports.json"), Method::Get, [this] { return reportsJson(); });
     server.route(QStringLiteral("/sandbox/admin/flag/<arg>/<arg>"), Method::Post,
                  [this](const QString &name, const QString &state) { return setFlag(name, state); });
     server.route(QStringLiteral("/sandbox/admin/account/<arg>/<arg>"), Method::Post,
@@ -139,7 +157,9 @@ QHttpServerResponse SandboxPages::home() {
     const QString body =
         QStringLiteral(
             "<p>Remote service at <code>%1</code>. E-mail codes are listed on <a href=\"/sandbox/codes\">"
-            "/sandbox/codes</a> and printed on the sandbox's console.</p>"
+            "/sandbox/codes</a> and printed on the sandbox's console; the client's crash and error reports "
+            "on "
+            "<a href=\"/sandbox/reports\">/sandbox/reports</a>.</p>"
             "<h2>Switches</h2><table>%2%3</table>"
             "<h2>Latest e-mail codes</h2>%4<h2>Accounts</h2>%5")
             .arg(escaped(m_baseUrl()),
@@ -169,6 +189,38 @@ QHttpServerResponse SandboxPages::codesJson() {
                         {"used", code.used}});
     return QHttpServerResponse(QByteArrayLiteral("application/json; charset=utf-8"),
                                QByteArray::fromStdString(Json{{"codes", list}}.dump()));
+}
+
+QHttpServerResponse SandboxPages::receiveReport(const QHttpServerRequest &request) {
+    Json event = Json::parse(request.body().toStdString(), nullptr, false);
+    if (!event.is_object()) return QHttpServerResponse(QHttpServerResponse::StatusCode::BadRequest);
+    m_reports.prepend(std::move(event));
+    if (m_reports.size() > kKeptReports) m_reports.removeLast();
+    return QHttpServerResponse(QByteArrayLiteral("application/json; charset=utf-8"), QByteArrayLiteral("{}"));
+}
+
+QHttpServerResponse SandboxPages::reports() {
+    QString rows;
+    for (const Json &event : m_reports)
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                    .arg(escaped(textOf(event.value("timestamp", Json()))),
+                         escaped(textOf(event.value("level", Json()))), escaped(reportSummary(event)));
+    return htmlPage(
+        QStringLiteral("Crash and error reports"),
+        QStringLiteral("<p><a href=\"/sandbox/\">Sandbox home</a>. The latest %1 reports, newest "
+                       "first; this page reloads every 5 s.</p><table><tr><th>Time</th><th>Level</th>"
+                       "<th>Report</th></tr>%2</table>")
+            .arg(kKeptReports)
+            .arg(rows),
+        true);
+}
+
+QHttpServerResponse SandboxPages::reportsJson() {
+    Json list = Json::array();
+    for (const Json &event : m_reports)
+        list.push_back(event);
+    return QHttpServerResponse(QByteArrayLiteral("application/json; charset=utf-8"),
+                               QByteArray::fromStdString(Json{{"reports", list}}.dump()));
 }
 
 QString SandboxPages::codesTable(int limit) {

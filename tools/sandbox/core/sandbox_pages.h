@@ -1,10 +1,13 @@
 #pragma once
 // The sandbox's own web pages on the remote service's port: the e-mail codes, the admin switches and
-// account actions, the payment page that settles orders, and the pictures the client loads.
+// account actions, the payment page that settles orders, the pictures the client loads, and the crash and
+// error reports the client sends (point OSTREL_CRASH_ENDPOINT at <base>/sandbox/reports).
 
+#include "core/api_reply.h"
 #include "core/sandbox_data.h"
 
 #include <QHttpServer>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -19,6 +22,11 @@ private:
     QHttpServerResponse codes();
     // The same codes for scripts and tests, newest first.
     QHttpServerResponse codesJson();
+    // A report as the client's crash reporter posts it (its store format); the latest are kept in memory.
+    QHttpServerResponse receiveReport(const QHttpServerRequest &request);
+    QHttpServerResponse reports();
+    // The same reports for scripts and tests, newest first.
+    QHttpServerResponse reportsJson();
     QHttpServerResponse setFlag(const QString &name, const QString &state);
     QHttpServerResponse accountAction(const QString &uid, const QString &action);
     QHttpServerResponse paymentPage(const QString &orderUid);
@@ -31,6 +39,7 @@ private:
 
     SandboxData &m_data;
     std::function<QString()> m_baseUrl;
+    QList<Json> m_reports; // newest first
 };
 
 } // namespace ostrel::sandbox
