@@ -1,0 +1,199 @@
+import QtQuick
+import Ostrel
+
+// The purchase screen: layout and bindings only; PurchaseScreenState loads the plans and methods, runs
+// the purchase and watches the order.
+Rectangle {
+    id: screen
+
+    color: "#F5F8FE"
+
+    PurchaseScreenState {
+        id: screenState
+        objectName: "purchaseScreenState"
+    }
+
+    DecorativeBackground {}
+
+    ScrollerWithFooter {
+        anchors.fill: parent
+
+        AppBar {
+            title: qsTrId("PurchaseScreenAppBarTitle")
+        }
+
+        Text {
+            objectName: "purchaseHeader"
+            x: 20
+            width: parent.width - 40
+            topPadding: 4
+            bottomPadding: 20
+            text: qsTrId("PurchaseScreenBodyHeaderTitle")
+            color: "#2D3A4F"
+            font.pixelSize: 17
+            font.weight: Font.Medium
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+
+        // The plans: the loading text, then cards flowing in rows, 16 apart.
+        Item {
+            width: parent.width
+            height: screenState.loadingPlans ? loadingText.height : planFlow.height
+
+            Text {
+                id: loadingText
+                objectName: "plansLoadingText"
+                visible: screenState.loadingPlans
+                width: parent.width
+                topPadding: 24
+                bottomPadding: 24
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTrId("PurchaseScreenLoadingPaymentsPlansText")
+                color: "#8A94A6"
+                font.pixelSize: 15
+            }
+
+            Flow {
+                id: planFlow
+
+                readonly property int columns: Math.max(1, Math.floor((width + spacing) / (150 + spacing)))
+                readonly property real cardWidth: (width - (columns - 1) * spacing) / columns
+
+                visible: !screenState.loadingPlans
+                x: 20
+                width: parent.width - 40
+                spacing: 16
+
+                Repeater {
+                    model: screenState.plans
+
+                    PurchasePlanCard {
+                        required property int index
+                        required property string name
+                        required property string totalPriceText
+                        required property string perDayPriceText
+
+                        objectName: "planCard" + index
+                        width: planFlow.cardWidth
+                        planName: name
+                        totalText: totalPriceText
+                        perDayText: perDayPriceText
+                        selected: index === screenState.selectedPlanIndex
+                        onTapped: screenState.planTapped(index)
+                    }
+                }
+            }
+        }
+
+        Item { width: 1; height: 24 }
+
+        Rectangle {
+            x: 20
+            width: parent.width - 40
+            height: 1
+            color: "#DCE4F2"
+        }
+
+        Text {
+            objectName: "paymentMethodsHeader"
+            x: 20
+            topPadding: 18
+            bottomPadding: 12
+            text: qsTrId("PurchaseScreenPaymentMethodsHeaderText")
+            color: "#2D3A4F"
+            font.pixelSize: 17
+            font.weight: Font.Medium
+        }
+
+        Item {
+            width: parent.width
+            height: methodCard.height + 24
+            visible: methodRepeater.count > 0
+
+            BoxWithShadows {
+                id: methodCard
+                objectName: "methodCard"
+                x: 20
+                y: 4
+                width: parent.width - 40
+                radius: 12
+                padding: 0
+                height: methodRows.height
+
+                Column {
+                    id: methodRows
+                    width: parent.width
+
+                    Repeater {
+                        id: methodRepeater
+                        model: screenState.methods
+
+                        PurchaseMethodRow {
+                            required property int index
+                            required property string name
+                            required property string icon
+
+                            objectName: "methodRow" + index
+                            width: methodRows.width
+                            methodName: name
+                            iconSource: icon
+                            selected: index === screenState.selectedMethodIndex
+                            divided: index > 0
+                            onTapped: screenState.methodTapped(index)
+                        }
+                    }
+                }
+            }
+        }
+
+        Item { width: 1; height: 16 }
+
+        footer: Item {
+            width: screen.width
+            height: payButton.height + 40
+
+            GradientButton {
+                id: payButton
+                objectName: "payButton"
+
+                readonly property int look: screenState.payButtonLook
+
+                x: 20
+                y: 12
+                width: parent.width - 40
+                height: 56
+                radius: 28
+                text: look === PurchaseScreenState.Pay ? screenState.payButtonText : ""
+                action: look === PurchaseScreenState.Pay ? screenState.payButtonPressed : null
+                Accessible.name: look === PurchaseScreenState.Processing
+                                 ? qsTrId("PurchaseScreenProcessingPaymentText") : screenState.payButtonText
+
+                Row {
+                    objectName: "payButtonProgress"
+                    visible: payButton.look !== PurchaseScreenState.Pay
+                    anchors.centerIn: parent
+                    spacing: 12
+
+                    ProgressSpinner {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 24
+                        height: 24
+                        lineWidth: 3
+                        color: "white"
+                    }
+
+                    Text {
+                        objectName: "processingPaymentText"
+                        visible: payButton.look === PurchaseScreenState.Processing
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("PurchaseScreenProcessingPaymentText")
+                        color: "white"
+                        font.pixelSize: 17
+                        font.weight: Font.Medium
+                    }
+                }
+            }
+        }
+    }
+}
