@@ -1,4 +1,5 @@
 import QtQuick
+import Ostrel
 
 // One payment method of the purchase screen: its icon, its name and at the right end the selected or
 // unselected mark. A tap (or Enter / Space) selects it.
@@ -29,9 +30,9 @@ Item {
         anchors.fill: parent
         anchors.margins: 1
         radius: 10
-        color: area.pressed ? "#EEF3FD" : area.containsMouse ? "#F6F9FE" : "transparent"
-        border.width: row.activeFocus ? 1 : 0
-        border.color: "#9DB7EE"
+        color: area.pressed ? Theme.rowPressed : area.containsMouse ? Theme.rowHover : "transparent"
+        border.width: row.activeFocus ? 2 : 0
+        border.color: Theme.focusRing
     }
 
     Rectangle {
@@ -39,7 +40,7 @@ Item {
         x: 18
         width: parent.width - 36
         height: 1
-        color: "#E8EEF8"
+        color: Theme.divider
     }
 
     Item {
@@ -68,8 +69,8 @@ Item {
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         text: row.methodName
-        color: "#2D3A4F"
-        font.pixelSize: 16
+        color: Theme.ink
+        font.pixelSize: Theme.fontField
         elide: Text.ElideRight
     }
 

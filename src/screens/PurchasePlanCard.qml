@@ -26,16 +26,16 @@ Item {
 
     BoxWithShadows {
         anchors.fill: parent
-        radius: 14
+        radius: Theme.radiusPanel
         padding: 0
     }
 
     Rectangle {
         anchors.fill: parent
-        radius: 14
-        color: card.selected ? "#E6EEFD" : area.containsMouse ? "#F6F9FE" : "transparent"
-        border.width: card.selected ? 2 : card.activeFocus ? 1 : 0
-        border.color: card.selected ? "#6C97EF" : "#9DB7EE"
+        radius: Theme.radiusPanel
+        color: card.selected ? Theme.selectedShade : area.containsMouse ? Theme.rowHover : "transparent"
+        border.width: card.selected || card.activeFocus ? 2 : 0
+        border.color: card.activeFocus ? Theme.focusRing : Theme.brandStart
     }
 
     Column {
@@ -48,8 +48,8 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: card.planName
-            color: "#2D3A4F"
-            font.pixelSize: 16
+            color: Theme.ink
+            font.pixelSize: Theme.fontField
             font.weight: Font.Medium
             elide: Text.ElideRight
         }
@@ -59,8 +59,8 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: card.totalText
-            color: "#4F6FD8"
-            font.pixelSize: 24
+            color: Theme.accentStrong
+            font.pixelSize: Theme.fontTitle
             font.weight: Font.Bold
         }
 
@@ -70,8 +70,8 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: card.perDayText
-            color: "#8A94A6"
-            font.pixelSize: 13
+            color: Theme.inkMuted
+            font.pixelSize: Theme.fontSmall
             elide: Text.ElideRight
         }
     }

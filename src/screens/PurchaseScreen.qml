@@ -6,10 +6,13 @@ import Ostrel
 Rectangle {
     id: screen
 
-    color: "#F5F8FE"
+    required property Route route
+
+    color: Theme.pageBackground
 
     PurchaseScreenState {
         id: screenState
+        route: screen.route
         objectName: "purchaseScreenState"
     }
 
@@ -29,8 +32,8 @@ Rectangle {
             topPadding: 4
             bottomPadding: 20
             text: qsTrId("PurchaseScreenBodyHeaderTitle")
-            color: "#2D3A4F"
-            font.pixelSize: 17
+            color: Theme.ink
+            font.pixelSize: Theme.fontField
             font.weight: Font.Medium
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -50,8 +53,8 @@ Rectangle {
                 bottomPadding: 24
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("PurchaseScreenLoadingPaymentsPlansText")
-                color: "#8A94A6"
-                font.pixelSize: 15
+                color: Theme.inkMuted
+                font.pixelSize: Theme.fontBody
             }
 
             Flow {
@@ -63,7 +66,7 @@ Rectangle {
                 visible: !screenState.loadingPlans
                 x: 20
                 width: parent.width - 40
-                spacing: 16
+                spacing: Theme.spacingMedium
 
                 Repeater {
                     model: screenState.plans
@@ -73,26 +76,26 @@ Rectangle {
                         required property string name
                         required property string totalPriceText
                         required property string perDayPriceText
+                        required property bool selected
 
                         objectName: "planCard" + index
                         width: planFlow.cardWidth
                         planName: name
                         totalText: totalPriceText
                         perDayText: perDayPriceText
-                        selected: index === screenState.selectedPlanIndex
                         onTapped: screenState.planTapped(index)
                     }
                 }
             }
         }
 
-        Item { width: 1; height: 24 }
+        Item { width: 1; height: Theme.spacingLarge }
 
         Rectangle {
             x: 20
             width: parent.width - 40
             height: 1
-            color: "#DCE4F2"
+            color: Theme.separator
         }
 
         Text {
@@ -101,8 +104,8 @@ Rectangle {
             topPadding: 18
             bottomPadding: 12
             text: qsTrId("PurchaseScreenPaymentMethodsHeaderText")
-            color: "#2D3A4F"
-            font.pixelSize: 17
+            color: Theme.ink
+            font.pixelSize: Theme.fontField
             font.weight: Font.Medium
         }
 
@@ -117,7 +120,7 @@ Rectangle {
                 x: 20
                 y: 4
                 width: parent.width - 40
-                radius: 12
+                radius: Theme.radiusPanel
                 padding: 0
                 height: methodRows.height
 
@@ -133,12 +136,12 @@ Rectangle {
                             required property int index
                             required property string name
                             required property string icon
+                            required property bool selected
 
                             objectName: "methodRow" + index
                             width: methodRows.width
                             methodName: name
                             iconSource: icon
-                            selected: index === screenState.selectedMethodIndex
                             divided: index > 0
                             onTapped: screenState.methodTapped(index)
                         }
@@ -147,7 +150,7 @@ Rectangle {
             }
         }
 
-        Item { width: 1; height: 16 }
+        Item { width: 1; height: Theme.spacingMedium }
 
         footer: Item {
             width: screen.width
@@ -180,7 +183,7 @@ Rectangle {
                         width: 24
                         height: 24
                         lineWidth: 3
-                        color: "white"
+                        color: Theme.textOnBrand
                     }
 
                     Text {
@@ -188,8 +191,8 @@ Rectangle {
                         visible: payButton.look === PurchaseScreenState.Processing
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("PurchaseScreenProcessingPaymentText")
-                        color: "white"
-                        font.pixelSize: 17
+                        color: Theme.textOnBrand
+                        font.pixelSize: Theme.fontField
                         font.weight: Font.Medium
                     }
                 }

@@ -59,7 +59,7 @@ PurchaseScreenState::PurchaseScreenState(QObject *parent)
 }
 
 // The subscription ends with its member, the life-cycle connection with QObject; a sleeping order watch
-// finds the state gone when it wakes.
+// ends quietly when it wakes to a state that is gone.
 PurchaseScreenState::~PurchaseScreenState() = default;
 
 // --- Opening and the two lists
@@ -77,34 +77,31 @@ void PurchaseScreenState::afterFirstFrame() {
 }
 
 QCoro::Task<> PurchaseScreenState::loadPlans() {
-    QPointer self(this);
     m_isLoadingPlans = true;
     emit plansChanged();
     std::optional<QList<PaymentPlan>> plans;
     try {
-        plans = co_await ApiServer::getPaymentPlans(accessToken());
+        plans = co_await whileShown(ApiServer::getPaymentPlans(accessToken()));
     } catch (const std::exception &error) {
         crashReporter().captureException(error);
         qCWarning(lcUi).noquote() << "The payment plans could not be loaded:" << error.what();
     }
-    if (!self || !isShown()) co_return;
     m_isLoadingPlans = false;
-    if (plans) m_plans.setPlans(*plans);
+    if (plans) m_plans.setRows(*plans);
     emit plansChanged();
     emit payButtonChanged();
 }
 
 QCoro::Task<> PurchaseScreenState::loadMethods() {
-    QPointer self(this);
     std::optional<QList<PaymentMethod>> methods;
     try {
-        methods = co_await ApiServer::getPaymentMethods(accessToken());
+        methods = co_await whileShown(ApiServer::getPaymentMethods(accessToken()));
     } catch (const std::exception &error) {
         crashReporter().captureException(error);
         qCWarning(lcUi).noquote() << "The payment methods could not be loaded:" << error.what();
     }
-    if (!self || !isShown() || !methods) co_return;
-    m_methods.setMethods(*methods);
+    if (!methods) co_return;
+    m_methods.setRows(*methods);
     emit methodsChanged();
     emit payButtonChanged();
 }
@@ -112,6 +109,7 @@ QCoro::Task<> PurchaseScreenState::loadMethods() {
 void PurchaseScreenState::planTapped(int index) {
     if (index < 0 || index >= plans().size() || index == m_selectedPlanIndex) return;
     m_selectedPlanIndex = index;
+    m_plans.refresh();
     emit selectionChanged();
     emit payButtonChanged();
 }
@@ -119,6 +117,7 @@ void PurchaseScreenState::planTapped(int index) {
 void PurchaseScreenState::methodTapped(int index) {
     if (index < 0 || index >= methods().size() || index == m_selectedMethodIndex) return;
     m_selectedMethodIndex = index;
+    m_methods.refresh();
     emit selectionChanged();
 }
 
@@ -137,7 +136,7 @@ QString PurchaseScreenState::payButtonText() const {
 }
 
 void PurchaseScreenState::retranslate() {
-    m_plans.retranslate();
+    m_plans.refresh();
     emit payButtonChanged();
 }
 
@@ -152,7 +151,6 @@ QCoro::Task<> PurchaseScreenState::purchase() {
     if (payButtonLook() != PayButtonLook::Pay || m_isAskingForPayment) co_return;
     const PaymentPlan plan = plans().at(m_selectedPlanIndex);
     const PaymentMethod method = methods().at(m_selectedMethodIndex);
-    QPointer self(this);
     m_isAskingForPayment = true;
     std::optional<QString> failure;
     try {
@@ -161,9 +159,8 @@ QCoro::Task<> PurchaseScreenState::purchase() {
         crashReporter().captureException(error);
         failure = "\n\nError: " + errorText(error);
     }
-    if (!self) co_return;
     m_isAskingForPayment = false;
-    if (!failure || !isShown()) co_return;
+    if (!failure) co_return;
     // No payment is under way after a failure: the user may choose and pay again.
     stopOrderWatch();
     setProcessingPayment(false);
@@ -171,11 +168,10 @@ QCoro::Task<> PurchaseScreenState::purchase() {
 }
 
 QCoro::Task<std::optional<QString>> PurchaseScreenState::pay(PaymentPlan plan, PaymentMethod method) {
-    QPointer self(this);
     const bool nativeApp = useNativeApp(method);
     std::optional<PaymentData> data;
     try {
-        data = co_await App().purchase(plan, method, nativeApp);
+        data = co_await whileShown(App().purchase(plan, method, nativeApp));
     } catch (const ApiError &error) {
         co_return error.message && !error.message->isEmpty() ? "\n\n" + *error.message
                                                              : serverSideErrorDetail;
@@ -184,13 +180,12 @@ QCoro::Task<std::optional<QString>> PurchaseScreenState::pay(PaymentPlan plan, P
         qCWarning(lcUi).noquote() << "The purchase request failed:" << error.what();
         co_return serverSideErrorDetail;
     }
-    if (!self || !isShown()) co_return std::nullopt;
     if (!data) co_return noPaymentDataDetail;
     if (data->orderInfo) {
         startOrderWatch(data->orderUid.value_or(QString()));
         setProcessingPayment(true);
         const bool shown = co_await payInApp(*data->orderInfo, method);
-        if (!self || shown) co_return std::nullopt;
+        if (shown) co_return std::nullopt;
         // No payment application here (a desktop system): the web page of the same answer takes over.
         stopOrderWatch();
         setProcessingPayment(false);
@@ -218,9 +213,9 @@ bool PurchaseScreenState::useNativeApp(const PaymentMethod &method) const {
 QCoro::Task<bool> PurchaseScreenState::payInApp(QString orderInfo, PaymentMethod method) {
     try {
         if (method.idname == QLatin1String("alipay"))
-            co_await VpnService::showAlipayInApp(orderInfo);
+            co_await whileShown(VpnService::showAlipayInApp(orderInfo));
         else if (method.idname == QLatin1String("unionpay"))
-            co_await VpnService::showUnionPayInApp(orderInfo);
+            co_await whileShown(VpnService::showUnionPayInApp(orderInfo));
         // Any other method: the order watch alone follows the payment.
         co_return true;
     } catch (const std::exception &error) {
@@ -253,10 +248,9 @@ void PurchaseScreenState::stopOrderWatch() {
 }
 
 QCoro::Task<> PurchaseScreenState::runOrderWatch(quint64 watch) {
-    QPointer self(this);
     while (true) {
-        co_await clock().sleep(timings().orderWatchPeriod);
-        if (!self || m_orderWatch != watch) co_return;
+        co_await whileShown(clock().sleep(timings().orderWatchPeriod));
+        if (m_orderWatch != watch) co_return;
         orderWatchTick();
     }
 }
@@ -274,17 +268,15 @@ void PurchaseScreenState::orderWatchTick() {
 }
 
 QCoro::Task<> PurchaseScreenState::checkOrder(QString orderUid) {
-    QPointer self(this);
     std::optional<Order> order;
     try {
-        order = co_await App().getOrder(orderUid);
+        order = co_await whileShown(App().getOrder(orderUid));
     } catch (const std::exception &error) {
         // The next tick asks again.
         crashReporter().captureException(error);
         qCWarning(lcUi).noquote() << "The order could not be checked:" << error.what();
     }
-    if (!self) co_return;
-    if (isShown() && order) orderAnswered(*order);
+    if (order) orderAnswered(*order);
     m_isCheckingOrder = false;
 }
 

@@ -11,9 +11,11 @@
 
 #include "api/models/order.h"
 #include "api/models/payment_data.h"
+#include "api/models/payment_method.h"
+#include "api/models/payment_plan.h"
 #include "common/base_state.h"
-#include "screens/payment_method_list_model.h"
-#include "screens/payment_plan_list_model.h"
+#include "screens/price_text.h"
+#include "ui/list_model.h"
 #include "utils/subscription.h"
 
 #include <QCoroTask>
@@ -25,8 +27,12 @@ class PurchaseScreenState : public BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool loadingPlans READ isLoadingPlans NOTIFY plansChanged)
-    Q_PROPERTY(QAbstractListModel *plans READ plansModel CONSTANT)
-    Q_PROPERTY(QAbstractListModel *methods READ methodsModel CONSTANT)
+    // One row per plan in the service's order; roles "name", "totalPriceText", "perDayPriceText" (empty
+    // when the plan has no price per day), "selected".
+    Q_PROPERTY(ostrel::ListModelBase *plans READ plansModel CONSTANT)
+    // One row per payment method in the service's order; roles "name", "icon" (an image source, empty
+    // for a method without an icon), "selected".
+    Q_PROPERTY(ostrel::ListModelBase *methods READ methodsModel CONSTANT)
     Q_PROPERTY(int selectedPlanIndex READ selectedPlanIndex NOTIFY selectionChanged)
     Q_PROPERTY(int selectedMethodIndex READ selectedMethodIndex NOTIFY selectionChanged)
     Q_PROPERTY(PayButtonLook payButtonLook READ payButtonLook NOTIFY payButtonChanged)
@@ -56,10 +62,10 @@ public:
     Q_INVOKABLE void methodTapped(int index);
 
     bool isLoadingPlans() const { return m_isLoadingPlans; }
-    const QList<PaymentPlan> &plans() const { return m_plans.plans(); }
-    const QList<PaymentMethod> &methods() const { return m_methods.methods(); }
-    QAbstractListModel *plansModel() { return &m_plans; }
-    QAbstractListModel *methodsModel() { return &m_methods; }
+    const QList<PaymentPlan> &plans() const { return m_plans.rows(); }
+    const QList<PaymentMethod> &methods() const { return m_methods.rows(); }
+    ListModelBase *plansModel() { return &m_plans; }
+    ListModelBase *methodsModel() { return &m_methods; }
     int selectedPlanIndex() const { return m_selectedPlanIndex; }
     int selectedMethodIndex() const { return m_selectedMethodIndex; }
     bool isProcessingPayment() const { return m_isProcessingPayment; }
@@ -101,16 +107,34 @@ private:
     void orderAnswered(const Order &order);
     void orderCompleted();
 
+    // The row at the selected index itself (two equal plans are still two cards).
+    bool isSelected(const PaymentPlan &plan) const { return &plan == &m_plans.at(m_selectedPlanIndex); }
+    bool isSelected(const PaymentMethod &method) const {
+        return &method == &m_methods.at(m_selectedMethodIndex);
+    }
+
     void onApplicationStateChanged(Qt::ApplicationState state);
     void goToMainScreen();
     void closeScreen();
     void releaseWhenClosed();
 
     bool m_isLoadingPlans = true;
-    PaymentPlanListModel m_plans;
-    PaymentMethodListModel m_methods;
     int m_selectedPlanIndex = 0;
     int m_selectedMethodIndex = 0;
+    ListModel<PaymentPlan> m_plans{{
+        {"name", [](const PaymentPlan &plan) { return plan.name.value_or(QString()); }},
+        {"totalPriceText", [](const PaymentPlan &plan) { return totalPriceText(plan.totalPrice); }},
+        {"perDayPriceText",
+         [](const PaymentPlan &plan) {
+             return plan.pricePerDay > 0 ? perDayPriceText(plan.pricePerDay) : QString();
+         }},
+        {"selected", [this](const PaymentPlan &plan) { return isSelected(plan); }},
+    }};
+    ListModel<PaymentMethod> m_methods{{
+        {"name", [](const PaymentMethod &method) { return method.name.value_or(QString()); }},
+        {"icon", [](const PaymentMethod &method) { return paymentMethodImageSource(method); }},
+        {"selected", [this](const PaymentMethod &method) { return isSelected(method); }},
+    }};
     bool m_isProcessingPayment = false;
     bool m_isAskingForPayment = false;
     bool m_wasFreeAccount = true;

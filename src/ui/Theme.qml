@@ -50,6 +50,8 @@ QtObject {
     readonly property color cardBorder: "#DCE6F8"
     readonly property color rowPressed: "#EEF3FD"
     readonly property color rowHover: "#F6F9FE"
+    // The fill of the chosen card among several (the selected plan).
+    readonly property color selectedShade: "#E6EEFD"
     readonly property color closePressed: "#F0F0F0"
     readonly property color closeBorder: "#DDDDDD"
     readonly property color closeDisabled: "#555555"

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/events.h"
 #include "app/navigator.h"
+#include "i18n/language_switcher.h"
 #include "screens/price_text.h"
 #include "screens/purchase_screen.h"
 #include "support/app_fixture.h"
@@ -93,8 +94,15 @@ std::unique_ptr<PurchaseScreenState> openLoadedScreen() {
     return screen;
 }
 
-QString roleText(QAbstractListModel *model, int row, const QByteArray &role) {
-    return model->data(model->index(row), model->roleNames().key(role)).toString();
+QString roleText(ListModelBase *model, int row, const QString &role) {
+    return model->value(row, role).toString();
+}
+
+QList<bool> selectedRows(ListModelBase *model) {
+    QList<bool> selected;
+    for (int row = 0; row < model->rowCount(); ++row)
+        selected << model->value(row, "selected").toBool();
+    return selected;
 }
 
 // One tick of the order watch, and its query answered.
@@ -124,6 +132,8 @@ class PurchaseScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { LanguageSwitcher::instance().changeLocale(Locale("en", "US")); }
+
     void prices_data() {
         QTest::addColumn<double>("price");
         QTest::addColumn<QString>("text");
@@ -166,20 +176,24 @@ private slots:
         QCOMPARE(screen->selectedMethodIndex(), 0);
         QCOMPARE(screen->payButtonLook(), Look::Pay);
         QCOMPARE(screen->payButtonText(), "Pay now $12.99");
-        QAbstractListModel *plans = screen->plansModel();
+        ListModelBase *plans = screen->plansModel();
         QCOMPARE(roleText(plans, 0, "name"), "1 Month");
         QCOMPARE(roleText(plans, 0, "totalPriceText"), "$12.99");
         QCOMPARE(roleText(plans, 0, "perDayPriceText"), "$0.43 per day");
         QCOMPARE(roleText(plans, 1, "totalPriceText"), "$30.0");
         QCOMPARE(roleText(plans, 1, "perDayPriceText"), ""); // no per-day line at 0
-        QAbstractListModel *methods = screen->methodsModel();
+        ListModelBase *methods = screen->methodsModel();
         QCOMPARE(roleText(methods, 0, "icon"), "qrc:/assets/images/card.png");
         QCOMPARE(roleText(methods, 1, "icon"), "https://pay.example.org/alipay.png");
+
+        QCOMPARE(selectedRows(plans), (QList<bool>{true, false, false}));
+        QCOMPARE(selectedRows(methods), (QList<bool>{true, false}));
 
         screen->planTapped(2);
         screen->methodTapped(1);
         QCOMPARE(screen->payButtonText(), "Pay now $89.5");
-        QCOMPARE(screen->selectedMethodIndex(), 1);
+        QCOMPARE(selectedRows(plans), (QList<bool>{false, false, true}));
+        QCOMPARE(selectedRows(methods), (QList<bool>{false, true}));
         screen->planTapped(7); // no such card
         QCOMPARE(screen->selectedPlanIndex(), 2);
     }
