@@ -1,24 +1,24 @@
 import QtQuick
 import Ostrel
 
-// One payment method of the purchase screen: its icon, its name and at the right end the selected or
-// unselected mark. A tap (or Enter / Space) selects it.
+// One payment method of the purchase screen, the delegate of its method list: the icon, the name and at
+// the right end the selected or unselected mark. A tap (or Enter / Space) selects it.
 Item {
     id: row
 
-    property string methodName: ""
+    required property int index
+    required property string name
     // Empty: the method has no icon, and a blank 16 × 16 box stands in its place.
-    property string iconSource: ""
-    property bool selected: false
-    // Draws the divider above the row (every row but the first).
-    property bool divided: false
+    required property string icon
+    required property bool selected
 
     signal tapped()
 
+    objectName: "methodRow" + index
     height: 60
     activeFocusOnTab: true
     Accessible.role: Accessible.RadioButton
-    Accessible.name: methodName
+    Accessible.name: name
     Accessible.checkable: true
     Accessible.checked: selected
     Accessible.onPressAction: tapped()
@@ -36,7 +36,7 @@ Item {
     }
 
     Rectangle {
-        visible: row.divided
+        visible: row.index > 0 // the divider between rows
         x: 18
         width: parent.width - 36
         height: 1
@@ -47,14 +47,14 @@ Item {
         id: iconSlot
         x: 18
         anchors.verticalCenter: parent.verticalCenter
-        width: row.iconSource !== "" ? 32 : 16
+        width: row.icon !== "" ? 32 : 16
         height: width
 
         Image {
             objectName: row.objectName + "Icon"
             anchors.fill: parent
-            visible: row.iconSource !== ""
-            source: row.iconSource
+            visible: row.icon !== ""
+            source: row.icon
             sourceSize: Qt.size(64, 64)
             fillMode: Image.PreserveAspectFit
             asynchronous: true
@@ -68,7 +68,7 @@ Item {
         anchors.right: markSlot.left
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
-        text: row.methodName
+        text: row.name
         color: Theme.ink
         font.pixelSize: Theme.fontField
         elide: Text.ElideRight

@@ -1,22 +1,24 @@
 import QtQuick
 import Ostrel
 
-// One plan of the purchase screen: its name, total price and, when it has one, its price per day. The
-// selected card is shaded; a tap (or Enter / Space) selects it.
+// One plan of the purchase screen, the delegate of its plan list: the name, the total price and, when
+// the plan has one, the price per day. The selected card is shaded; a tap (or Enter / Space) selects it.
 Item {
     id: card
 
-    property string planName: ""
-    property string totalText: ""
-    property string perDayText: ""
-    property bool selected: false
+    required property int index
+    required property string name
+    required property string totalPriceText
+    required property string perDayPriceText // empty: no per-day line
+    required property bool selected
 
     signal tapped()
 
+    objectName: "planCard" + index
     height: 112
     activeFocusOnTab: true
     Accessible.role: Accessible.RadioButton
-    Accessible.name: planName + ", " + totalText
+    Accessible.name: name + ", " + totalPriceText
     Accessible.checkable: true
     Accessible.checked: selected
     Accessible.onPressAction: tapped()
@@ -47,7 +49,7 @@ Item {
             objectName: card.objectName + "Name"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: card.planName
+            text: card.name
             color: Theme.ink
             font.pixelSize: Theme.fontField
             font.weight: Font.Medium
@@ -58,7 +60,7 @@ Item {
             objectName: card.objectName + "Total"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: card.totalText
+            text: card.totalPriceText
             color: Theme.accentStrong
             font.pixelSize: Theme.fontTitle
             font.weight: Font.Bold
@@ -66,10 +68,10 @@ Item {
 
         Text {
             objectName: card.objectName + "PerDay"
-            visible: card.perDayText !== ""
+            visible: card.perDayPriceText !== ""
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: card.perDayText
+            text: card.perDayPriceText
             color: Theme.inkMuted
             font.pixelSize: Theme.fontSmall
             elide: Text.ElideRight

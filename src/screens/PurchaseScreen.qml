@@ -72,17 +72,7 @@ Rectangle {
                     model: screenState.plans
 
                     PurchasePlanCard {
-                        required property int index
-                        required property string name
-                        required property string totalPriceText
-                        required property string perDayPriceText
-                        required property bool selected
-
-                        objectName: "planCard" + index
                         width: planFlow.cardWidth
-                        planName: name
-                        totalText: totalPriceText
-                        perDayText: perDayPriceText
                         onTapped: screenState.planTapped(index)
                     }
                 }
@@ -133,16 +123,7 @@ Rectangle {
                         model: screenState.methods
 
                         PurchaseMethodRow {
-                            required property int index
-                            required property string name
-                            required property string icon
-                            required property bool selected
-
-                            objectName: "methodRow" + index
                             width: methodRows.width
-                            methodName: name
-                            iconSource: icon
-                            divided: index > 0
                             onTapped: screenState.methodTapped(index)
                         }
                     }

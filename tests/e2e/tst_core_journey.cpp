@@ -1,6 +1,7 @@
 // The core journey of a new user, end to end: the real client in its real window against the real
 // sandbox, in real time. Sign up with the e-mail code the sandbox sent, land on the main screen, pick a
-// region, connect until the running time shows, and disconnect.
+// region, connect until the running time shows, and disconnect; then buy PRO from the upgrade button and
+// pay on the sandbox's payment page, as the browser would, until the main screen shows the account as PRO.
 //
 // The sandbox runs in-process on free ports, unless OSTREL_API_HOSTS and OSTREL_SERVICE_URL already point
 // the client at a running one (scripts/run does so without a display). With OSTREL_TOUR_DIR set, a
@@ -13,6 +14,7 @@
 #include "platform/credential_store.h"
 #include "platform/timings.h"
 #include "support/blocking_http_client.h"
+#include "support/recording_url_opener.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
@@ -20,6 +22,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -35,6 +38,13 @@ namespace {
 const QString kPassword = QStringLiteral("journey-secret-1");
 constexpr int kStepTimeoutMs = 15000;
 
+// Where the form of the page's button captioned `caption` posts to; empty when there is none.
+QString formAction(const QByteArray &page, const QString &caption) {
+    const QRegularExpression form("<form method=\"post\" action=\"([^\"]+)\"><button>" +
+                                  QRegularExpression::escape(caption) + "</button>");
+    return form.match(QString::fromUtf8(page)).captured(1);
+}
+
 } // namespace
 
 class CoreJourneyTest : public QObject {
@@ -45,6 +55,8 @@ private:
     std::unique_ptr<sandbox::Sandbox> m_sandbox;
     QString m_apiBase; // http://host:port of the remote service
     std::unique_ptr<UiHarness> m_ui;
+    // Stands in for the browser: the test reads the page the client asked for and acts on it itself.
+    RecordingUrlOpener m_browser;
 
     // Starts a sandbox of our own and points the client at it, unless one is already given.
     bool pointClientAtSandbox() {
@@ -121,6 +133,7 @@ private slots:
         QVERIFY(pointClientAtSandbox());
         timings().desktopMonitorPeriod = 250ms;
         timings().splashFirstPause = 200ms;
+        timings().orderWatchPeriod = 300ms;
         LanguageSwitcher::instance().start(Locale("en", "US"));
         AppStores stores{std::make_unique<QSettings>(m_folder.filePath(QStringLiteral("Ostrel.conf")),
                                                      QSettings::IniFormat),
@@ -192,6 +205,45 @@ private slots:
                  QString());
         QVERIFY(!ui.find(QStringLiteral("statsRow"))->isVisible());
         screenshot(QStringLiteral("06_disconnected"));
+    }
+
+    void buyProOnTheSandboxPaymentPage() {
+        UiHarness &ui = *m_ui;
+        QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
+        QVERIFY(ui.click(QStringLiteral("upgradeButton")));
+        QCOMPARE(waitForRoute(QStringLiteral("/purchase")), QString());
+        QCOMPARE(waitFor([&] { return ui.text(QStringLiteral("payButton")).startsWith("Pay now $"); },
+                         "the plans and methods"),
+                 QString());
+        QVERIFY(ui.find(QStringLiteral("planCard2")) && ui.find(QStringLiteral("methodRow1")));
+        QVERIFY(ui.click(QStringLiteral("planCard1")));
+        QCOMPARE(ui.text(QStringLiteral("payButton")),
+                 ui.text(QStringLiteral("planCard1Total")).prepend("Pay now "));
+        screenshot(QStringLiteral("07_purchase"));
+
+        QVERIFY(ui.click(QStringLiteral("payButton")));
+        QCOMPARE(waitFor([&] { return !m_browser.opened.isEmpty(); }, "the payment page to be opened"),
+                 QString());
+        QVERIFY(ui.find(QStringLiteral("processingPaymentText"))->isVisible());
+        screenshot(QStringLiteral("08_processing_payment"));
+        const QUrl page = m_browser.opened.first();
+        std::printf("Payment page: %s\n", qPrintable(page.toString()));
+        std::fflush(stdout);
+
+        // The browser shows the page and sends its "Pay" form.
+        const auto shown = httpRequest("GET", page);
+        QCOMPARE(shown.status, 200);
+        const QString payAction = formAction(shown.body, QStringLiteral("Pay"));
+        QVERIFY2(!payAction.isEmpty(), shown.body.constData());
+        QCOMPARE(httpRequest("POST", page.resolved(QUrl(payAction))).status, 303);
+
+        QCOMPARE(waitFor([] { return navigator().routeNames() == QStringList{"/main"}; }, "the main screen"),
+                 QString());
+        QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
+        QCOMPARE(waitFor([&] { return ui.find(QStringLiteral("proBadge"))->isVisible(); }, "the PRO badge"),
+                 QString());
+        QCOMPARE(App().account->type, AccountType::PRO);
+        screenshot(QStringLiteral("09_pro"));
     }
 };
 
