@@ -46,6 +46,14 @@ bool renderRoutes(UiHarness &ui, const QString &folder) {
     return ok;
 }
 
+QByteArray pngBytes(const QImage &image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
 // A stand-in advertisement picture, served by the fake remote service.
 QByteArray samplePicture() {
     QImage image(720, 1280, QImage::Format_RGB32);
@@ -60,11 +68,7 @@ QByteArray samplePicture() {
     painter.setFont(QFont("DejaVu Sans", 30));
     painter.drawText(QRect(0, 560, 720, 60), Qt::AlignCenter, "All regions, no limits");
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return pngBytes(image);
 }
 
 // A payment method's icon: a rounded square in the method's colours.
@@ -80,11 +84,7 @@ QByteArray methodIcon(QColor from, QColor to) {
     painter.setPen(Qt::NoPen);
     painter.drawRoundedRect(QRect(0, 0, 64, 64), 14, 14);
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return pngBytes(image);
 }
 
 // Three plans (one with a price per day) and two methods with their icons, as the service offers them.
