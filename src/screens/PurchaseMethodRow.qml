@@ -2,8 +2,9 @@ import QtQuick
 import Ostrel
 
 // One payment method of the purchase screen, the delegate of its method list: the icon, the name and at
-// the right end the selected or unselected mark. A tap (or Enter / Space) selects it.
-Item {
+// the right end the selected or unselected mark. The screen gives the `action` that selects it (a tap,
+// Enter or Space).
+Pressable {
     id: row
 
     required property int index
@@ -12,27 +13,19 @@ Item {
     required property string icon
     required property bool selected
 
-    signal tapped()
-
     objectName: "methodRow" + index
     height: 60
-    activeFocusOnTab: true
+    text: name
+    focusRadius: 10
     Accessible.role: Accessible.RadioButton
-    Accessible.name: name
     Accessible.checkable: true
     Accessible.checked: selected
-    Accessible.onPressAction: tapped()
-    Keys.onSpacePressed: tapped()
-    Keys.onReturnPressed: tapped()
-    Keys.onEnterPressed: tapped()
 
     Rectangle {
         anchors.fill: parent
         anchors.margins: 1
         radius: 10
-        color: area.pressed ? Theme.rowPressed : area.containsMouse ? Theme.rowHover : "transparent"
-        border.width: row.activeFocus ? 2 : 0
-        border.color: Theme.focusRing
+        color: row.pressed ? Theme.rowPressed : row.hovered ? Theme.rowHover : "transparent"
     }
 
     Rectangle {
@@ -93,11 +86,4 @@ Item {
         }
     }
 
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: row.tapped()
-    }
 }

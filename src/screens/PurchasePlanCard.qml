@@ -2,8 +2,9 @@ import QtQuick
 import Ostrel
 
 // One plan of the purchase screen, the delegate of its plan list: the name, the total price and, when
-// the plan has one, the price per day. The selected card is shaded; a tap (or Enter / Space) selects it.
-Item {
+// the plan has one, the price per day. The selected card is shaded; the screen gives the `action` that
+// selects it (a tap, Enter or Space).
+Pressable {
     id: card
 
     required property int index
@@ -12,19 +13,13 @@ Item {
     required property string perDayPriceText // empty: no per-day line
     required property bool selected
 
-    signal tapped()
-
     objectName: "planCard" + index
     height: 112
-    activeFocusOnTab: true
+    text: name + ", " + totalPriceText
+    focusRadius: Theme.radiusPanel
     Accessible.role: Accessible.RadioButton
-    Accessible.name: name + ", " + totalPriceText
     Accessible.checkable: true
     Accessible.checked: selected
-    Accessible.onPressAction: tapped()
-    Keys.onSpacePressed: tapped()
-    Keys.onReturnPressed: tapped()
-    Keys.onEnterPressed: tapped()
 
     BoxWithShadows {
         anchors.fill: parent
@@ -35,9 +30,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radiusPanel
-        color: card.selected ? Theme.selectedShade : area.containsMouse ? Theme.rowHover : "transparent"
-        border.width: card.selected || card.activeFocus ? 2 : 0
-        border.color: card.activeFocus ? Theme.focusRing : Theme.brandStart
+        color: card.selected ? Theme.selectedShade : card.hovered ? Theme.rowHover : "transparent"
+        border.width: card.selected ? 2 : 0
+        border.color: Theme.brandStart
     }
 
     Column {
@@ -76,13 +71,5 @@ Item {
             font.pixelSize: Theme.fontSmall
             elide: Text.ElideRight
         }
-    }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: card.tapped()
     }
 }

@@ -73,7 +73,7 @@ Rectangle {
 
                     PurchasePlanCard {
                         width: planFlow.cardWidth
-                        onTapped: screenState.planTapped(index)
+                        action: () => screenState.planTapped(index)
                     }
                 }
             }
@@ -124,7 +124,7 @@ Rectangle {
 
                         PurchaseMethodRow {
                             width: methodRows.width
-                            onTapped: screenState.methodTapped(index)
+                            action: () => screenState.methodTapped(index)
                         }
                     }
                 }
@@ -148,10 +148,12 @@ Rectangle {
                 width: parent.width - 40
                 height: 56
                 radius: 28
-                text: look === PurchaseScreenState.Pay ? screenState.payButtonText : ""
+                // The label is drawn only for paying; the other looks draw their own and keep a name.
+                text: look === PurchaseScreenState.Pay ? screenState.payButtonText
+                    : look === PurchaseScreenState.Processing ? qsTrId("PurchaseScreenProcessingPaymentText")
+                    : qsTrId("PurchaseScreenLoadingPaymentsPlansText")
+                showsText: look === PurchaseScreenState.Pay
                 action: look === PurchaseScreenState.Pay ? screenState.payButtonPressed : null
-                Accessible.name: look === PurchaseScreenState.Processing
-                                 ? qsTrId("PurchaseScreenProcessingPaymentText") : screenState.payButtonText
 
                 Row {
                     objectName: "payButtonProgress"

@@ -23,7 +23,7 @@
 
 namespace ostrel {
 
-class PurchaseScreenState : public BaseState {
+class PurchaseScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool loadingPlans READ isLoadingPlans NOTIFY plansChanged)

@@ -196,7 +196,7 @@ bool renderPurchaseScreen(UiHarness &ui, AppFixture &app, const QString &folder)
         HttpResponse::json(test::js("{'success': true, 'data': {'uid': 'o-1', 'status': 'Pending'}}")));
     navigator().replaceAll("/main");
     navigator().push("/purchase");
-    ok = ui.waitForRoute("/purchase") && ui.waitUntil([&] { return !ui.text("payButton").isEmpty(); }) && ok;
+    ok = ui.waitForRoute("/purchase") && ui.waitForItem("planCard0") && ui.waitForItem("methodRow1") && ok;
     ok = ui.click("planCard2") && ui.click("methodRow1") && ok;
     ok = shoot(ui, folder + "/purchase_selected.png") && ok;
     ok = ui.click("payButton") &&
