@@ -48,7 +48,8 @@ Pressable {
             anchors.fill: parent
             visible: row.icon !== ""
             source: row.icon
-            sourceSize: Qt.size(64, 64)
+            sourceSize.width: 64
+            sourceSize.height: 64
             fillMode: Image.PreserveAspectFit
             asynchronous: true
         }
@@ -82,7 +83,8 @@ Pressable {
             width: row.selected ? 32 : 16
             height: width
             source: row.selected ? "qrc:/assets/images/selected_method.png" : "qrc:/assets/images/unselected_method.png"
-            sourceSize: Qt.size(64, 64)
+            sourceSize.width: 64
+            sourceSize.height: 64
         }
     }
 

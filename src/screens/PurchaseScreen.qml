@@ -60,9 +60,6 @@ Rectangle {
             Flow {
                 id: planFlow
 
-                readonly property int columns: Math.max(1, Math.floor((width + spacing) / (150 + spacing)))
-                readonly property real cardWidth: (width - (columns - 1) * spacing) / columns
-
                 visible: !screenState.loadingPlans
                 x: 20
                 width: parent.width - 40
@@ -72,7 +69,9 @@ Rectangle {
                     model: screenState.plans
 
                     PurchasePlanCard {
-                        width: planFlow.cardWidth
+                        // As many cards a row as fit at 150 wide or more, 16 apart (the Flow's spacing).
+                        readonly property int perRow: parent ? Math.max(1, Math.floor((parent.width + 16) / 166)) : 1
+                        width: parent ? (parent.width - (perRow - 1) * 16) / perRow : 0
                         action: () => screenState.planTapped(index)
                     }
                 }
@@ -123,7 +122,7 @@ Rectangle {
                         model: screenState.methods
 
                         PurchaseMethodRow {
-                            width: methodRows.width
+                            width: parent ? parent.width : 0 // the column of rows
                             action: () => screenState.methodTapped(index)
                         }
                     }
