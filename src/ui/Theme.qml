@@ -55,6 +55,8 @@ QtObject {
     readonly property color rowTint: Qt.rgba(0, 0, 0, 0.12)
     // The band between two groups of a settings list.
     readonly property color groupBand: "#EEF1F6"
+    // The fill of the chosen card among several (the selected plan).
+    readonly property color selectedShade: "#E6EEFD"
     readonly property color closePressed: "#F0F0F0"
     readonly property color closeBorder: "#DDDDDD"
     readonly property color closeDisabled: "#555555"

@@ -1,6 +1,7 @@
 // The core journey of a new user, end to end: the real client in its real window against the real
 // sandbox, in real time. Sign up with the e-mail code the sandbox sent, land on the main screen, pick a
-// region, connect until the running time shows, and disconnect. Then the settings: another DNS resolver,
+// region, connect until the running time shows, and disconnect; then buy PRO from the upgrade button and
+// pay on the sandbox's payment page, as the browser would, until the main screen shows the account as PRO. Then the settings: another DNS resolver,
 // another language (every text switches at once), new SOCKS ports that the sandbox's service checks, and
 // logging out back to the start.
 //
@@ -15,6 +16,7 @@
 #include "platform/credential_store.h"
 #include "platform/timings.h"
 #include "support/blocking_http_client.h"
+#include "support/recording_url_opener.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
@@ -22,6 +24,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -38,6 +41,13 @@ namespace {
 const QString kPassword = QStringLiteral("journey-secret-1");
 constexpr int kStepTimeoutMs = 15000;
 
+// Where the form of the page's button captioned `caption` posts to; empty when there is none.
+QString formAction(const QByteArray &page, const QString &caption) {
+    const QRegularExpression form("<form method=\"post\" action=\"([^\"]+)\"><button>" +
+                                  QRegularExpression::escape(caption) + "</button>");
+    return form.match(QString::fromUtf8(page)).captured(1);
+}
+
 } // namespace
 
 class CoreJourneyTest : public QObject {
@@ -48,6 +58,8 @@ private:
     std::unique_ptr<sandbox::Sandbox> m_sandbox;
     QString m_apiBase; // http://host:port of the remote service
     std::unique_ptr<UiHarness> m_ui;
+    // Stands in for the browser: the test reads the page the client asked for and acts on it itself.
+    RecordingUrlOpener m_browser;
 
     // Starts a sandbox of our own and points the client at it, unless one is already given.
     bool pointClientAtSandbox() {
@@ -152,6 +164,7 @@ private slots:
         QVERIFY(pointClientAtSandbox());
         timings().desktopMonitorPeriod = 250ms;
         timings().splashFirstPause = 200ms;
+        timings().orderWatchPeriod = 300ms;
         LanguageSwitcher::instance().start(Locale("en", "US"));
         AppStores stores{std::make_unique<QSettings>(m_folder.filePath(QStringLiteral("Ostrel.conf")),
                                                      QSettings::IniFormat),
@@ -225,13 +238,52 @@ private slots:
         screenshot(QStringLiteral("06_disconnected"));
     }
 
+    void buyProOnTheSandboxPaymentPage() {
+        UiHarness &ui = *m_ui;
+        QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
+        QVERIFY(ui.click(QStringLiteral("upgradeButton")));
+        QCOMPARE(waitForRoute(QStringLiteral("/purchase")), QString());
+        QCOMPARE(waitFor([&] { return ui.text(QStringLiteral("payButton")).startsWith("Pay now $"); },
+                         "the plans and methods"),
+                 QString());
+        QVERIFY(ui.find(QStringLiteral("planCard2")) && ui.find(QStringLiteral("methodRow1")));
+        QVERIFY(ui.click(QStringLiteral("planCard1")));
+        QCOMPARE(ui.text(QStringLiteral("payButton")),
+                 ui.text(QStringLiteral("planCard1Total")).prepend("Pay now "));
+        screenshot(QStringLiteral("07_purchase"));
+
+        QVERIFY(ui.click(QStringLiteral("payButton")));
+        QCOMPARE(waitFor([&] { return !m_browser.opened.isEmpty(); }, "the payment page to be opened"),
+                 QString());
+        QVERIFY(ui.find(QStringLiteral("processingPaymentText"))->isVisible());
+        screenshot(QStringLiteral("08_processing_payment"));
+        const QUrl page = m_browser.opened.first();
+        std::printf("Payment page: %s\n", qPrintable(page.toString()));
+        std::fflush(stdout);
+
+        // The browser shows the page and sends its "Pay" form.
+        const auto shown = httpRequest("GET", page);
+        QCOMPARE(shown.status, 200);
+        const QString payAction = formAction(shown.body, QStringLiteral("Pay"));
+        QVERIFY2(!payAction.isEmpty(), shown.body.constData());
+        QCOMPARE(httpRequest("POST", page.resolved(QUrl(payAction))).status, 303);
+
+        QCOMPARE(waitFor([] { return navigator().routeNames() == QStringList{"/main"}; }, "the main screen"),
+                 QString());
+        QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
+        QCOMPARE(waitFor([&] { return ui.find(QStringLiteral("proBadge"))->isVisible(); }, "the PRO badge"),
+                 QString());
+        QCOMPARE(App().account->type, AccountType::PRO);
+        screenshot(QStringLiteral("09_pro"));
+    }
+
     void settingsDnsLanguageSocksPortsAndLogOut() {
         UiHarness &ui = *m_ui;
         QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
         QVERIFY(ui.click(QStringLiteral("settingsButton")));
         QCOMPARE(waitForRoute(QStringLiteral("/settings")), QString());
         QCOMPARE(ui.text(QStringLiteral("settingsRowValueDNS")), "Mode 1, 8.8.8.8 / 8.8.4.4");
-        screenshot(QStringLiteral("07_settings"));
+        screenshot(QStringLiteral("10_settings"));
 
         // Disconnected: another resolver applies at once, without a notice.
         QVERIFY(ui.click(QStringLiteral("settingsRowDNS")));
@@ -240,7 +292,7 @@ private slots:
         QVERIFY(ui.waitUntil([&] { return ui.find(QStringLiteral("primaryDnsRow1Check"))->isVisible(); }));
         QVERIFY(!QmlDialogHost::instance().isOpen());
         QCOMPARE(App().primaryDNS, "1.1.1.1");
-        screenshot(QStringLiteral("08_dns"));
+        screenshot(QStringLiteral("11_dns"));
         QVERIFY(ui.click(QStringLiteral("backButton")));
         QCOMPARE(waitForRoute(QStringLiteral("/settings")), QString());
         QCOMPARE(ui.text(QStringLiteral("settingsRowValueDNS")), "Mode 1, 1.1.1.1 / 8.8.4.4");
@@ -250,7 +302,7 @@ private slots:
         QCOMPARE(waitForRoute(QStringLiteral("/language")), QString());
         QVERIFY(ui.click(QStringLiteral("languageRow5")));
         QCOMPARE(ui.text(QStringLiteral("appBarTitle")), QStringLiteral("Язык"));
-        screenshot(QStringLiteral("09_language"));
+        screenshot(QStringLiteral("12_language"));
         QVERIFY(ui.click(QStringLiteral("backButton")));
         QCOMPARE(waitForRoute(QStringLiteral("/settings")), QString());
         QCOMPARE(ui.text(QStringLiteral("appBarTitle")), QStringLiteral("Настройки"));
@@ -277,7 +329,7 @@ private slots:
                                     .arg(busy.serverPort());
         QCOMPARE(waitFor([] { return QmlDialogHost::instance().isOpen(); }, "the refusal", refused),
                  QString());
-        screenshot(QStringLiteral("10_socks_refused"));
+        screenshot(QStringLiteral("13_socks_refused"));
         QVERIFY(ui.click(QStringLiteral("dialogButton0")));
         QVERIFY(ui.waitForNoDialog());
         QVERIFY(retype(QStringLiteral("socks5FieldInput"), QString::number(socks5)));
@@ -293,7 +345,7 @@ private slots:
                  QString());
         QCOMPARE(navigator().routeNames(), QStringList{"/signup"});
         QVERIFY(!App().account);
-        screenshot(QStringLiteral("11_logged_out"));
+        screenshot(QStringLiteral("14_logged_out"));
     }
 };
 

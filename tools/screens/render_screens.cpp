@@ -9,6 +9,8 @@
 #include "render_affiliate.h"
 #include "render_settings_screens.h"
 #include "support/app_fixture.h"
+#include "support/json_text.h"
+#include "support/recording_url_opener.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
@@ -46,6 +48,14 @@ bool renderRoutes(UiHarness &ui, const QString &folder) {
     return ok;
 }
 
+QByteArray pngBytes(const QImage &image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
 // A stand-in advertisement picture, served by the fake remote service.
 QByteArray samplePicture() {
     QImage image(720, 1280, QImage::Format_RGB32);
@@ -60,11 +70,49 @@ QByteArray samplePicture() {
     painter.setFont(QFont("DejaVu Sans", 30));
     painter.drawText(QRect(0, 560, 720, 60), Qt::AlignCenter, "All regions, no limits");
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return pngBytes(image);
+}
+
+// A payment method's icon: a rounded square in the method's colours.
+QByteArray methodIcon(QColor from, QColor to) {
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 64, 64);
+    fill.setColorAt(0, from);
+    fill.setColorAt(1, to);
+    painter.setBrush(fill);
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRect(0, 0, 64, 64), 14, 14);
+    painter.end();
+    return pngBytes(image);
+}
+
+// Three plans (one with a price per day) and two methods with their icons, as the service offers them.
+void offerSamplePlans(AppFixture &app, std::chrono::milliseconds delay = {}) {
+    app.api.on("GET", "/payment/plans",
+               HttpResponse::json(test::js("{'success': true, 'data': ["
+                                           "{'uid': 'p1', 'name': '1 Month', 'total_price': 12.99, "
+                                           "'price_per_day': 0.43},"
+                                           "{'uid': 'p3', 'name': '3 Months', 'total_price': 29.99, "
+                                           "'price_per_day': 0},"
+                                           "{'uid': 'p12', 'name': '12 Months', 'total_price': 89.99, "
+                                           "'price_per_day': 0}]}"))
+                   .after(delay));
+    const QByteArray methods = "{'success': true, 'data': ["
+                               "{'uid': 'm1', 'provider': 'sandbox', 'idname': 'card', 'name': 'Bank card', "
+                               "'image_url': '" +
+                               app.api.url("/method/card.png").toEncoded() +
+                               "'},"
+                               "{'uid': 'm2', 'provider': 'nihaopay', 'idname': 'alipay', 'name': 'Alipay', "
+                               "'image_url': '" +
+                               app.api.url("/method/alipay.png").toEncoded() + "'}]}";
+    app.api.on("GET", "/payment/methods", HttpResponse::json(test::js(methods.constData())).after(delay));
+    app.api.on("GET", "/method/card.png",
+               HttpResponse::text(methodIcon(QColor("#2E7D32"), QColor("#81C784")), 200, "image/png"));
+    app.api.on("GET", "/method/alipay.png",
+               HttpResponse::text(methodIcon(QColor("#009FE8"), QColor("#4FC3F7")), 200, "image/png"));
 }
 
 // The texts of the device's language, as the client shows them (the fixture starts in English).
@@ -102,6 +150,7 @@ void fillSampleContent(AppFixture &app) {
                                                              .hideDelayInSec = 5,
                                                              .presentNotMoreOftenThenInSec = 3600}));
     test::awaitTask(App().appSettings->setSplashScreenAdLastShowDate(app.clock().now().addSecs(-60)));
+    offerSamplePlans(app);
 }
 
 bool shoot(UiHarness &ui, const QString &path) {
@@ -128,6 +177,33 @@ bool renderDesktopMainScreen(UiHarness &ui, AppFixture &app, const QString &fold
     ui.window()->resize(400, 720);
     app.service.answer("/proxy_stats", "false");
     return ok;
+}
+
+// The purchase screen while the plans load (the route itself shows them loaded), and while a payment is
+// being made in the browser.
+bool renderPurchaseScreen(UiHarness &ui, AppFixture &app, const QString &folder) {
+    test::RecordingUrlOpener browser;
+    offerSamplePlans(app, 3s);
+    navigator().replaceAll("/main");
+    navigator().push("/purchase");
+    bool ok = ui.waitForRoute("/purchase");
+    ok = shoot(ui, folder + "/purchase_loading.png") && ok;
+
+    offerSamplePlans(app);
+    app.api.on("POST", "/upgrade",
+               HttpResponse::json(test::js("{'success': true, 'data': {'paymentUrl': "
+                                           "'https://pay.example.org/o-1', 'orderUid': 'o-1'}}")));
+    app.api.on(
+        "POST", "/payment/order",
+        HttpResponse::json(test::js("{'success': true, 'data': {'uid': 'o-1', 'status': 'Pending'}}")));
+    navigator().replaceAll("/main");
+    navigator().push("/purchase");
+    ok = ui.waitForRoute("/purchase") && ui.waitForItem("planCard0") && ui.waitForItem("methodRow1") && ok;
+    ok = ui.click("planCard2") && ui.click("methodRow1") && ok;
+    ok = shoot(ui, folder + "/purchase_selected.png") && ok;
+    ok = ui.click("payButton") &&
+         ui.waitUntil([&] { return ui.find("processingPaymentText")->isVisible(); }) && ok;
+    return shoot(ui, folder + "/purchase_processing.png") && ok;
 }
 
 // The splash screen's failure view: every check of the stored sign-in refused.
@@ -202,7 +278,8 @@ int main(int argc, char *argv[]) {
         fillSampleContent(app);
         UiHarness ui;
         ok = ui.start() && renderRoutes(ui, folder) && renderDesktopMainScreen(ui, app, folder) &&
-             renderAffiliateScreens(ui, app, folder) && renderSplashFailure(ui, app, folder) &&
+             renderAffiliateScreens(ui, app, folder) &&
+             renderPurchaseScreen(ui, app, folder) && renderSplashFailure(ui, app, folder) &&
              renderDialogs(ui, folder) && ok;
     }
     ok = renderPhoneMainScreen(folder) && ok;

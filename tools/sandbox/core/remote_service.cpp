@@ -368,8 +368,12 @@ ApiReply RemoteService::upgrade(const Call &call) {
     if (!method)
         return refusal(QStringLiteral("InvalidPaymentMethod"), QStringLiteral("Unknown payment method"));
     const OrderRecord order = m_data.orders.create(call.account.uid, *plan, *method);
-    Json data = {{"paymentUrl", text(baseUrl() + QStringLiteral("/sandbox/pay/") + order.uid)},
-                 {"orderUid", text(order.uid)}};
+    const QString paymentPage = baseUrl() + QStringLiteral("/sandbox/pay/") + order.uid;
+    // The client opens the page in the browser; the console says where it is, as for the e-mail codes.
+    std::fprintf(stdout, "Payment page for %s (%s by %s): %s\n", qPrintable(call.account.email),
+                 qPrintable(plan->name), qPrintable(method->name), qPrintable(paymentPage));
+    std::fflush(stdout);
+    Json data = {{"paymentUrl", text(paymentPage)}, {"orderUid", text(order.uid)}};
     // An in-app method also answers an order text; on a desktop the client falls back to the web page.
     if (method->inAppOrder) data["orderInfo"] = text(QStringLiteral("sandbox-order:") + order.uid);
     return ApiReply::data(data);
