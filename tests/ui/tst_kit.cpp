@@ -6,6 +6,8 @@
 #include "support/ui_harness.h"
 #include "utils/string_helper.h"
 
+#include <QJSValue>
+
 using namespace ostrel;
 using ostrel::test::UiHarness;
 
@@ -15,7 +17,7 @@ namespace {
 // and focus ring before it).
 QQuickItem *gradientOf(QQuickItem *button) {
     for (QQuickItem *child : button->childItems())
-        if (child->property("gradient").value<QObject *>()) return child;
+        if (child->property("gradient").value<QJSValue>().isQObject()) return child;
     return nullptr;
 }
 
@@ -46,6 +48,7 @@ private slots:
         QVERIFY(ui.click("disabled"));
         QCOMPARE(ui.window()->property("presses").toInt(), 0);
         QCOMPARE(ui.window()->property("pressesBelow").toInt(), 0);
+        QVERIFY(gradientOf(ui.find("disabled")) && gradientOf(ui.find("enabled")));
         QVERIFY(gradientOf(ui.find("disabled"))->opacity() < 0.6);
 
         QVERIFY(ui.click("enabled"));
