@@ -6,8 +6,22 @@
 #include "support/ui_harness.h"
 #include "utils/string_helper.h"
 
+#include <QJSValue>
+
 using namespace ostrel;
 using ostrel::test::UiHarness;
+
+namespace {
+
+// The button's gradient fill: its child that holds a gradient (the Pressable base puts its own mouse area
+// and focus ring before it).
+QQuickItem *gradientOf(QQuickItem *button) {
+    for (QQuickItem *child : button->childItems())
+        if (child->property("gradient").value<QJSValue>().isQObject()) return child;
+    return nullptr;
+}
+
+} // namespace
 
 class KitTest : public QObject {
     Q_OBJECT
@@ -34,11 +48,12 @@ private slots:
         QVERIFY(ui.click("disabled"));
         QCOMPARE(ui.window()->property("presses").toInt(), 0);
         QCOMPARE(ui.window()->property("pressesBelow").toInt(), 0);
-        QVERIFY(ui.find("disabled")->childItems().first()->opacity() < 0.6);
+        QVERIFY(gradientOf(ui.find("disabled")) && gradientOf(ui.find("enabled")));
+        QVERIFY(gradientOf(ui.find("disabled"))->opacity() < 0.6);
 
         QVERIFY(ui.click("enabled"));
         QCOMPARE(ui.window()->property("presses").toInt(), 1);
-        QCOMPARE(ui.find("enabled")->childItems().first()->opacity(), 1.0);
+        QCOMPARE(gradientOf(ui.find("enabled"))->opacity(), 1.0);
     }
 
     void affiliateLevelsInEnglish_data() {
