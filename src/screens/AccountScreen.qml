@@ -1,0 +1,266 @@
+import QtQuick
+import Ostrel
+
+// The signed-in account's details and the links around it. All logic is in AccountScreenState; the page
+// lays out and redraws when the state says the account changed.
+Rectangle {
+    id: page
+
+    color: "#F5F8FE"
+
+    AccountScreenState {
+        id: state
+        objectName: "accountScreenState"
+    }
+
+    // One line of a card: an icon, a label, and at the right whatever the row adds. A row with an
+    // `action` is pressable, by mouse and by keyboard.
+    component DetailRow: Item {
+        id: row
+
+        property url icon
+        property string label: ""
+        property var action: null
+        default property alias trailing: trailingSlot.data
+        readonly property bool pressable: typeof action === "function"
+
+        function trigger() {
+            if (pressable)
+                action();
+        }
+
+        width: parent ? parent.width : 0
+        height: 52
+        activeFocusOnTab: pressable
+        Accessible.role: pressable ? Accessible.Button : Accessible.StaticText
+        Accessible.name: label
+        Accessible.onPressAction: trigger()
+        Keys.onSpacePressed: trigger()
+        Keys.onReturnPressed: trigger()
+        Keys.onEnterPressed: trigger()
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.leftMargin: -8
+            anchors.rightMargin: -8
+            radius: 6
+            visible: row.pressable
+            color: rowArea.pressed ? Qt.rgba(0.38, 0.66, 0.96, 0.16) : rowArea.containsMouse || row.activeFocus ? Qt.rgba(0.38, 0.66, 0.96, 0.08) : "transparent"
+        }
+
+        Image {
+            id: rowIcon
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: 22
+            height: 22
+            source: row.icon
+            sourceSize: Qt.size(44, 44)
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+        }
+
+        Text {
+            id: rowLabel
+            anchors.left: rowIcon.right
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.label
+            font.pixelSize: 16
+            color: "#212121"
+        }
+
+        Item {
+            id: trailingSlot
+            anchors.left: rowLabel.right
+            anchors.leftMargin: 12
+            anchors.right: parent.right
+            height: parent.height
+        }
+
+        MouseArea {
+            id: rowArea
+            anchors.fill: parent
+            enabled: row.pressable
+            hoverEnabled: true
+            cursorShape: row.pressable ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: row.trigger()
+        }
+    }
+
+    component Value: Text {
+        anchors.right: parent ? parent.right : undefined
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
+        horizontalAlignment: Text.AlignRight
+        elide: Text.ElideMiddle
+        font.pixelSize: 15
+        color: "#5F6368"
+    }
+
+    component Arrow: Image {
+        anchors.right: parent ? parent.right : undefined
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        width: 16
+        height: 16
+        source: "qrc:/assets/images/arrow_right.png"
+        sourceSize: Qt.size(32, 32)
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+    }
+
+    component Divider: Rectangle {
+        width: parent ? parent.width : 0
+        height: 1
+        color: "#EEF1F6"
+    }
+
+    DecorativeBackground {}
+
+    ScrollerWithFooter {
+        anchors.fill: parent
+
+        AppBar { title: qsTrId("AccountScreenAppBarTitle") }
+
+        Item {
+            width: parent.width
+            height: detailsCard.height + 32
+
+            BoxWithShadows {
+                id: detailsCard
+                x: 24
+                y: 16
+                width: parent.width - 48
+                radius: 8
+                padding: 16
+
+                Column {
+                    width: parent.width
+
+                    Text {
+                        objectName: "accountDetailsHeader"
+                        text: qsTrId("AccountScreenDetailsHeader")
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                        font.letterSpacing: 0.6
+                        color: "#8A8F98"
+                        bottomPadding: 6
+                    }
+
+                    DetailRow {
+                        objectName: "accountUsernameRow"
+                        visible: state.showsUsername
+                        icon: "qrc:/assets/images/username.png"
+                        label: qsTrId("AccountScreenDetailsUsername")
+                        Value { objectName: "accountUsernameValue"; text: state.username }
+                    }
+
+                    DetailRow {
+                        objectName: "accountEmailRow"
+                        icon: "qrc:/assets/images/email.png"
+                        label: qsTrId("AccountScreenDetailsEmail")
+                        Value { objectName: "accountEmailValue"; text: state.email }
+                    }
+
+                    DetailRow {
+                        objectName: "accountExpirationRow"
+                        visible: state.showsExpirationDate
+                        icon: "qrc:/assets/images/date.png"
+                        label: qsTrId("AccountScreenDetailsExpirationDate")
+                        Value { objectName: "accountExpirationValue"; text: state.expirationDate }
+                    }
+
+                    DetailRow {
+                        id: referralRow
+                        objectName: "accountReferralRow"
+                        icon: "qrc:/assets/images/referral.png"
+                        label: qsTrId("AccountScreenDetailsReferralCode")
+                        action: state.hasCustomReferralCode ? null : state.openReferralCode
+
+                        // A custom code stands at the end; an ordinary one at the start, with the offer
+                        // to customise it.
+                        Text {
+                            id: referralValue
+                            objectName: "accountReferralValue"
+                            anchors.left: state.hasCustomReferralCode ? undefined : parent.left
+                            anchors.right: state.hasCustomReferralCode ? parent.right : undefined
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, parent.width - (customize.visible ? customize.width + 8 : 0))
+                            text: state.referralCode
+                            elide: Text.ElideRight
+                            font.pixelSize: 15
+                            font.underline: true
+                            color: "#5F6368"
+                        }
+
+                        Row {
+                            id: customize
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 4
+                            visible: !state.hasCustomReferralCode
+
+                            Text {
+                                objectName: "accountReferralCustomize"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTrId("AccountScreenDetailsReferralCodeCustomize")
+                                font.pixelSize: 15
+                                color: "#4A9FF5"
+                            }
+
+                            Arrow { anchors.right: undefined }
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: linksCard.height + 32
+
+            BoxWithShadows {
+                id: linksCard
+                x: 24
+                y: 16
+                width: parent.width - 48
+                radius: 8
+                padding: 16
+
+                Column {
+                    width: parent.width
+
+                    DetailRow {
+                        objectName: "accountChangePasswordRow"
+                        icon: "qrc:/assets/images/password.png"
+                        label: qsTrId("AccountScreenChangePassword")
+                        action: state.openChangePassword
+                        Arrow {}
+                    }
+
+                    Divider {}
+
+                    DetailRow {
+                        objectName: "accountTermsRow"
+                        icon: "qrc:/assets/images/terms.png"
+                        label: qsTrId("AccountScreenTermsOfService")
+                        action: state.openTermsOfService
+                        Arrow {}
+                    }
+
+                    Divider {}
+
+                    DetailRow {
+                        objectName: "accountPrivacyRow"
+                        icon: "qrc:/assets/images/terms.png"
+                        label: qsTrId("AccountScreenPrivacyPolicy")
+                        action: state.openPrivacyPolicy
+                        Arrow {}
+                    }
+                }
+            }
+        }
+
+        Item { width: 1; height: 24 }
+    }
+}
