@@ -1,0 +1,14 @@
+import QtQuick
+import Ostrel
+
+// Replaces the account's referral code by one of the user's choice; the shared form does the rest.
+ReferralCodeForm {
+    namePrefix: "customizeReferralCode"
+    appBarTitle: qsTrId("CustomizeCodeScreenAppBarTitle")
+    bodyTitle: qsTrId("CustomizeCodeScreenBodyTitle")
+    hint: qsTrId("CustomizeCodeScreenNewCodeInputHintText")
+    buttonTitle: qsTrId("CustomizeCodeScreenConfirmButtonTitle")
+    formState: CustomizeReferralCodeScreenState {
+        objectName: "customizeReferralCodeScreenState"
+    }
+}
