@@ -6,6 +6,7 @@
 #include "app/route_table.h"
 #include "i18n/language_switcher.h"
 #include "platform/timings.h"
+#include "render_account_screens.h"
 #include "support/app_fixture.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
@@ -200,7 +201,8 @@ int main(int argc, char *argv[]) {
         fillSampleContent(app);
         UiHarness ui;
         ok = ui.start() && renderRoutes(ui, folder) && renderDesktopMainScreen(ui, app, folder) &&
-             renderSplashFailure(ui, app, folder) && renderDialogs(ui, folder) && ok;
+             renderSplashFailure(ui, app, folder) && renderDialogs(ui, folder) &&
+             renderAccountScreens(ui, app, folder) && ok;
     }
     ok = renderPhoneMainScreen(folder) && ok;
     qInfo().noquote() << (ok ? "Screens written to" : "Some screens could not be drawn; see") << folder;
