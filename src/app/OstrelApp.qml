@@ -13,7 +13,7 @@ Window {
     minimumHeight: 640
     visible: true
     title: "Ostrel"
-    color: "#F5F8FE"
+    color: Theme.pageBackground
 
     RouteStackView {
         anchors.fill: parent

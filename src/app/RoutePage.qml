@@ -18,7 +18,7 @@ Item {
 
     Component.onCompleted: {
         route.attachPage(page);
-        // Synchronous: the screen's state attaches to the route while the navigator shows it.
-        loader.source = route.pageUrl;
+        // The screen's page declares `required property Route route` and hands it to its state.
+        loader.setSource(route.pageUrl, { route: route });
     }
 }

@@ -3,24 +3,28 @@ import Ostrel
 
 // Stands in for a screen that is not built yet, so every route of the table can be shown.
 Rectangle {
-    color: "#F5F8FE"
+    id: page
+
+    required property Route route
+    color: Theme.pageBackground
 
     PlaceholderState {
-        id: state
+        id: screenState
+        route: page.route
         objectName: "placeholderState"
     }
 
     DecorativeBackground {}
 
     AppBar {
-        title: state.routeName
+        title: screenState.routeName
     }
 
     Text {
         objectName: "placeholderRouteName"
         anchors.centerIn: parent
-        text: state.routeName
+        text: screenState.routeName
         font.pixelSize: 18
-        color: "#7589EB"
+        color: Theme.brandStart
     }
 }

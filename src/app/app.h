@@ -143,11 +143,12 @@ public:
     std::optional<AuthData> authData;
     std::optional<Account> account;
     std::optional<VpnNode> selectedNode;
-    DNSMode dnsMode = DNSMode::TCP_Fallback;
-    QString primaryDNS = QStringLiteral("8.8.8.8");
-    bool isPrimaryDNSOverVPN = true;
-    QString secondaryDNS = QStringLiteral("8.8.4.4");
-    bool isSecondaryDNSOverVPN = true;
+    // The defaults of the settings table until start-up reads the stored values.
+    DNSMode dnsMode = dnsModeFromString(settingKeys::DNSMode.defaultValue.toString());
+    QString primaryDNS = settingKeys::PrimaryDNS.defaultValue.toString();
+    bool isPrimaryDNSOverVPN = settingKeys::IsPrimaryDNSOverVPN.defaultValue.toBool();
+    QString secondaryDNS = settingKeys::SecondaryDNS.defaultValue.toString();
+    bool isSecondaryDNSOverVPN = settingKeys::IsSecondaryDNSOverVPN.defaultValue.toBool();
     std::optional<QList<VpnNode>> nodeList;
     bool isUpdatingAccount = false;
     bool isMonitoringAccount = false;

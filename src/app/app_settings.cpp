@@ -55,8 +55,8 @@ template <typename Record> std::optional<Record> decodeRecord(const std::optiona
 
 } // namespace
 
-AppSettings::AppSettings(QSettings &preferences, CredentialStore &credentials)
-    : _preferences(preferences), _credentials(credentials) {}
+AppSettings::AppSettings(QSettings &preferences, CredentialStore &credentials, QObject *parent)
+    : QObject(parent), _preferences(preferences), _credentials(credentials) {}
 
 std::unique_ptr<QSettings> AppSettings::openPreferences() {
     // An INI file on every system (not the registry or a property list), named as Linux names native
@@ -82,10 +82,19 @@ std::optional<QString> AppSettings::text(const SettingKey &key) const {
 
 void AppSettings::write(const SettingKey &key, const QVariant &value) {
     if (key.sensitive) throw std::logic_error(key.name.toStdString() + " belongs in the credential store");
+    const QVariant before = this->value(key);
     if (value.isValid())
         _preferences.setValue(key.name, value);
     else
         _preferences.remove(key.name);
+    if (this->value(key) != before) emitChanged(key);
+}
+
+void AppSettings::emitChanged(const SettingKey &key) {
+#define OSTREL_SETTING_EMIT(name, property, kind, defaultValue, sensitive)                                   \
+    if (&key == &keys::name) emit property##Changed();
+    OSTREL_SETTINGS(OSTREL_SETTING_EMIT)
+#undef OSTREL_SETTING_EMIT
 }
 
 QCoro::Task<> AppSettings::writeNow(const SettingKey &key, QVariant value) {
@@ -120,11 +129,18 @@ void AppSettings::setVersion() {
 }
 
 QCoro::Task<> AppSettings::clear() {
+    QList<QVariant> before;
+    for (const SettingKey *key : keys::all)
+        before << value(*key);
     _preferences.clear();
+    for (qsizetype i = 0; i < keys::all.size(); ++i)
+        if (value(*keys::all[i]) != before[i]) emitChanged(*keys::all[i]);
     auto accessToken = _credentials.remove(accessTokenEntry);
     auto refreshToken = _credentials.remove(refreshTokenEntry);
     co_await std::move(accessToken);
     co_await std::move(refreshToken);
+    emit accessTokenChanged();
+    emit refreshTokenChanged();
     persist();
 }
 
@@ -172,6 +188,8 @@ QCoro::Task<> AppSettings::saveAuthData(std::optional<AuthData> authData) {
     auto refreshToken = save(refreshTokenEntry, tokens.refreshToken);
     co_await std::move(accessToken);
     co_await std::move(refreshToken);
+    emit accessTokenChanged();
+    emit refreshTokenChanged();
 }
 
 // Account and node

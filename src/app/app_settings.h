@@ -7,6 +7,13 @@
 // a task complete once the preferences file has been written (QSettings::sync). Nothing here throws from a
 // write; a file that cannot be written is logged. A stored value of the wrong kind (a file
 // edited by hand) is logged and read as the key's default.
+//
+// Every key has a change signal, named after the property column of the key table (setting_keys.h):
+// `primaryDNSChanged()`, `socks5PortChanged()`, ... It is emitted once the in-memory copy holds a
+// different value (a write of the same value, or a removal of an absent key, emits nothing); the token
+// signals are emitted when the credential store has been written.
+//
+//     connect(App().appSettings.get(), &AppSettings::isShowVpnStatsChanged, this, &SettingsState::reload);
 
 #include "api/models/account.h"
 #include "api/models/app_update_data.h"
@@ -21,6 +28,7 @@
 #include <QCoroTask>
 #include <QDateTime>
 #include <QLocale>
+#include <QObject>
 #include <QSettings>
 #include <QStringList>
 #include <memory>
@@ -28,12 +36,14 @@
 
 namespace ostrel {
 
-class AppSettings {
+class AppSettings : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr int currentVersion = 46;
 
     // Neither is owned; both must outlive this object and its pending tasks.
-    AppSettings(QSettings &preferences, CredentialStore &credentials);
+    AppSettings(QSettings &preferences, CredentialStore &credentials, QObject *parent = nullptr);
 
     // The app's preferences: the INI file Ostrel/Ostrel.conf in the user's configuration folder
     // ($XDG_CONFIG_HOME/Ostrel/Ostrel.conf on Linux).
@@ -119,9 +129,16 @@ public:
     // The push token last registered with the service.
     std::optional<QString> getLastPushToken() const;
 
+signals:
+#define OSTREL_SETTING_SIGNAL(name, property, kind, defaultValue, sensitive) void property##Changed();
+    OSTREL_SETTINGS(OSTREL_SETTING_SIGNAL)
+#undef OSTREL_SETTING_SIGNAL
+
 private:
     // The stored value converted to the key's kind, or the key's default (invalid for none).
     QVariant value(const SettingKey &key) const;
+    // Emits the change signal of `key`.
+    void emitChanged(const SettingKey &key);
     std::optional<QString> text(const SettingKey &key) const;
     // Sets the key, or removes it for an invalid value. Throws std::logic_error for a sensitive key:
     // secrets never go to the preferences.

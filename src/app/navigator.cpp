@@ -5,7 +5,6 @@
 #include "utils/detached_task.h"
 
 #include <QJSEngine>
-#include <QScopedValueRollback>
 
 namespace ostrel {
 
@@ -129,10 +128,7 @@ Route *Navigator::makeRoute(const QString &name, const QVariant &arguments, Rout
 
 void Navigator::show(Route *route, int keep) {
     qCDebug(lcUi).noquote() << "Showing route" << route->name() << "above" << keep << "routes";
-    {
-        const QScopedValueRollback building(m_routeBeingBuilt, route);
-        emit routeShown(route, keep);
-    }
+    emit routeShown(route, keep);
     emit stackChanged();
 }
 

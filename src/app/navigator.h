@@ -60,9 +60,6 @@ public:
     Route *currentRoute() const { return m_stack.isEmpty() ? nullptr : m_stack.last(); }
     // The route names from the bottom of the stack to the top.
     QStringList routeNames() const;
-    // The route whose page the root view is building right now; screen states created with that page
-    // attach to it.
-    Route *routeBeingBuilt() const { return m_routeBeingBuilt; }
     RouteObserver &observer() { return m_observer; }
 
 signals:
@@ -80,7 +77,6 @@ private:
     static QCoro::Task<QVariant> resultOf(Completion<QVariant> result);
 
     QList<Route *> m_stack;
-    Route *m_routeBeingBuilt = nullptr;
     RouteObserver m_observer;
     int m_nextRouteId = 1;
 };

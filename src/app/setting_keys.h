@@ -1,8 +1,10 @@
 #pragma once
-// Every key of the settings store in one table: its stored name, the kind of its value, the default a read
-// answers when the key is absent, and whether it is a secret.
+// Every key of the settings store in one table (OSTREL_SETTINGS below): its stored name, the kind of its
+// value, the default a read answers when the key is absent, and whether it is a secret.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace ostrel {
@@ -23,36 +25,54 @@ struct SettingKey {
     bool sensitive = false;
 };
 
+// The table: one row per key. Columns: the key's stored name (also its C++ name), the property name whose
+// `<property>Changed` signal AppSettings emits when the key is written or removed, the kind, the default a
+// read answers when the key is absent (the only place a default is written), and whether it is a secret.
+// Add a key here and it gets its constant settingKeys::<Name> and its change signal; its typed accessor
+// in AppSettings reads `value(settingKeys::<Name>)`.
+// clang-format off
+#define OSTREL_SETTINGS(X) \
+/*  stored name                 property                    kind      default when absent                     sensitive */ \
+    X(Version,                    version,                    Integer,  0,                                      false) \
+    X(UniqueIdentifier,           uniqueIdentifier,           Text,     {},                                     false) \
+    X(AccessToken,                accessToken,                Text,     {},                                     true)  \
+    X(RefreshToken,               refreshToken,               Text,     {},                                     true)  \
+    X(Account,                    account,                    Record,   {},                                     false) \
+    X(SelectedNode,               selectedNode,               Record,   {},                                     false) \
+    X(DNSMode,                    dnsMode,                    Text,     QStringLiteral("DNSMode.TCP_Fallback"), false) \
+    X(PrimaryDNS,                 primaryDNS,                 Text,     QStringLiteral("8.8.8.8"),              false) \
+    X(IsPrimaryDNSOverVPN,        isPrimaryDNSOverVPN,        Boolean,  true,                                   false) \
+    X(SecondaryDNS,               secondaryDNS,               Text,     QStringLiteral("8.8.4.4"),              false) \
+    X(IsSecondaryDNSOverVPN,      isSecondaryDNSOverVPN,      Boolean,  true,                                   false) \
+    X(SOCKS4Port,                 socks4Port,                 Integer,  1081,                                   false) \
+    X(SOCKS5Port,                 socks5Port,                 Integer,  1080,                                   false) \
+    X(IsGlobalRoutingMode,        isGlobalRoutingMode,        Boolean,  false,                                  false) \
+    X(IsShowVpnStats,             isShowVpnStats,             Boolean,  false,                                  false) \
+    X(AllowAppList,               allowAppList,               TextList, QStringList(),                          false) \
+    X(DisallowAppList,            disallowAppList,            TextList, QStringList(),                          false) \
+    X(LanguageCode,               languageCode,               Text,     {},                                     false) \
+    X(CountryCode,                countryCode,                Text,     {},                                     false) \
+    X(SplashScreenAd,             splashScreenAd,             Record,   {},                                     false) \
+    X(SplashScreenAdLastShowDate, splashScreenAdLastShowDate, Integer,  {},                                     false) \
+    X(MainScreenText,             mainScreenText,             Record,   {},                                     false) \
+    X(AppUpdateData,              appUpdateData,              Record,   {},                                     false) \
+    X(PushToken,                  pushToken,                  Text,     {},                                     false)
+// clang-format on
+
 namespace settingKeys {
 
 using enum SettingKind;
-// clang-format off
-//                                  stored name                                   kind      default when absent                     sensitive
-inline const SettingKey Version                    {QStringLiteral("Version"),                    Integer,  0};
-inline const SettingKey UniqueIdentifier           {QStringLiteral("UniqueIdentifier"),           Text,     {}};
-inline const SettingKey AccessToken                {QStringLiteral("AccessToken"),                Text,     {},                          true};
-inline const SettingKey RefreshToken               {QStringLiteral("RefreshToken"),               Text,     {},                          true};
-inline const SettingKey Account                    {QStringLiteral("Account"),                    Record,   {}};
-inline const SettingKey SelectedNode               {QStringLiteral("SelectedNode"),               Record,   {}};
-inline const SettingKey DNSMode                    {QStringLiteral("DNSMode"),                    Text,     QStringLiteral("DNSMode.TCP_Fallback")};
-inline const SettingKey PrimaryDNS                 {QStringLiteral("PrimaryDNS"),                 Text,     QStringLiteral("8.8.8.8")};
-inline const SettingKey IsPrimaryDNSOverVPN        {QStringLiteral("IsPrimaryDNSOverVPN"),        Boolean,  true};
-inline const SettingKey SecondaryDNS               {QStringLiteral("SecondaryDNS"),               Text,     QStringLiteral("8.8.4.4")};
-inline const SettingKey IsSecondaryDNSOverVPN      {QStringLiteral("IsSecondaryDNSOverVPN"),      Boolean,  true};
-inline const SettingKey SOCKS4Port                 {QStringLiteral("SOCKS4Port"),                 Integer,  1081};
-inline const SettingKey SOCKS5Port                 {QStringLiteral("SOCKS5Port"),                 Integer,  1080};
-inline const SettingKey IsGlobalRoutingMode        {QStringLiteral("IsGlobalRoutingMode"),        Boolean,  false};
-inline const SettingKey IsShowVpnStats             {QStringLiteral("IsShowVpnStats"),             Boolean,  false};
-inline const SettingKey AllowAppList               {QStringLiteral("AllowAppList"),               TextList, QStringList()};
-inline const SettingKey DisallowAppList            {QStringLiteral("DisallowAppList"),            TextList, QStringList()};
-inline const SettingKey LanguageCode               {QStringLiteral("LanguageCode"),               Text,     {}};
-inline const SettingKey CountryCode                {QStringLiteral("CountryCode"),                Text,     {}};
-inline const SettingKey SplashScreenAd             {QStringLiteral("SplashScreenAd"),             Record,   {}};
-inline const SettingKey SplashScreenAdLastShowDate {QStringLiteral("SplashScreenAdLastShowDate"), Integer,  {}};
-inline const SettingKey MainScreenText             {QStringLiteral("MainScreenText"),             Record,   {}};
-inline const SettingKey AppUpdateData              {QStringLiteral("AppUpdateData"),              Record,   {}};
-inline const SettingKey PushToken                  {QStringLiteral("PushToken"),                  Text,     {}};
-// clang-format on
+#define OSTREL_SETTING_KEY(name, property, kind, defaultValue, sensitive)                                    \
+    inline const SettingKey name{QStringLiteral(#name), kind, defaultValue, sensitive};
+OSTREL_SETTINGS(OSTREL_SETTING_KEY)
+#undef OSTREL_SETTING_KEY
+
+// Every key, in the table's order.
+inline const QList<const SettingKey *> all{
+#define OSTREL_SETTING_ADDRESS(name, ...) &name,
+    OSTREL_SETTINGS(OSTREL_SETTING_ADDRESS)
+#undef OSTREL_SETTING_ADDRESS
+};
 
 } // namespace settingKeys
 

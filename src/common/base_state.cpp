@@ -1,9 +1,9 @@
 #include "common/base_state.h"
 
 #include "app/navigator.h"
+#include "i18n/language_switcher.h"
 #include "platform/logging.h"
 
-#include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -21,7 +21,8 @@ QQuickItem *enclosingItem(QObject *object) {
 } // namespace
 
 BaseState::BaseState(QObject *parent) : QObject(parent) {
-    QCoreApplication::instance()->installEventFilter(this);
+    connect(&LanguageSwitcher::instance(), &LanguageSwitcher::localeChanged, this,
+            &BaseState::languageChanged);
 }
 
 BaseState::~BaseState() {
@@ -57,10 +58,7 @@ void BaseState::attachRoute(Route *route) {
 }
 
 void BaseState::componentComplete() {
-    if (Route *route = navigator().routeBeingBuilt())
-        attachRoute(route);
-    else
-        qCWarning(lcUi) << metaObject()->className() << "was created outside a route's page";
+    if (!m_route) qCWarning(lcUi) << metaObject()->className() << "was created outside a route's page";
     // The page is put into the window after it is complete: look for the window on the next turn.
     QTimer::singleShot(0, this, &BaseState::waitForFirstFrame);
 }
@@ -99,12 +97,25 @@ void BaseState::didPopNext() {
     emit uncovered();
 }
 
-bool BaseState::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
-        retranslate();
-        emit textsChanged();
+void BaseState::languageChanged() {
+    retranslate();
+    emit textsChanged();
+}
+
+QCoro::Task<> BaseState::whileShown(QCoro::Task<> task) {
+    const QPointer<const BaseState> screen(this);
+    std::exception_ptr failure;
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        failure = std::current_exception();
     }
-    return QObject::eventFilter(watched, event);
+    throwIfGone(screen);
+    if (failure) std::rethrow_exception(failure);
+}
+
+void BaseState::throwIfGone(const QPointer<const BaseState> &screen) {
+    if (!screen || !screen->isShown()) throw ScreenGone{};
 }
 
 } // namespace ostrel

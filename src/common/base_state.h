@@ -1,20 +1,47 @@
 #pragma once
-// The base of every screen's state. A screen's QML page creates its state, so the state lives as long
-// as the page; the state finds the route of that page by itself.
+// The base of every screen's state: the C++ half of a screen, holding its flags, counters, timers and
+// validation, while its QML page only lays out and binds. The page creates its state and hands it the
+// page's route, so the state lives exactly as long as the page:
 //
-// Rules for subclasses:
-// - After every co_await, check a QPointer to the state and then isShown(): the page may be gone.
+//     // LoginScreen.qml
+//     Rectangle {
+//         id: page
+//         required property Route route          // set by the route's loader
+//         LoginScreenState { id: screenState; route: page.route }
+//     }
+//
+// Writing a screen state:
 // - Start the first load from afterFirstFrame(), never from the constructor.
-// - Texts come from loc("CatalogueKey"); texts held in C++ are refreshed in retranslate().
+// - Start coroutines with runDetached(task, lcUi()) and await through whileShown(): it resumes the
+//   coroutine only while this state is alive and its route is shown, and otherwise ends it quietly (the
+//   ScreenGone it throws is not a std::exception, passes your `catch (const std::exception &)` and is
+//   swallowed by runDetached). No QPointer or isShown() check is needed after such an await.
+//
+//       QCoro::Task<> LoginScreenState::signIn(QString username, QString password) {
+//           const bool signedIn = co_await whileShown(App().login(username, password));
+//           if (!signedIn) signInFailed();       // only reached while the screen is shown
+//       }
+//
+// - gcc 12 limits, each seen miscompiling here: never co_await inside a condition (`if (co_await x)`,
+//   `a && co_await b`): await into a local first; never name a member in co_return (`co_return m_list;`
+//   moves the member out): copy it to a local first; build a braced QVariantMap in a local before
+//   co_await-ing a call that takes it.
+// - Texts come from loc("CatalogueKey"); texts held in C++ are refreshed in retranslate(), which runs
+//   when the language switcher changes the language.
+// - Signal per property (or small group of properties that change together), so that QML re-reads only
+//   what changed.
 
 #include "app/route.h"
 #include "app/route_observer.h"
+#include "utils/detached_task.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <exception>
 
 namespace ostrel {
 
@@ -26,6 +53,8 @@ class BaseState : public QObject, public QQmlParserStatus, public RouteAware {
     QML_ELEMENT
     QML_UNCREATABLE("BaseState is the base of the screen states")
     Q_PROPERTY(bool shown READ isShown NOTIFY shownChanged)
+    // The route of the page; the page sets it once, before the state is complete.
+    Q_PROPERTY(ostrel::Route *route READ route WRITE attachRoute NOTIFY routeChanged)
     Q_PROPERTY(QVariant arguments READ arguments NOTIFY routeChanged)
     Q_PROPERTY(QString routeName READ routeName NOTIFY routeChanged)
 
@@ -44,8 +73,8 @@ public:
     // The catalogue text of `key` in the current language.
     static QString loc(const char *key);
 
-    // Attaches the state to `route`. QML pages do this by themselves; tests driving a state without a
-    // page call it with the navigator's current route.
+    // Attaches the state to `route`. QML pages do this through the route property; tests driving a
+    // state without a page call it with the navigator's current route.
     void attachRoute(Route *route);
     // Runs the after-first-frame hook once. The page calls it when its first frame is drawn; tests
     // call it directly.
@@ -65,6 +94,13 @@ signals:
     void uncovered();
 
 protected:
+    // Awaits `task`, then resumes the caller only if this state still exists and is shown; otherwise
+    // throws ScreenGone (also when the task failed meanwhile: a gone screen reports nothing).
+    template <typename T> QCoro::Task<T> whileShown(QCoro::Task<T> task) {
+        return resumeWhileShown(QPointer<const BaseState>(this), std::move(task));
+    }
+    QCoro::Task<> whileShown(QCoro::Task<> task);
+
     virtual void afterFirstFrame() {}
     // Refreshes texts the state holds in C++ members; the QML bindings of qsTrId refresh by themselves.
     virtual void retranslate() {}
@@ -73,13 +109,28 @@ protected:
     // The route above this screen's route was popped: the screen is visible again.
     virtual void routeUncovered() {}
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    template <typename T>
+    static QCoro::Task<T> resumeWhileShown(QPointer<const BaseState> screen, QCoro::Task<T> task) {
+        std::optional<T> value;
+        std::exception_ptr failure;
+        try {
+            value.emplace(co_await std::move(task));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        throwIfGone(screen);
+        if (failure) std::rethrow_exception(failure);
+        T result = std::move(*value);
+        co_return result;
+    }
+    static void throwIfGone(const QPointer<const BaseState> &screen);
+
     void didPushNext() final;
     void didPopNext() final;
     void waitForFirstFrame();
     void routeFinished();
+    void languageChanged();
     void unsubscribe();
 
     QPointer<Route> m_route;

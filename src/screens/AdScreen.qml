@@ -6,10 +6,13 @@ import Ostrel
 Rectangle {
     id: screen
 
-    color: "#1F2633"
+    required property Route route
+
+    color: Theme.adBackground
 
     AdScreenState {
         id: screenState
+        route: screen.route
         objectName: "adScreenState"
     }
 
@@ -57,8 +60,8 @@ Rectangle {
         width: Math.max(92, closeText.implicitWidth + 32)
         height: 36
         radius: 16
-        color: closeArea.pressed && screenState.closeEnabled ? "#F0F0F0" : "white"
-        border.color: "#DDDDDD"
+        color: closeArea.pressed && screenState.closeEnabled ? Theme.closePressed : "white"
+        border.color: Theme.closeBorder
         border.width: 1
 
         Text {
@@ -66,7 +69,7 @@ Rectangle {
             objectName: "adCloseText"
             anchors.centerIn: parent
             text: screenState.closeText
-            color: screenState.closeEnabled ? "black" : "#555555"
+            color: screenState.closeEnabled ? "black" : Theme.closeDisabled
             font.pixelSize: 14
             font.weight: Font.Medium
         }

@@ -5,10 +5,13 @@ import Ostrel
 Rectangle {
     id: screen
 
-    color: "#F5F8FE"
+    required property Route route
+
+    color: Theme.pageBackground
 
     AnnouncementScreenState {
         id: screenState
+        route: screen.route
         objectName: "announcementScreenState"
     }
 
@@ -56,7 +59,7 @@ Rectangle {
                                 x: 16
                                 width: parent.width - 32
                                 height: 1
-                                color: "#E8EEF8"
+                                color: Theme.divider
                             }
 
                             Column {
@@ -71,13 +74,13 @@ Rectangle {
                                     width: parent.width
                                     text: row.modelData.text
                                     wrapMode: Text.Wrap
-                                    color: "#2D3A4F"
+                                    color: Theme.ink
                                     font.pixelSize: 15
                                 }
                                 Text {
                                     objectName: "announcementDate" + row.index
                                     text: row.modelData.date
-                                    color: "#8A94A6"
+                                    color: Theme.inkMuted
                                     font.pixelSize: 13
                                 }
                             }

@@ -6,10 +6,13 @@ import Ostrel
 Rectangle {
     id: page
 
-    color: "#F5F8FE"
+    required property Route route
+
+    color: Theme.pageBackground
 
     LoginScreenState {
-        id: state
+        id: screenState
+        route: page.route
         objectName: "loginScreenState"
     }
 
@@ -21,7 +24,7 @@ Rectangle {
     }
 
     Connections {
-        target: state
+        target: screenState
         function onFocusRequested(field) {
             page.focusField(field);
         }
@@ -32,7 +35,7 @@ Rectangle {
         target: Dialogs
         function onCurrentChanged() {
             if (!Dialogs.open && page.visible)
-                page.focusField(state.focusedField);
+                page.focusField(screenState.focusedField);
         }
     }
 
@@ -77,7 +80,7 @@ Rectangle {
                         text: qsTrId("LoginScreenBodyTitle")
                         font.pixelSize: 24
                         font.weight: Font.Medium
-                        color: "#6A4FDB"
+                        color: Theme.titleAccent
                     }
 
                     Item { width: 1; height: 24 }
@@ -89,9 +92,9 @@ Rectangle {
                         icon: "qrc:/assets/images/username.png"
                         hint: qsTrId("LoginScreenUsernameInputHintText")
                         inputMethodHints: Qt.ImhEmailCharactersOnly
-                        text: state.username
-                        onTextEdited: state.username = text
-                        onActiveFocusChanged: if (activeFocus) state.focusedField = LoginScreenState.Username
+                        text: screenState.username
+                        onTextEdited: screenState.username = text
+                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = LoginScreenState.Username
                         onAccepted: passwordField.forceActiveFocus()
                         KeyNavigation.tab: passwordField
                     }
@@ -105,10 +108,10 @@ Rectangle {
                         icon: "qrc:/assets/images/password.png"
                         hint: qsTrId("LoginScreenPasswordInputHintText")
                         secret: true
-                        text: state.password
-                        onTextEdited: state.password = text
-                        onActiveFocusChanged: if (activeFocus) state.focusedField = LoginScreenState.Password
-                        onAccepted: state.loginButtonClicked()
+                        text: screenState.password
+                        onTextEdited: screenState.password = text
+                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = LoginScreenState.Password
+                        onAccepted: screenState.loginButtonClicked()
                     }
 
                     Item { width: 1; height: 8 }
@@ -118,7 +121,7 @@ Rectangle {
                         anchors.right: parent.right
                         anchors.rightMargin: -8
                         text: qsTrId("LoginScreenForgotPasswordButtonText")
-                        action: state.openForgotPassword
+                        action: screenState.openForgotPassword
                     }
 
                     Item { width: 1; height: 24 }
@@ -130,20 +133,20 @@ Rectangle {
                         height: 60
                         radius: 30
                         fontSize: 18
-                        text: state.busy ? "" : qsTrId("LoginScreenSignInButtonNormalTitle")
-                        action: state.busy ? null : state.loginButtonClicked
+                        text: screenState.busy ? "" : qsTrId("LoginScreenSignInButtonNormalTitle")
+                        action: screenState.busy ? null : screenState.loginButtonClicked
 
                         Row {
                             anchors.centerIn: parent
                             spacing: 8
-                            visible: state.busy
+                            visible: screenState.busy
 
                             Spinner {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 16
                                 height: 16
                                 color: "white"
-                                visible: state.busy
+                                visible: screenState.busy
                             }
 
                             Text {

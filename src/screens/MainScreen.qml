@@ -5,15 +5,18 @@ import Ostrel
 Rectangle {
     id: screen
 
+    required property Route route
+
     // Short windows shrink the vertical gaps only.
     readonly property bool compact: height <= 667
     readonly property real headerHeight: screenState.desktop || compact ? 200 : 250
     readonly property real gap: compact ? 12 : 24
 
-    color: "#F5F8FE"
+    color: Theme.pageBackground
 
     MainScreenState {
         id: screenState
+        route: screen.route
         objectName: "mainScreenState"
     }
 
@@ -53,7 +56,7 @@ Rectangle {
                 visible: screenState.topBadge === MainScreenState.ProBadge
                 icon: "qrc:/assets/images/pro.png"
                 text: "PRO"
-                textColor: "#E59400"
+                textColor: Theme.warning
                 onClicked: screenState.openAccount()
             }
 
@@ -62,7 +65,7 @@ Rectangle {
                 visible: screenState.topBadge === MainScreenState.UpgradeButton
                 icon: "qrc:/assets/images/free.png"
                 text: qsTrId("MainScreenSmallUpgradeButtonTitle")
-                textColor: "#5B6FD6"
+                textColor: Theme.accentStrong
                 onClicked: screenState.navigateToPurchaseScreen()
             }
         }
@@ -113,7 +116,7 @@ Rectangle {
             height: 28
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: "#F44336"
+            color: Theme.error
             font.pixelSize: 15
             font.weight: Font.Medium
             text: screenState.accountNotice === MainScreenState.ProExpired ? qsTrId("MainScreenAccountHasExpiredText")
@@ -173,7 +176,7 @@ Rectangle {
             visible: screenState.supportLinkShown
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("MainScreenCustomerSupportButtonTitle")
-            color: "#5AA9F5"
+            color: Theme.linkSupport
             font.pixelSize: 18
             font.bold: true
             font.underline: true
@@ -201,7 +204,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: screenState.footerText
-                color: link ? "#3D7FE0" : "#5F6368"
+                color: link ? Theme.linkStrong : Theme.textSecondary
                 font.pixelSize: 15
                 font.underline: link
 
@@ -222,7 +225,7 @@ Rectangle {
                 height: 42
                 radius: 21
                 color: "white"
-                border.color: "#DCE6F8"
+                border.color: Theme.cardBorder
 
                 Image {
                     id: flag
@@ -239,7 +242,7 @@ Rectangle {
                         width: flag.paintedWidth + 2
                         height: flag.paintedHeight + 2
                         color: "transparent"
-                        border.color: "#E3E8F0"
+                        border.color: Theme.flagBorder
                     }
                 }
 
@@ -253,7 +256,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     clip: true
                     text: screenState.hasNode ? screenState.nodeName : qsTrId("MainScreenSelectNodeButtonEmptyText")
-                    color: screenState.hasNode ? "#2D3A4F" : "#8A94A6"
+                    color: screenState.hasNode ? Theme.ink : Theme.inkMuted
                     font.pixelSize: 15
                     maximumLineCount: 1
                     wrapMode: Text.NoWrap
@@ -327,7 +330,7 @@ Rectangle {
                 width: 22
                 height: 5
                 radius: 1.5
-                color: "#2196F3"
+                color: Theme.accent
                 rotation: index * 45
                 antialiasing: true
             }
@@ -337,7 +340,7 @@ Rectangle {
             width: 17
             height: 17
             radius: 8.5
-            color: "#2196F3"
+            color: Theme.accent
         }
         Rectangle {
             anchors.centerIn: parent
@@ -363,7 +366,7 @@ Rectangle {
         width: pillRow.width + 24
         height: 36
         radius: 18
-        color: pillArea.pressed ? "#EEF3FD" : "white"
+        color: pillArea.pressed ? Theme.rowPressed : "white"
         border.color: Qt.rgba(1, 1, 1, 0.9)
 
         Row {
@@ -404,14 +407,14 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: parent.label
-            color: "#8A94A6"
+            color: Theme.inkMuted
             font.pixelSize: 14
         }
         Text {
             objectName: parent.valueName
             anchors.horizontalCenter: parent.horizontalCenter
             text: parent.value
-            color: "#2D3A4F"
+            color: Theme.ink
             font.pixelSize: 22
             font.weight: Font.DemiBold
             font.family: "DejaVu Sans Mono"

@@ -6,10 +6,13 @@ import Ostrel
 Rectangle {
     id: screen
 
-    color: "#F5F8FE"
+    required property Route route
+
+    color: Theme.pageBackground
 
     NodeListScreenState {
         id: screenState
+        route: screen.route
         objectName: "nodeListScreenState"
     }
 
@@ -53,8 +56,10 @@ Rectangle {
 
                         Item {
                             id: row
-                            required property var modelData
                             required property int index
+                            required property string name
+                            required property url flag
+                            required property bool selected
 
                             objectName: "nodeRow" + index
                             width: rows.width
@@ -64,7 +69,7 @@ Rectangle {
                                 anchors.fill: parent
                                 anchors.margins: 1
                                 radius: 10
-                                color: rowArea.pressed ? "#EEF3FD" : rowArea.containsMouse ? "#F6F9FE" : "transparent"
+                                color: rowArea.pressed ? Theme.rowPressed : rowArea.containsMouse ? Theme.rowHover : "transparent"
                             }
 
                             Image {
@@ -73,7 +78,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 32
                                 height: 32
-                                source: row.modelData.flag
+                                source: row.flag
                                 fillMode: Image.PreserveAspectFit
                                 sourceSize: Qt.size(64, 48)
 
@@ -83,7 +88,7 @@ Rectangle {
                                     width: flag.paintedWidth + 2
                                     height: flag.paintedHeight + 2
                                     color: "transparent"
-                                    border.color: "#E3E8F0"
+                                    border.color: Theme.flagBorder
                                 }
                             }
 
@@ -94,8 +99,8 @@ Rectangle {
                                 anchors.right: mark.left
                                 anchors.rightMargin: 10
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: row.modelData.name
-                                color: "#2D3A4F"
+                                text: row.name
+                                color: Theme.ink
                                 font.pixelSize: 16
                                 elide: Text.ElideRight
                             }
@@ -103,7 +108,7 @@ Rectangle {
                             Image {
                                 id: mark
                                 objectName: "selectedMark" + row.index
-                                visible: row.modelData.selected
+                                visible: row.selected
                                 anchors.right: parent.right
                                 anchors.rightMargin: 18
                                 anchors.verticalCenter: parent.verticalCenter
@@ -119,7 +124,7 @@ Rectangle {
                                 x: 18
                                 width: parent.width - 36
                                 height: 1
-                                color: "#E8EEF8"
+                                color: Theme.divider
                             }
 
                             MouseArea {

@@ -6,10 +6,13 @@ import Ostrel
 Rectangle {
     id: page
 
-    color: "#F5F8FE"
+    required property Route route
+
+    color: Theme.pageBackground
 
     SignupScreenState {
-        id: state
+        id: screenState
+        route: page.route
         objectName: "signupScreenState"
     }
 
@@ -24,7 +27,7 @@ Rectangle {
     }
 
     Connections {
-        target: state
+        target: screenState
         function onFocusRequested(field) {
             page.focusField(field);
         }
@@ -35,7 +38,7 @@ Rectangle {
         target: Dialogs
         function onCurrentChanged() {
             if (!Dialogs.open && page.visible)
-                page.focusField(state.focusedField);
+                page.focusField(screenState.focusedField);
         }
     }
 
@@ -53,7 +56,7 @@ Rectangle {
             x: 40
             width: parent.width - 80
             height: 1
-            color: "#DDE3EE"
+            color: Theme.separator
         }
     }
 
@@ -118,10 +121,10 @@ Rectangle {
                         icon: "qrc:/assets/images/email.png"
                         hint: qsTrId("ForgotPasswordScreenEmailInputHintText")
                         inputMethodHints: Qt.ImhEmailCharactersOnly
-                        maximumLength: state.emailLengthLimit
-                        text: state.email
-                        onTextEdited: state.email = text
-                        onActiveFocusChanged: if (activeFocus) state.focusedField = SignupScreenState.Email
+                        maximumLength: screenState.emailLengthLimit
+                        text: screenState.email
+                        onTextEdited: screenState.email = text
+                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = SignupScreenState.Email
                         onAccepted: codeField.forceActiveFocus()
                     }
 
@@ -132,9 +135,9 @@ Rectangle {
                         icon: "qrc:/assets/images/confirm_password.png"
                         hint: qsTrId("ForgotPasswordScreenVerificationCodeInputHintText")
                         inputMethodHints: Qt.ImhDigitsOnly
-                        text: state.verificationCode
-                        onTextEdited: state.verificationCode = text
-                        onActiveFocusChanged: if (activeFocus) state.focusedField = SignupScreenState.VerificationCode
+                        text: screenState.verificationCode
+                        onTextEdited: screenState.verificationCode = text
+                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = SignupScreenState.VerificationCode
                         onAccepted: passwordField.forceActiveFocus()
 
                         trailing: GradientButton {
@@ -142,13 +145,13 @@ Rectangle {
                             width: Math.max(76, sendTitle.implicitWidth + 24)
                             height: 34
                             radius: 17
-                            action: state.canSendCode ? state.sendCodeButtonClicked : null
+                            action: screenState.canSendCode ? screenState.sendCodeButtonClicked : null
 
                             Text {
                                 id: sendTitle
                                 objectName: "signupSendCodeTitle"
                                 anchors.centerIn: parent
-                                text: state.sendButtonTitle
+                                text: screenState.sendButtonTitle
                                 color: "white"
                                 font.pixelSize: 14
                                 font.weight: Font.Medium
@@ -163,10 +166,10 @@ Rectangle {
                         icon: "qrc:/assets/images/password.png"
                         hint: qsTrId("SignupScreenPasswordInputHintText")
                         secret: true
-                        maximumLength: state.passwordLengthLimit
-                        text: state.password
-                        onTextEdited: state.password = text
-                        onActiveFocusChanged: if (activeFocus) state.focusedField = SignupScreenState.Password
+                        maximumLength: screenState.passwordLengthLimit
+                        text: screenState.password
+                        onTextEdited: screenState.password = text
+                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = SignupScreenState.Password
                         onAccepted: confirmField.forceActiveFocus()
                     }
 
@@ -177,11 +180,11 @@ Rectangle {
                         icon: "qrc:/assets/images/confirm_password.png"
                         hint: qsTrId("SignupScreenConfirmPasswordInputHintText")
                         secret: true
-                        maximumLength: state.passwordLengthLimit
-                        text: state.confirmPassword
-                        onTextEdited: state.confirmPassword = text
-                        onActiveFocusChanged: if (activeFocus) state.focusedField = SignupScreenState.ConfirmPassword
-                        onAccepted: state.signupButtonClicked()
+                        maximumLength: screenState.passwordLengthLimit
+                        text: screenState.confirmPassword
+                        onTextEdited: screenState.confirmPassword = text
+                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = SignupScreenState.ConfirmPassword
+                        onAccepted: screenState.signupButtonClicked()
                     }
                 }
             }
@@ -196,20 +199,20 @@ Rectangle {
             height: 60
             radius: 30
             fontSize: 18
-            text: state.isSigningUp ? "" : qsTrId("SignupScreenSignupButtonNormalText")
-            action: state.isSigningUp ? null : state.signupButtonClicked
+            text: screenState.isSigningUp ? "" : qsTrId("SignupScreenSignupButtonNormalText")
+            action: screenState.isSigningUp ? null : screenState.signupButtonClicked
 
             Row {
                 anchors.centerIn: parent
                 spacing: 8
-                visible: state.isSigningUp
+                visible: screenState.isSigningUp
 
                 Spinner {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 16
                     height: 16
                     color: "white"
-                    visible: state.isSigningUp
+                    visible: screenState.isSigningUp
                 }
 
                 Text {
@@ -231,7 +234,7 @@ Rectangle {
             objectName: "signupLoginLink"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("SignupScreenLoginButtonText")
-            action: state.openLogin
+            action: screenState.openLogin
         }
 
         Divider {}
@@ -240,7 +243,7 @@ Rectangle {
             objectName: "signupSupportLink"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("MainScreenCustomerSupportButtonTitle")
-            action: state.openSupportChat
+            action: screenState.openSupportChat
         }
 
         Item { width: 1; height: 24 }

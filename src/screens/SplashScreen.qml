@@ -6,20 +6,23 @@ import Ostrel
 Rectangle {
     id: page
 
-    readonly property bool working: state.step === SplashScreenState.Loading || state.step === SplashScreenState.LoggingIntoExistingAccount
-    readonly property bool failed: state.step === SplashScreenState.AccountLoggingFailed
+    required property Route route
 
-    color: "#F5F8FE"
+    readonly property bool working: screenState.step === SplashScreenState.Loading || screenState.step === SplashScreenState.LoggingIntoExistingAccount
+    readonly property bool failed: screenState.step === SplashScreenState.AccountLoggingFailed
+
+    color: Theme.pageBackground
 
     SplashScreenState {
-        id: state
+        id: screenState
+        route: page.route
         objectName: "splashScreenState"
     }
 
     Column {
         anchors.centerIn: parent
         width: parent.width - 48
-        visible: state.step !== SplashScreenState.Loaded
+        visible: screenState.step !== SplashScreenState.Loaded
 
         LogoBadge {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -41,9 +44,9 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: state.step === SplashScreenState.Loading ? qsTrId("SplashScreenStatusTextLoading") : qsTrId("SplashScreenStatusTextLogging")
+                text: screenState.step === SplashScreenState.Loading ? qsTrId("SplashScreenStatusTextLoading") : qsTrId("SplashScreenStatusTextLogging")
                 font.pixelSize: 24
-                color: "#3C4A6B"
+                color: Theme.inkSplash
             }
 
             Item { width: 1; height: 24 }
@@ -68,7 +71,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: qsTrId("SplashScreenFailedToLoginToAccountText")
                 font.pixelSize: 24
-                color: "#3C4A6B"
+                color: Theme.inkSplash
             }
 
             Item { width: 1; height: 24 }
@@ -81,7 +84,7 @@ Rectangle {
                 radius: 8
                 fontSize: 16
                 text: qsTrId("SplashScreenTryAgainButtonTitle")
-                action: page.failed ? state.tryAgain : null
+                action: page.failed ? screenState.tryAgain : null
             }
 
             Item { width: 1; height: 48 }
@@ -94,7 +97,7 @@ Rectangle {
                 radius: 8
                 fontSize: 16
                 text: qsTrId("SplashScreenCreateNewAccountButtonTitle")
-                action: page.failed ? state.createNewAccount : null
+                action: page.failed ? screenState.createNewAccount : null
             }
 
             Item { width: 1; height: 48 }
@@ -103,7 +106,7 @@ Rectangle {
                 objectName: "splashSupportLink"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("MainScreenCustomerSupportButtonTitle")
-                action: state.openSupportChat
+                action: screenState.openSupportChat
             }
         }
     }

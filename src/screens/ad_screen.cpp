@@ -39,10 +39,8 @@ void AdScreenState::afterFirstFrame() {
 }
 
 QCoro::Task<> AdScreenState::countDown() {
-    QPointer self(this);
     while (true) {
-        co_await clock().sleep(timings().adCountdownTick);
-        if (!self || !isShown()) co_return;
+        co_await whileShown(clock().sleep(timings().adCountdownTick));
         tick();
         if (m_phase == Phase::Done) co_return;
     }

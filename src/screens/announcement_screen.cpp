@@ -23,9 +23,8 @@ void AnnouncementScreenState::afterFirstFrame() {
 }
 
 QCoro::Task<> AnnouncementScreenState::load() {
-    QPointer self(this);
-    const std::optional<QList<Announcement>> answer = co_await ApiServer::getAnnouncementList();
-    if (!self || !isShown() || !answer) co_return;
+    const std::optional<QList<Announcement>> answer = co_await whileShown(ApiServer::getAnnouncementList());
+    if (!answer) co_return;
     m_announcements = *answer;
     emit rebuilt();
 }

@@ -61,24 +61,20 @@ void LoginScreenState::loginButtonClicked() {
 }
 
 QCoro::Task<> LoginScreenState::signIn(QString username, QString password) {
-    QPointer self(this);
     bool signedIn = false;
     try {
-        signedIn = co_await App().login(username, password);
-        if (signedIn && self && self->isShown()) co_await enterMainScreen();
+        signedIn = co_await whileShown(App().login(username, password));
+        if (signedIn) co_await enterMainScreen();
     } catch (const std::exception &error) {
         crashReporter().captureException(error);
         qCWarning(lcUi).noquote() << error.what();
         signedIn = false;
     }
-    if (!self || !self->isShown()) co_return;
     if (!signedIn) signInFailed();
 }
 
 QCoro::Task<> LoginScreenState::enterMainScreen() {
-    QPointer self(this);
-    const QString identifier = co_await App().generateOrRecoverDeviceIdentifier();
-    if (!self || !self->isShown()) co_return;
+    const QString identifier = co_await whileShown(App().generateOrRecoverDeviceIdentifier());
     reportGuiStarted(identifier, App().account ? App().account->email.value_or(QString()) : QString());
     navigator().replaceAll(QStringLiteral("/main"));
     setBusy(false);

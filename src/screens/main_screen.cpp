@@ -91,18 +91,16 @@ QString MainScreenState::formatTraffic(qint64 bytes) {
 QCoro::Task<> MainScreenState::connectButtonClicked() {
     if (m_busy) co_return;
     setBusy(true);
-    QPointer self(this);
     try {
-        co_await connectOrDisconnect();
+        co_await whileShown(connectOrDisconnect());
     } catch (const std::exception &error) {
         crashReporter().captureException(error);
         qCWarning(lcUi).noquote() << "The connect button failed:" << error.what();
     }
-    if (self) setBusy(false);
+    setBusy(false);
 }
 
 QCoro::Task<> MainScreenState::connectOrDisconnect() {
-    QPointer self(this);
     AppImpl &app = App();
     if (isUpOrComingUp(app.vpnService->state())) {
         app.disconnect();
@@ -112,15 +110,11 @@ QCoro::Task<> MainScreenState::connectOrDisconnect() {
         navigateToPurchaseScreen();
         co_return;
     }
-    if (!app.hasSelectedNode()) {
-        co_await selectNode();
-        if (!self) co_return;
-    }
+    if (!app.hasSelectedNode()) co_await whileShown(selectNode());
     // A PRO node is of no use to an expired PRO account: forget it for now (the stored choice stays).
     if (app.isExpiredProAccount() && app.selectedNode && app.selectedNode->type == VpnNodeType::PRO) {
         app.selectedNode.reset();
-        co_await selectNode();
-        if (!self) co_return;
+        co_await whileShown(selectNode());
     }
     if (!app.hasSelectedNode()) co_return;
 
@@ -140,14 +134,12 @@ QCoro::Task<> MainScreenState::connectOrDisconnect() {
 }
 
 QCoro::Task<> MainScreenState::startConnection() {
-    QPointer self(this);
     AppImpl &app = App();
     if (!app.selectedNode || !app.account) co_return;
     const VpnNode node = *app.selectedNode;
     const Account account = *app.account;
 
-    const std::optional<QString> proxyToken = co_await app.getProxyToken2();
-    if (!self) co_return;
+    const std::optional<QString> proxyToken = co_await whileShown(app.getProxyToken2());
     if (!proxyToken || proxyToken->isEmpty()) {
         co_await VpnService::stopConnection();
         co_return;
@@ -171,12 +163,10 @@ QCoro::Task<> MainScreenState::startConnection() {
 }
 
 QCoro::Task<> MainScreenState::selectNode() {
-    QPointer self(this);
     NodeListArguments arguments;
     if (App().selectedNode) arguments.selectedNodeIdName = App().selectedNode->idname;
     const QVariant result =
-        co_await navigator().pushNamed(QStringLiteral("/nodes"), QVariant::fromValue(arguments));
-    if (!self) co_return;
+        co_await whileShown(navigator().pushNamed(QStringLiteral("/nodes"), QVariant::fromValue(arguments)));
     if (!result.canConvert<VpnNode>()) {
         setBusy(false);
         co_return;

@@ -3,23 +3,17 @@
 #include "app/app.h"
 #include "app/navigator.h"
 #include "platform/logging.h"
-#include "ui/country_flag.h"
 #include "utils/detached_task.h"
 
 namespace ostrel {
 
-QVariantList NodeListScreenState::rows() const {
-    QVariantList rows;
-    for (const VpnNode &node : m_nodes)
-        rows << QVariantMap{{"name", node.name},
-                            {"flag", countryFlagUrl(node.country)},
-                            {"selected", m_selectedNodeIdName && node.idname == *m_selectedNodeIdName}};
-    return rows;
+bool NodeListScreenState::isSelected(const VpnNode &node) const {
+    return m_selectedNodeIdName && node.idname == *m_selectedNodeIdName;
 }
 
 void NodeListScreenState::nodeTapped(int index) {
-    if (!isShown() || index < 0 || index >= m_nodes.size()) return;
-    navigator().pop(QVariant::fromValue(m_nodes.at(index)));
+    if (!isShown() || !m_rows.contains(index)) return;
+    navigator().pop(QVariant::fromValue(m_rows.at(index)));
 }
 
 void NodeListScreenState::afterFirstFrame() {
@@ -31,11 +25,10 @@ void NodeListScreenState::afterFirstFrame() {
 }
 
 QCoro::Task<> NodeListScreenState::load() {
-    QPointer self(this);
-    const std::optional<QList<VpnNode>> answer = co_await App().updateNodeList();
+    const std::optional<QList<VpnNode>> answer = co_await whileShown(App().updateNodeList());
     // No answer leaves the progress indicator, as a failure does.
-    if (!self || !isShown() || !answer) co_return;
-    m_nodes = *answer; // the list the facade now holds
+    if (!answer) co_return;
+    m_rows.setRows(*answer); // the list the facade now holds
     m_loading = false;
     emit rebuilt();
 }

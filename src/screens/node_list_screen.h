@@ -9,10 +9,11 @@
 
 #include "api/models/vpn_node.h"
 #include "common/base_state.h"
+#include "ui/country_flag.h"
+#include "ui/list_model.h"
 
 #include <QCoroTask>
 #include <QList>
-#include <QVariantList>
 #include <optional>
 
 namespace ostrel {
@@ -26,16 +27,16 @@ class NodeListScreenState : public BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool loading READ isLoading NOTIFY rebuilt)
-    // One map per node, in the service's order: "name", "flag" (URL), "selected" (bool).
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rebuilt)
+    // One row per node, in the service's order; roles "name", "flag" (URL), "selected" (bool).
+    Q_PROPERTY(ostrel::ListModelBase *rows READ rows CONSTANT)
 
 public:
     using BaseState::BaseState;
 
     bool isLoading() const { return m_loading; }
-    const QList<VpnNode> &nodes() const { return m_nodes; }
+    const QList<VpnNode> &nodes() const { return m_rows.rows(); }
     std::optional<QString> selectedNodeIdName() const { return m_selectedNodeIdName; }
-    QVariantList rows() const;
+    ListModelBase *rows() { return &m_rows; }
 
     // Closes the screen with the node at `index` as its result, whatever its type.
     Q_INVOKABLE void nodeTapped(int index);
@@ -49,9 +50,15 @@ protected:
 private:
     QCoro::Task<> load();
 
+    bool isSelected(const VpnNode &node) const;
+
     bool m_loading = true;
-    QList<VpnNode> m_nodes;
     std::optional<QString> m_selectedNodeIdName;
+    ListModel<VpnNode> m_rows{{
+        {"name", [](const VpnNode &node) { return node.name; }},
+        {"flag", [](const VpnNode &node) { return countryFlagUrl(node.country); }},
+        {"selected", [this](const VpnNode &node) { return isSelected(node); }},
+    }};
 };
 
 } // namespace ostrel

@@ -14,10 +14,6 @@ namespace ostrel {
 
 namespace {
 
-bool isGone(const QPointer<SignupScreenState> &self) {
-    return !self || !self->isShown();
-}
-
 void reportUnexpected(const std::exception &error) {
     crashReporter().captureException(error);
     qCWarning(lcUi).noquote() << error.what();
@@ -136,10 +132,8 @@ void SignupScreenState::sendCodeButtonClicked() {
 }
 
 QCoro::Task<> SignupScreenState::sendCode(QString email) {
-    QPointer self(this);
     try {
-        const bool sent = co_await App().sendRegistrationCode(email);
-        if (isGone(self)) co_return;
+        const bool sent = co_await whileShown(App().sendRegistrationCode(email));
         if (sent) {
             m_countdown->start();
             runDetached(showSuccessDialog(loc("ForgotPasswordScreenVerificationCodeSentDialogText")), lcUi());
@@ -148,13 +142,11 @@ QCoro::Task<> SignupScreenState::sendCode(QString email) {
         }
     } catch (const ApiError &error) {
         // The service explained itself: say so, and leave the focus where the user put it.
-        if (isGone(self)) co_return;
         showError(signupErrorText(error));
         setSendingCode(false);
         co_return;
     } catch (const std::exception &error) {
         reportUnexpected(error);
-        if (isGone(self)) co_return;
         showError(loc("ForgotPasswordScreenFailedToSendVerificationCodeDialogText"));
     }
     setSendingCode(false);
@@ -192,10 +184,8 @@ void SignupScreenState::signupButtonClicked() {
 }
 
 QCoro::Task<> SignupScreenState::signUp(QString email, QString password, QString code) {
-    QPointer self(this);
     try {
-        const bool registered = co_await App().register2(email, password, code);
-        if (isGone(self)) co_return;
+        const bool registered = co_await whileShown(App().register2(email, password, code));
         if (registered) {
             // The main screen takes this screen's place in the history.
             navigator().pushReplacement(QStringLiteral("/main"));
@@ -205,12 +195,10 @@ QCoro::Task<> SignupScreenState::signUp(QString email, QString password, QString
         setSigningUp(false);
         showError(loc("SignupScreenFailedToSignupErrorDialogText"));
     } catch (const ApiError &error) {
-        if (isGone(self)) co_return;
         showError(signupErrorText(error));
         setSigningUp(false);
     } catch (const std::exception &error) {
         reportUnexpected(error);
-        if (isGone(self)) co_return;
         setSigningUp(false);
         showError(loc("SignupScreenFailedToSignupErrorDialogText"));
     }

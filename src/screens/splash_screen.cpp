@@ -18,11 +18,6 @@ namespace {
 
 using Step = SplashScreenState::SplashScreenStep;
 
-// The page was closed or its route left the stack while the state waited.
-bool isGone(const QPointer<SplashScreenState> &self) {
-    return !self || !self->isShown();
-}
-
 bool hasStoredSignIn() {
     return App().authData && App().authData->accessToken;
 }
@@ -65,37 +60,28 @@ void SplashScreenState::openSupportChat() {
 }
 
 QCoro::Task<> SplashScreenState::initStateAsync() {
-    QPointer self(this);
     App().setEffectiveLocaleCode(loc("LocaleCode"));
     // Only macOS finds its background service here; the connection code copes with a missing one.
-    if (platform() == Platform::MacOS) {
-        co_await DesktopApiService::discoverService();
-        if (isGone(self)) co_return;
-    }
+    if (platform() == Platform::MacOS) co_await whileShown(DesktopApiService::discoverService());
     if (hasStoredSignIn()) {
         co_await logIntoAccount();
         co_return;
     }
-    const QString identifier = co_await App().generateOrRecoverDeviceIdentifier();
-    if (isGone(self)) co_return;
+    const QString identifier = co_await whileShown(App().generateOrRecoverDeviceIdentifier());
     reportGuiStarted(identifier, QString());
     navigateToSignupScreen();
 }
 
 QCoro::Task<> SplashScreenState::logIntoAccount() {
-    QPointer self(this);
     setStep(Step::LoggingIntoExistingAccount);
-    co_await clock().sleep(timings().splashFirstPause);
-    if (isGone(self)) co_return;
+    co_await whileShown(clock().sleep(timings().splashFirstPause));
 
     bool success = false;
     for (int attemptsLeft = logInAttempts; attemptsLeft > 0; --attemptsLeft) {
-        success = co_await attemptLogIn();
-        if (isGone(self)) co_return;
+        success = co_await whileShown(attemptLogIn());
         if (success) break;
         // The last failed attempt is followed by this pause too, before the failure view.
-        co_await clock().sleep(timings().splashRetryPause);
-        if (isGone(self)) co_return;
+        co_await whileShown(clock().sleep(timings().splashRetryPause));
     }
 
     if (!success) {
@@ -104,8 +90,7 @@ QCoro::Task<> SplashScreenState::logIntoAccount() {
         setStep(Step::AccountLoggingFailed);
         co_return;
     }
-    const QString identifier = co_await App().generateOrRecoverDeviceIdentifier();
-    if (isGone(self)) co_return;
+    const QString identifier = co_await whileShown(App().generateOrRecoverDeviceIdentifier());
     reportGuiStarted(identifier, App().account ? App().account->email.value_or(QString()) : QString());
     if (App().isExpiredFreeTrial() || App().isExpiredProAccount()) stopConnection();
     navigateToMainScreen();

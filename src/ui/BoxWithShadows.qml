@@ -12,7 +12,7 @@ Item {
 
     readonly property real blur: 16
     readonly property int layers: 8
-    readonly property color shadowColor: "#B0D2F9"
+    readonly property color shadowColor: Theme.shadow
     readonly property real shadowAlpha: 0x22 / 0xFF
 
     width: parent ? parent.width : implicitWidth

@@ -7,6 +7,6 @@ Gradient {
     property real start: 0
 
     orientation: Gradient.Horizontal
-    GradientStop { position: start; color: "#7589EB" }
-    GradientStop { position: 1; color: "#60A8F4" }
+    GradientStop { position: start; color: Theme.brandStart }
+    GradientStop { position: 1; color: Theme.brandEnd }
 }

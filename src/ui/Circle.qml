@@ -6,7 +6,7 @@ Item {
     id: circle
 
     property real radius: 20
-    property color color: "#60A8F4"
+    property color color: Theme.brandEnd
     default property alias content: holder.data
 
     width: 2 * radius

@@ -74,7 +74,7 @@ T.Popup {
             text: Dialogs.title
             font.pixelSize: 20
             font.weight: Font.Medium
-            color: "#212121"
+            color: Theme.textPrimary
             wrapMode: Text.Wrap
         }
 
@@ -83,7 +83,7 @@ T.Popup {
             width: parent.width
             text: Dialogs.text
             font.pixelSize: 16
-            color: "#5F6368"
+            color: Theme.textSecondary
             wrapMode: Text.Wrap
             lineHeight: 1.2
         }
@@ -119,7 +119,7 @@ T.Popup {
                         text: dialogButton.text
                         font.pixelSize: 15
                         font.weight: Font.Medium
-                        color: "#2196F3"
+                        color: Theme.accent
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }

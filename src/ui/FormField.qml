@@ -5,8 +5,8 @@ import QtQuick.Templates as T
 // with the focus, and an edit menu on the right mouse button. A secret field hides its text behind "•"
 // and its menu offers only paste and select all (the text cannot be copied or cut out of it).
 //     FormField { objectName: "loginUsernameField"; icon: "qrc:/assets/images/username.png"
-//                 hint: qsTrId("LoginScreenUsernameInputHintText"); text: state.username
-//                 onTextEdited: state.username = text }
+//                 hint: qsTrId("LoginScreenUsernameInputHintText"); text: screenState.username
+//                 onTextEdited: screenState.username = text }
 FocusScope {
     id: field
 
@@ -57,11 +57,11 @@ FocusScope {
         focus: true
         verticalAlignment: TextInput.AlignVCenter
         font.pixelSize: 16
-        color: "#212121"
-        selectionColor: "#7589EB"
+        color: Theme.textPrimary
+        selectionColor: Theme.brandStart
         selectedTextColor: "white"
         placeholderText: field.hint
-        placeholderTextColor: "#9AA0A6"
+        placeholderTextColor: Theme.textHint
         echoMode: field.secret ? TextInput.Password : TextInput.Normal
         passwordCharacter: "•"
         passwordMaskDelay: 0
@@ -107,7 +107,7 @@ FocusScope {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: input.activeFocus ? 2 : 1
-        color: input.activeFocus ? "#7589EB" : "#DADCE0"
+        color: input.activeFocus ? Theme.brandStart : Theme.fieldBorder
         Behavior on color { ColorAnimation { duration: 120 } }
     }
 
@@ -164,7 +164,7 @@ FocusScope {
         background: Rectangle {
             radius: 6
             color: "white"
-            border.color: "#E3E7EE"
+            border.color: Theme.menuBorder
             Rectangle {
                 z: -1
                 anchors.fill: parent
@@ -190,7 +190,7 @@ FocusScope {
                     width: Math.max(152, entryText.implicitWidth + 32)
                     height: 34
                     radius: 4
-                    color: entryArea.containsMouse && available ? "#EEF2FD" : "transparent"
+                    color: entryArea.containsMouse && available ? Theme.menuHover : "transparent"
 
                     Text {
                         id: entryText
@@ -199,7 +199,7 @@ FocusScope {
                         anchors.verticalCenter: parent.verticalCenter
                         text: menu.titleOf(entry.modelData)
                         font.pixelSize: 14
-                        color: entry.available ? "#212121" : "#B0B4BA"
+                        color: entry.available ? Theme.textPrimary : Theme.textDisabled
                     }
 
                     MouseArea {

@@ -3,7 +3,7 @@ import QtQuick
 // The button of every screen: the brand gradient with a ripple on press.
 // `action` is the function a press calls; without one the button is drawn half-transparent and ignores
 // presses: that is how a screen shows a disabled button, e.g.
-//     GradientButton { text: qsTrId("LoginScreenSignInButtonNormalTitle"); action: state.busy ? null : state.signIn }
+//     GradientButton { text: qsTrId("LoginScreenSignInButtonNormalTitle"); action: screenState.busy ? null : screenState.signIn }
 Item {
     id: button
 

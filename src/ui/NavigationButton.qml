@@ -11,7 +11,7 @@ Item {
     // Whether there was a route to go back to when this page was built. Read once: the first page must
     // not grow a back button while another page is pushed over it.
     property bool available: false
-    readonly property color iconColor: "#2196F3"
+    readonly property color iconColor: Theme.accent
 
     width: 80
     height: 80

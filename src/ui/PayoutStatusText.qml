@@ -7,7 +7,7 @@ Text {
     id: label
 
     property string status: ""
-    readonly property color defaultColor: "#212121"
+    readonly property color defaultColor: Theme.textPrimary
 
     font.pixelSize: 13
     text: {

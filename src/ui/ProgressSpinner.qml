@@ -6,7 +6,7 @@ import QtQuick
 Item {
     id: spinner
 
-    property color color: "#60A8F4"
+    property color color: Theme.brandEnd
     property real lineWidth: 3.5
 
     implicitWidth: 32

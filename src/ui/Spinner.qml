@@ -5,7 +5,7 @@ import QtQuick
 Item {
     id: spinner
 
-    property color color: "#60A8F4"
+    property color color: Theme.brandEnd
     property real lineWidth: Math.max(2, width / 10)
 
     implicitWidth: 36

@@ -1,7 +1,7 @@
 import QtQuick
 
 // A flat text button: bold, underlined, light blue. `action` is what a press calls.
-//     TextLink { text: qsTrId("MainScreenCustomerSupportButtonTitle"); action: state.openSupportChat }
+//     TextLink { text: qsTrId("MainScreenCustomerSupportButtonTitle"); action: screenState.openSupportChat }
 Item {
     id: link
 
@@ -35,7 +35,7 @@ Item {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, link.width - 16)
         text: link.text
-        color: "#4A9FF5"
+        color: Theme.link
         font.pixelSize: link.fontSize
         font.bold: true
         font.underline: true

@@ -13,6 +13,8 @@ QCoro::Task<> reportFailures(QCoro::Task<> task, const QLoggingCategory &categor
     } catch (const std::exception &error) {
         crashReporter().captureException(error);
         qCWarning(category).noquote() << error.what();
+    } catch (const ScreenGone &) {
+        // The screen that awaited went away: nothing is left to do and nothing went wrong.
     }
 }
 

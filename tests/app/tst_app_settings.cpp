@@ -233,6 +233,31 @@ private slots:
         QCOMPARE(settings->getSplashScreenAdLastShowDate(), std::nullopt);
     }
 
+    // Each key signals its own change, once per real change: the same value again, or removing what is
+    // absent, is no change; clearing signals the keys that held something.
+    void writesSignalTheirOwnKey() {
+        QSignalSpy socks5(settings.get(), &AppSettings::socks5PortChanged);
+        QSignalSpy socks4(settings.get(), &AppSettings::socks4PortChanged);
+        QSignalSpy stats(settings.get(), &AppSettings::isShowVpnStatsChanged);
+        QSignalSpy account(settings.get(), &AppSettings::accountChanged);
+        QSignalSpy tokens(settings.get(), &AppSettings::accessTokenChanged);
+        settings->setSOCKS5Port(1090);
+        settings->setSOCKS5Port(1090);
+        settings->setSOCKS5Port(1080); // back to the default: a change of the stored value
+        awaitTask(settings->setShowVpnStats(true));
+        settings->saveAccount(std::nullopt);
+        QCOMPARE(socks5.count(), 2);
+        QCOMPARE(stats.count(), 1);
+        QCOMPARE(account.count(), 0);
+        QCOMPARE(socks4.count(), 0);
+        awaitTask(settings->saveAuthData(AuthData{.accessToken = "a", .refreshToken = "r"}));
+        QCOMPARE(tokens.count(), 1);
+        awaitTask(settings->clear());
+        QCOMPARE(stats.count(), 2);
+        QCOMPARE(socks5.count(), 2); // it held the default already
+        QCOMPARE(socks4.count(), 0);
+    }
+
     void unreadableRecords() {
         test::RecordingCrashReporter reporter;
         openWithText("[General]\nAccount={broken\nSplashScreenAd=\"{\\\"hideDelayInSec\\\":\\\"5\\\"}\"\n"

@@ -35,17 +35,17 @@ bool waitForList(const NodeListScreenState &screen) {
     return QTest::qWaitFor([&] { return !screen.isLoading(); }, 3000);
 }
 
-QStringList names(const NodeListScreenState &screen) {
+QStringList names(NodeListScreenState &screen) {
     QStringList names;
-    for (const QVariant &row : screen.rows())
-        names << row.toMap().value("name").toString();
+    for (int row = 0; row < screen.rows()->rowCount(); ++row)
+        names << screen.rows()->value(row, "name").toString();
     return names;
 }
 
-QList<bool> marks(const NodeListScreenState &screen) {
+QList<bool> marks(NodeListScreenState &screen) {
     QList<bool> marks;
-    for (const QVariant &row : screen.rows())
-        marks << row.toMap().value("selected").toBool();
+    for (int row = 0; row < screen.rows()->rowCount(); ++row)
+        marks << screen.rows()->value(row, "selected").toBool();
     return marks;
 }
 
@@ -76,9 +76,9 @@ private slots:
         QVERIFY(waitForList(*opened.screen));
         QCOMPARE(names(*opened.screen), (QStringList{"New York", "Vienna", "Somewhere"}));
         QCOMPARE(marks(*opened.screen), (QList<bool>{false, true, false}));
-        const QVariantList rows = opened.screen->rows();
-        QCOMPARE(rows[0].toMap().value("flag").toUrl(), QUrl("qrc:/assets/images/countries/us.png"));
-        QCOMPARE(rows[2].toMap().value("flag").toUrl(), QUrl("qrc:/assets/images/countries/unknown.png"));
+        const ListModelBase *rows = opened.screen->rows();
+        QCOMPARE(rows->value(0, "flag").toUrl(), QUrl("qrc:/assets/images/countries/us.png"));
+        QCOMPARE(rows->value(2, "flag").toUrl(), QUrl("qrc:/assets/images/countries/unknown.png"));
     }
 
     void noSelectionMarksNoRowAndEveryOpeningAsksAgain() {
@@ -117,7 +117,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return App().nodeList.has_value(); }, 3000));
         QTest::qWait(50);
         QVERIFY(opened.screen->isLoading());
-        QVERIFY(opened.screen->rows().isEmpty());
+        QCOMPARE(opened.screen->rows()->rowCount(), 0);
         QCOMPARE(rebuilt.count(), 0);
     }
 
