@@ -6,10 +6,13 @@ import Ostrel
 Rectangle {
     id: page
 
-    color: "#F5F8FE"
+    required property Route route
+
+    color: Theme.pageBackground
 
     AccountScreenState {
-        id: state
+        id: screenState
+        route: page.route
         objectName: "accountScreenState"
     }
 
@@ -45,7 +48,7 @@ Rectangle {
             anchors.rightMargin: -8
             radius: 6
             visible: row.pressable
-            color: rowArea.pressed ? Qt.rgba(0.38, 0.66, 0.96, 0.16) : rowArea.containsMouse || row.activeFocus ? Qt.rgba(0.38, 0.66, 0.96, 0.08) : "transparent"
+            color: rowArea.pressed ? Theme.rowPressed : rowArea.containsMouse || row.activeFocus ? Theme.rowHover : "transparent"
         }
 
         Image {
@@ -67,7 +70,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: row.label
             font.pixelSize: 16
-            color: "#212121"
+            color: Theme.textPrimary
         }
 
         Item {
@@ -95,7 +98,7 @@ Rectangle {
         horizontalAlignment: Text.AlignRight
         elide: Text.ElideMiddle
         font.pixelSize: 15
-        color: "#5F6368"
+        color: Theme.textSecondary
     }
 
     component Arrow: Image {
@@ -112,7 +115,7 @@ Rectangle {
     component Divider: Rectangle {
         width: parent ? parent.width : 0
         height: 1
-        color: "#EEF1F6"
+        color: Theme.divider
     }
 
     DecorativeBackground {}
@@ -143,31 +146,31 @@ Rectangle {
                         font.pixelSize: 14
                         font.weight: Font.DemiBold
                         font.letterSpacing: 0.6
-                        color: "#8A8F98"
+                        color: Theme.inkMuted
                         bottomPadding: 6
                     }
 
                     DetailRow {
                         objectName: "accountUsernameRow"
-                        visible: state.showsUsername
+                        visible: screenState.showsUsername
                         icon: "qrc:/assets/images/username.png"
                         label: qsTrId("AccountScreenDetailsUsername")
-                        Value { objectName: "accountUsernameValue"; text: state.username }
+                        Value { objectName: "accountUsernameValue"; text: screenState.username }
                     }
 
                     DetailRow {
                         objectName: "accountEmailRow"
                         icon: "qrc:/assets/images/email.png"
                         label: qsTrId("AccountScreenDetailsEmail")
-                        Value { objectName: "accountEmailValue"; text: state.email }
+                        Value { objectName: "accountEmailValue"; text: screenState.email }
                     }
 
                     DetailRow {
                         objectName: "accountExpirationRow"
-                        visible: state.showsExpirationDate
+                        visible: screenState.showsExpirationDate
                         icon: "qrc:/assets/images/date.png"
                         label: qsTrId("AccountScreenDetailsExpirationDate")
-                        Value { objectName: "accountExpirationValue"; text: state.expirationDate }
+                        Value { objectName: "accountExpirationValue"; text: screenState.expirationDate }
                     }
 
                     DetailRow {
@@ -175,22 +178,22 @@ Rectangle {
                         objectName: "accountReferralRow"
                         icon: "qrc:/assets/images/referral.png"
                         label: qsTrId("AccountScreenDetailsReferralCode")
-                        action: state.hasCustomReferralCode ? null : state.openReferralCode
+                        action: screenState.hasCustomReferralCode ? null : screenState.openReferralCode
 
                         // A custom code stands at the end; an ordinary one at the start, with the offer
                         // to customise it.
                         Text {
                             id: referralValue
                             objectName: "accountReferralValue"
-                            anchors.left: state.hasCustomReferralCode ? undefined : parent.left
-                            anchors.right: state.hasCustomReferralCode ? parent.right : undefined
+                            anchors.left: screenState.hasCustomReferralCode ? undefined : parent.left
+                            anchors.right: screenState.hasCustomReferralCode ? parent.right : undefined
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, parent.width - (customize.visible ? customize.width + 8 : 0))
-                            text: state.referralCode
+                            text: screenState.referralCode
                             elide: Text.ElideRight
                             font.pixelSize: 15
                             font.underline: true
-                            color: "#5F6368"
+                            color: Theme.textSecondary
                         }
 
                         Row {
@@ -198,14 +201,14 @@ Rectangle {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 4
-                            visible: !state.hasCustomReferralCode
+                            visible: !screenState.hasCustomReferralCode
 
                             Text {
                                 objectName: "accountReferralCustomize"
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTrId("AccountScreenDetailsReferralCodeCustomize")
                                 font.pixelSize: 15
-                                color: "#4A9FF5"
+                                color: Theme.link
                             }
 
                             Arrow { anchors.right: undefined }
@@ -234,7 +237,7 @@ Rectangle {
                         objectName: "accountChangePasswordRow"
                         icon: "qrc:/assets/images/password.png"
                         label: qsTrId("AccountScreenChangePassword")
-                        action: state.openChangePassword
+                        action: screenState.openChangePassword
                         Arrow {}
                     }
 
@@ -244,7 +247,7 @@ Rectangle {
                         objectName: "accountTermsRow"
                         icon: "qrc:/assets/images/terms.png"
                         label: qsTrId("AccountScreenTermsOfService")
-                        action: state.openTermsOfService
+                        action: screenState.openTermsOfService
                         Arrow {}
                     }
 
@@ -254,7 +257,7 @@ Rectangle {
                         objectName: "accountPrivacyRow"
                         icon: "qrc:/assets/images/terms.png"
                         label: qsTrId("AccountScreenPrivacyPolicy")
-                        action: state.openPrivacyPolicy
+                        action: screenState.openPrivacyPolicy
                         Arrow {}
                     }
                 }

@@ -6,10 +6,13 @@ import Ostrel
 Rectangle {
     id: page
 
-    color: "#F5F8FE"
+    required property Route route
+
+    color: Theme.pageBackground
 
     ChangePasswordScreenState {
-        id: state
+        id: screenState
+        route: page.route
         objectName: "changePasswordScreenState"
     }
 
@@ -21,7 +24,7 @@ Rectangle {
     }
 
     Connections {
-        target: state
+        target: screenState
         function onFocusRequested(field) {
             page.focusField(field);
         }
@@ -32,7 +35,7 @@ Rectangle {
         target: Dialogs
         function onCurrentChanged() {
             if (!Dialogs.open && page.visible)
-                page.focusField(state.focusedField);
+                page.focusField(screenState.focusedField);
         }
     }
 
@@ -59,7 +62,7 @@ Rectangle {
                 objectName: "changePasswordHeaderTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("ChangePasswordScreenHeaderTitle")
-                color: "white"
+                color: Theme.textOnBrand
                 font.pixelSize: 26
                 font.weight: Font.DemiBold
                 style: Text.Raised
@@ -92,7 +95,7 @@ Rectangle {
                         wrapMode: Text.WordWrap
                         font.pixelSize: 24
                         font.weight: Font.Medium
-                        color: "#6A4FDB"
+                        color: Theme.titleAccent
                     }
 
                     FormField {
@@ -102,9 +105,9 @@ Rectangle {
                         icon: "qrc:/assets/images/password.png"
                         hint: qsTrId("ChangePasswordScreenNewPasswordInputHintText")
                         secret: true
-                        text: state.newPassword
-                        onTextEdited: state.newPassword = text
-                        onActiveFocusChanged: if (activeFocus) state.focusedField = ChangePasswordScreenState.NewPassword
+                        text: screenState.newPassword
+                        onTextEdited: screenState.newPassword = text
+                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = ChangePasswordScreenState.NewPassword
                         onAccepted: confirmField.forceActiveFocus()
                     }
 
@@ -115,10 +118,10 @@ Rectangle {
                         icon: "qrc:/assets/images/password.png"
                         hint: qsTrId("ChangePasswordScreenConfirmNewPasswordInputHintText")
                         secret: true
-                        text: state.confirmPassword
-                        onTextEdited: state.confirmPassword = text
-                        onActiveFocusChanged: if (activeFocus) state.focusedField = ChangePasswordScreenState.ConfirmPassword
-                        onAccepted: state.confirmButtonClicked()
+                        text: screenState.confirmPassword
+                        onTextEdited: screenState.confirmPassword = text
+                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = ChangePasswordScreenState.ConfirmPassword
+                        onAccepted: screenState.confirmButtonClicked()
                     }
 
                     Item { width: 1; height: 16 }
@@ -131,7 +134,7 @@ Rectangle {
                         radius: 30
                         fontSize: 18
                         text: qsTrId("ChangePasswordScreenConfirmButtonText")
-                        action: state.isChangingPassword ? null : state.confirmButtonClicked
+                        action: screenState.isChangingPassword ? null : screenState.confirmButtonClicked
                     }
                 }
             }

@@ -7,10 +7,13 @@ import Ostrel
 Rectangle {
     id: page
 
-    color: "#F5F8FE"
+    required property Route route
+
+    color: Theme.pageBackground
 
     ForgotPasswordScreenState {
-        id: state
+        id: screenState
+        route: page.route
         objectName: "forgotPasswordScreenState"
     }
 
@@ -25,7 +28,7 @@ Rectangle {
     }
 
     Connections {
-        target: state
+        target: screenState
         function onFocusRequested(field) {
             page.focusField(field);
         }
@@ -36,7 +39,7 @@ Rectangle {
         target: Dialogs
         function onCurrentChanged() {
             if (!Dialogs.open && page.visible)
-                page.focusField(state.focusedField);
+                page.focusField(screenState.focusedField);
         }
     }
 
@@ -63,7 +66,7 @@ Rectangle {
                 objectName: "forgotPasswordHeaderTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("ForgotPasswordScreenHeaderTitle")
-                color: "white"
+                color: Theme.textOnBrand
                 font.pixelSize: 26
                 font.weight: Font.DemiBold
                 style: Text.Raised
@@ -96,7 +99,7 @@ Rectangle {
                         wrapMode: Text.WordWrap
                         font.pixelSize: 24
                         font.weight: Font.Medium
-                        color: "#6A4FDB"
+                        color: Theme.titleAccent
                     }
 
                     FormField {
@@ -106,9 +109,9 @@ Rectangle {
                         icon: "qrc:/assets/images/email.png"
                         hint: qsTrId("ForgotPasswordScreenEmailInputHintText")
                         inputMethodHints: Qt.ImhEmailCharactersOnly
-                        text: state.email
-                        onTextEdited: state.email = text
-                        onActiveFocusChanged: if (activeFocus) state.focusedField = ForgotPasswordScreenState.Email
+                        text: screenState.email
+                        onTextEdited: screenState.email = text
+                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = ForgotPasswordScreenState.Email
                         onAccepted: codeField.forceActiveFocus()
                     }
 
@@ -119,9 +122,9 @@ Rectangle {
                         icon: "qrc:/assets/images/confirm_password.png"
                         hint: qsTrId("ForgotPasswordScreenVerificationCodeInputHintText")
                         inputMethodHints: Qt.ImhDigitsOnly
-                        text: state.verificationCode
-                        onTextEdited: state.verificationCode = text
-                        onActiveFocusChanged: if (activeFocus) state.focusedField = ForgotPasswordScreenState.VerificationCode
+                        text: screenState.verificationCode
+                        onTextEdited: screenState.verificationCode = text
+                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = ForgotPasswordScreenState.VerificationCode
                         onAccepted: passwordField.forceActiveFocus()
 
                         trailing: GradientButton {
@@ -129,15 +132,15 @@ Rectangle {
                             width: Math.max(76, sendTitle.implicitWidth + 24)
                             height: 34
                             radius: 17
-                            action: state.canSendCode ? state.sendCodeButtonClicked : null
+                            action: screenState.canSendCode ? screenState.sendCodeButtonClicked : null
                             Accessible.name: sendTitle.text
 
                             Text {
                                 id: sendTitle
                                 objectName: "forgotPasswordSendCodeTitle"
                                 anchors.centerIn: parent
-                                text: state.sendButtonTitle
-                                color: "white"
+                                text: screenState.sendButtonTitle
+                                color: Theme.textOnBrand
                                 font.pixelSize: 14
                                 font.weight: Font.Medium
                             }
@@ -151,9 +154,9 @@ Rectangle {
                         icon: "qrc:/assets/images/password.png"
                         hint: qsTrId("ForgotPasswordScreenNewPasswordInputHintText")
                         secret: true
-                        text: state.newPassword
-                        onTextEdited: state.newPassword = text
-                        onActiveFocusChanged: if (activeFocus) state.focusedField = ForgotPasswordScreenState.NewPassword
+                        text: screenState.newPassword
+                        onTextEdited: screenState.newPassword = text
+                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = ForgotPasswordScreenState.NewPassword
                         onAccepted: confirmField.forceActiveFocus()
                     }
 
@@ -164,10 +167,10 @@ Rectangle {
                         icon: "qrc:/assets/images/password.png"
                         hint: qsTrId("ForgotPasswordScreenConfirmNewPasswordInputHintText")
                         secret: true
-                        text: state.confirmPassword
-                        onTextEdited: state.confirmPassword = text
-                        onActiveFocusChanged: if (activeFocus) state.focusedField = ForgotPasswordScreenState.ConfirmPassword
-                        onAccepted: state.confirmButtonClicked()
+                        text: screenState.confirmPassword
+                        onTextEdited: screenState.confirmPassword = text
+                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = ForgotPasswordScreenState.ConfirmPassword
+                        onAccepted: screenState.confirmButtonClicked()
                     }
 
                     Item { width: 1; height: 4 }
@@ -179,7 +182,7 @@ Rectangle {
                         wrapMode: Text.WordWrap
                         horizontalAlignment: Text.AlignHCenter
                         font.pixelSize: 13
-                        color: "#8A8F98"
+                        color: Theme.inkMuted
                     }
 
                     Item { width: 1; height: 12 }
@@ -192,7 +195,7 @@ Rectangle {
                         radius: 30
                         fontSize: 18
                         text: qsTrId("ForgotPasswordScreenConfirmButtonText")
-                        action: state.isChangingPassword ? null : state.confirmButtonClicked
+                        action: screenState.isChangingPassword ? null : screenState.confirmButtonClicked
                     }
                 }
             }

@@ -3,11 +3,13 @@ import Ostrel
 
 // The page of both referral-code screens: the title bar, one code field with its length counter and one
 // button. The page of each screen names its state and texts; all logic is in the state.
-//     ReferralCodeForm { formState: BindReferralCodeScreenState {}; showsProgress: true
-//                        appBarTitle: qsTrId("BindReferralCodeScreenAppBarTitle"); ... }
+//     ReferralCodeForm { id: page; formState: BindReferralCodeScreenState { route: page.route }
+//                        showsProgress: true; appBarTitle: qsTrId("BindReferralCodeScreenAppBarTitle"); ... }
 Rectangle {
     id: form
 
+    required property Route route
+    // Created by the screen's page with `route: page.route`.
     required property ReferralCodeFormState formState
     // The prefix of the items' objectNames, for tests ("bindReferralCode", "customizeReferralCode").
     required property string namePrefix
@@ -18,7 +20,7 @@ Rectangle {
     // The button shows a spinner instead of its title while the code is being sent.
     property bool showsProgress: false
 
-    color: "#F5F8FE"
+    color: Theme.pageBackground
 
     Connections {
         target: form.formState
@@ -69,7 +71,7 @@ Rectangle {
                         wrapMode: Text.WordWrap
                         font.pixelSize: 24
                         font.weight: Font.Medium
-                        color: "#4A9FF5"
+                        color: Theme.accent
                     }
 
                     Item { width: 1; height: 8 }
@@ -92,7 +94,7 @@ Rectangle {
                         anchors.right: parent.right
                         text: codeField.text.length + "/" + form.formState.maximumLength
                         font.pixelSize: 12
-                        color: "#8A8F98"
+                        color: Theme.inkMuted
                     }
 
                     Item { width: 1; height: 16 }
@@ -114,7 +116,7 @@ Rectangle {
                             anchors.centerIn: parent
                             width: 16
                             height: 16
-                            color: "white"
+                            color: Theme.textOnBrand
                             visible: parent.spinning
                         }
                     }

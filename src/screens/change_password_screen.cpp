@@ -9,14 +9,6 @@
 
 namespace ostrel {
 
-namespace {
-
-bool isGone(const QPointer<ChangePasswordScreenState> &self) {
-    return !self || !self->isShown();
-}
-
-} // namespace
-
 void ChangePasswordScreenState::setNewPassword(const QString &password) {
     if (m_newPassword == password) return;
     m_newPassword = password;
@@ -68,10 +60,8 @@ bool ChangePasswordScreenState::validate(const QString &password, const QString 
 }
 
 QCoro::Task<> ChangePasswordScreenState::explainMismatch() {
-    QPointer self(this);
     setConfirmPassword(QString());
-    co_await showErrorDialog(loc("SignupScreenPasswordsDoNotMatchText"));
-    if (isGone(self)) co_return;
+    co_await whileShown(showErrorDialog(loc("SignupScreenPasswordsDoNotMatchText")));
     requestFocus(Field::ConfirmPassword);
 }
 
@@ -84,23 +74,20 @@ void ChangePasswordScreenState::confirmButtonClicked() {
 }
 
 QCoro::Task<> ChangePasswordScreenState::changePassword(QString password) {
-    QPointer self(this);
     bool changed = false;
     try {
-        changed = co_await App().changeMyPassword(password);
+        changed = co_await whileShown(App().changeMyPassword(password));
     } catch (const std::exception &error) {
         // The facade folds every failure into false; anything else is a fault to report.
         crashReporter().captureException(error);
         qCWarning(lcUi).noquote() << error.what();
     }
-    if (isGone(self)) co_return;
     if (!changed) {
         runDetached(showErrorDialog(loc("ChangePasswordScreenFailedToChangePasswordDialogText")), lcUi());
         setChangingPassword(false);
         co_return;
     }
-    co_await showSuccessDialog(loc("ChangePasswordScreenSuccededToChangePasswordDialogText"));
-    if (isGone(self)) co_return;
+    co_await whileShown(showSuccessDialog(loc("ChangePasswordScreenSuccededToChangePasswordDialogText")));
     navigator().pop();
     setChangingPassword(false);
 }

@@ -14,10 +14,6 @@ namespace ostrel {
 
 namespace {
 
-bool isGone(const QPointer<ForgotPasswordScreenState> &self) {
-    return !self || !self->isShown();
-}
-
 void reportUnexpected(const std::exception &error) {
     crashReporter().captureException(error);
     qCWarning(lcUi).noquote() << error.what();
@@ -115,10 +111,8 @@ void ForgotPasswordScreenState::sendCodeButtonClicked() {
 }
 
 QCoro::Task<> ForgotPasswordScreenState::sendCode(QString email) {
-    QPointer self(this);
     try {
-        const bool sent = co_await App().sendPasswordResetCode(email);
-        if (isGone(self)) co_return;
+        const bool sent = co_await whileShown(App().sendPasswordResetCode(email));
         if (sent) {
             m_countdown->start();
             runDetached(showSuccessDialog(loc("ForgotPasswordScreenVerificationCodeSentDialogText")), lcUi());
@@ -127,7 +121,6 @@ QCoro::Task<> ForgotPasswordScreenState::sendCode(QString email) {
         }
     } catch (const ApiError &error) {
         // The service explained itself: say so, and leave the focus where the user put it.
-        if (isGone(self)) co_return;
         showError(error.message == accountNotFoundMessage
                       ? "ForgotPasswordScreenAccountNotFoundDialogText"
                       : "ForgotPasswordScreenFailedToSendVerificationCodeDialogText");
@@ -135,7 +128,6 @@ QCoro::Task<> ForgotPasswordScreenState::sendCode(QString email) {
         co_return;
     } catch (const std::exception &error) {
         reportUnexpected(error);
-        if (isGone(self)) co_return;
         showError("ForgotPasswordScreenFailedToSendVerificationCodeDialogText");
     }
     setSendingCode(false);
@@ -172,25 +164,22 @@ void ForgotPasswordScreenState::confirmButtonClicked() {
 }
 
 QCoro::Task<> ForgotPasswordScreenState::changePassword(QString email, QString code, QString password) {
-    QPointer self(this);
+    bool signedIn = false;
     try {
-        const bool changed = co_await App().changePassword(email, code, password);
-        if (isGone(self)) co_return;
+        const bool changed = co_await whileShown(App().changePassword(email, code, password));
         if (!changed) {
             showError("ForgotPasswordScreenFailedToChangePasswordDialogText");
             setChangingPassword(false);
             co_return;
         }
-        const bool signedIn = co_await App().login(email, password);
-        if (isGone(self)) co_return;
-        if (signedIn) {
-            navigator().replaceAll(QStringLiteral("/main"));
-            co_return;
-        }
+        signedIn = co_await whileShown(App().login(email, password));
     } catch (const std::exception &error) {
         // Both calls fold their failures into false; anything else is a fault to report.
         reportUnexpected(error);
-        if (isGone(self)) co_return;
+    }
+    if (signedIn) {
+        navigator().replaceAll(QStringLiteral("/main"));
+        co_return;
     }
     // The password may have changed even so: the user signs in by hand, no dialog.
     setChangingPassword(false);

@@ -74,19 +74,17 @@ void ReferralCodeFormState::submit() {
 }
 
 QCoro::Task<> ReferralCodeFormState::sendAndClose(QString code) {
-    QPointer self(this);
     bool taken = false;
     // The service's error code when it refused with one.
     std::optional<QString> errorCode;
     try {
-        taken = co_await send(code);
+        taken = co_await whileShown(send(code));
     } catch (const ApiError &error) {
         errorCode = error.code.value_or(QString());
     } catch (const std::exception &error) {
         crashReporter().captureException(error);
         qCWarning(lcUi).noquote() << error.what();
     }
-    if (!self || !self->isShown()) co_return;
     setSubmitting(false);
     if (taken) {
         navigator().pop();
