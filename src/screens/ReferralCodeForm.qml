@@ -100,6 +100,7 @@ Rectangle {
                     Item { width: 1; height: 16 }
 
                     GradientButton {
+                        id: submitButton
                         objectName: form.namePrefix + "Button"
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 220
@@ -117,7 +118,7 @@ Rectangle {
                             width: 16
                             height: 16
                             color: Theme.textOnBrand
-                            visible: parent.spinning
+                            visible: submitButton.spinning
                         }
                     }
                 }
