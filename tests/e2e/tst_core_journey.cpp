@@ -271,6 +271,10 @@ private slots:
         QVERIFY(ui.click(QStringLiteral("accountReferralRow")));
         QCOMPARE(waitForRoute(QStringLiteral("/account/customize_referral_code")), QString());
         const QString customCode = "c" + QString::number(QDateTime::currentMSecsSinceEpoch());
+        // The field starts with the ordinary code: typed over, upper case is dropped.
+        QQuickItem *codeInput = ui.find(QStringLiteral("customizeReferralCodeCodeFieldInput"));
+        QCOMPARE(codeInput->property("text").toString(), App().account->referralCode.value_or(QString()));
+        QVERIFY(QMetaObject::invokeMethod(codeInput, "selectAll"));
         QVERIFY(ui.type(QStringLiteral("customizeReferralCodeCodeField"), "My_" + customCode));
         QCOMPARE(ui.text(QStringLiteral("customizeReferralCodeCodeFieldInput")), "y_" + customCode);
         screenshot(QStringLiteral("09_customize_code"));
