@@ -18,8 +18,19 @@ namespace {
 
 const char *const versionText = OSTREL_VERSION " build " QT_STRINGIFY(OSTREL_BUILD_NUMBER);
 
-// --help and --version print and exit before any window system is needed.
+bool asksForHelpOrVersion(int argc, char **argv) {
+    for (int i = 1; i < argc; ++i)
+        for (const char *option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+            if (qstrcmp(argv[i], option) == 0) return true;
+    return false;
+}
+
+// --help and --version print and exit before any window system is needed. The short-lived application
+// object is built only for them: destroying an application runs Qt's clean-up routines, which also drop the
+// accessibility factory that Qt Quick installs when it is loaded, and the window would then be missing
+// for screen readers.
 void parseCommandLine(int &argc, char **argv) {
+    if (!asksForHelpOrVersion(argc, argv)) return;
     const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(versionText));

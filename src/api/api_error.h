@@ -14,13 +14,13 @@ public:
     ApiError(std::optional<QString> message, std::optional<QString> code);
 
     // "ApiError(<code>): <message>", with "none" for an absent part.
-    const char *what() const noexcept override { return _what.c_str(); }
+    const char *what() const noexcept override { return m_what.c_str(); }
 
     const std::optional<QString> message; // the service's human-readable message
     const std::optional<QString> code;    // the service's error code
 
 private:
-    std::string _what;
+    std::string m_what;
 };
 
 } // namespace ostrel

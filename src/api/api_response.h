@@ -11,16 +11,16 @@ namespace ostrel {
 
 class ApiResponse {
 public:
-    explicit ApiResponse(Json object) : _content(std::move(object)) {}
-    explicit ApiResponse(QString rawText) : _content(std::move(rawText)) {}
+    explicit ApiResponse(Json object) : m_content(std::move(object)) {}
+    explicit ApiResponse(QString rawText) : m_content(std::move(rawText)) {}
 
-    bool isRawText() const { return std::holds_alternative<QString>(_content); }
+    bool isRawText() const { return std::holds_alternative<QString>(m_content); }
     // The decoded object. Throws JsonTypeError when the answer was raw text: every reader of members fails
     // on it.
     const Json &object() const;
 
 private:
-    std::variant<Json, QString> _content;
+    std::variant<Json, QString> m_content;
 };
 
 } // namespace ostrel

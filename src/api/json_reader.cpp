@@ -12,7 +12,7 @@ const Json nullJson;
 }
 
 double Number::toDouble() const {
-    return std::visit([](auto value) { return static_cast<double>(value); }, _value);
+    return std::visit([](auto value) { return static_cast<double>(value); }, m_value);
 }
 
 QString Number::toString() const {
@@ -20,7 +20,7 @@ QString Number::toString() const {
 }
 
 Json Number::toJson() const {
-    return std::visit([](auto value) { return Json(value); }, _value);
+    return std::visit([](auto value) { return Json(value); }, m_value);
 }
 
 const Json &memberOf(const Json &object, std::string_view name) {
@@ -54,18 +54,18 @@ Json toJsonValue(const std::optional<QDateTime> &date) {
 }
 
 JsonReader::JsonReader(const Json &object, std::string_view recordName)
-    : _object(object), _record(recordName) {
+    : m_object(object), m_record(recordName) {
     if (!object.is_object())
         throw JsonTypeError(std::string(recordName) + ": expected a JSON object, got " + object.type_name());
 }
 
 JsonTypeError JsonReader::wrongType(std::string_view name, const char *expected) const {
-    return JsonTypeError(std::string(_record) + ": member \"" + std::string(name) + "\" must be " + expected +
-                         ", got " + member(name).type_name());
+    return JsonTypeError(std::string(m_record) + ": member \"" + std::string(name) + "\" must be " +
+                         expected + ", got " + member(name).type_name());
 }
 
 JsonTypeError JsonReader::missing(std::string_view name) const {
-    return JsonTypeError(std::string(_record) + ": member \"" + std::string(name) + "\" is required");
+    return JsonTypeError(std::string(m_record) + ": member \"" + std::string(name) + "\" is required");
 }
 
 std::optional<QString> JsonReader::text(std::string_view name) const {

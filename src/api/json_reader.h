@@ -35,11 +35,11 @@ public:
 // so "10" and "10.0" are shown as they came.
 class Number {
 public:
-    Number(qint64 value = 0) : _value(value) {}
-    Number(int value) : _value(qint64(value)) {}
-    Number(double value) : _value(value) {}
+    Number(qint64 value = 0) : m_value(value) {}
+    Number(int value) : m_value(qint64(value)) {}
+    Number(double value) : m_value(value) {}
 
-    bool isInteger() const { return std::holds_alternative<qint64>(_value); }
+    bool isInteger() const { return std::holds_alternative<qint64>(m_value); }
     double toDouble() const;
     // "10" for an integer; "10.0", "10.5", "1e+20" for floating-point (the shortest exact JSON form).
     QString toString() const;
@@ -48,7 +48,7 @@ public:
     bool operator==(const Number &) const = default;
 
 private:
-    std::variant<qint64, double> _value;
+    std::variant<qint64, double> m_value;
 };
 
 // The member `name` of `object`, or JSON null when `object` is not an object or has no such member.
@@ -85,14 +85,14 @@ public:
     }
 
     // The raw member, JSON null when absent.
-    const Json &member(std::string_view member) const { return memberOf(_object, member); }
+    const Json &member(std::string_view member) const { return memberOf(m_object, member); }
 
 private:
     JsonTypeError wrongType(std::string_view member, const char *expected) const;
     JsonTypeError missing(std::string_view member) const;
 
-    const Json &_object;
-    std::string_view _record;
+    const Json &m_object;
+    std::string_view m_record;
 };
 
 // Reads a JSON array of records with Record::fromJson, in order: none when `value` is absent (null);

@@ -25,7 +25,10 @@ Window {
         id: dialogLayer
         active: false
         sourceComponent: DialogLayer {}
+        // The loaded item is the DialogLayer popup; the loader only knows it as an item.
+        // qmllint disable type
         onLoaded: if (Dialogs.open) item.open()
+        // qmllint enable type
     }
 
     Connections {

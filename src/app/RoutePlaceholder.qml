@@ -24,7 +24,7 @@ Rectangle {
         objectName: "placeholderRouteName"
         anchors.centerIn: parent
         text: screenState.routeName
-        font.pixelSize: 18
+        font.pixelSize: Theme.fontButton
         color: Theme.brandStart
     }
 }

@@ -76,8 +76,8 @@ QCoro::Task<bool> AppImpl::initialize(AppStores stores) {
     apiClientContext().version = packageInfo.version;
     apiClientContext().buildNumber = packageInfo.buildNumber;
 
-    _stores = std::move(stores);
-    appSettings = std::make_unique<AppSettings>(*_stores.preferences, *_stores.credentials);
+    m_stores = std::move(stores);
+    appSettings = std::make_unique<AppSettings>(*m_stores.preferences, *m_stores.credentials);
     co_await appSettings->migrate();
 
     if (const auto chosen = appSettings->getUILocale())
@@ -93,9 +93,9 @@ QCoro::Task<bool> AppImpl::initialize(AppStores stores) {
     restoreConnectionPreferences();
 
     pushService = std::make_unique<PushService>();
-    _pushTokens = pushService->tokenStream().listen(
+    m_pushTokens = pushService->tokenStream().listen(
         this, [this](const QString &token) { runDetached(registerPushToken(token), lcPush()); });
-    _pushMessages = pushService->pushStream().listen(
+    m_pushMessages = pushService->pushStream().listen(
         this, [this](const PushNotificationData &notification) { showPushNotification(notification); });
     co_await pushService->initialize();
 
@@ -314,20 +314,20 @@ QCoro::Task<> AppImpl::offerUpdate(AppUpdateData offer) {
 void AppImpl::startMonitoringAccount() {
     if (isMonitoringAccount || !account) return;
     isMonitoringAccount = true;
-    runDetached(monitorAccount(++_monitorGeneration), lcApp());
+    runDetached(monitorAccount(++m_monitorGeneration), lcApp());
 }
 
 void AppImpl::stopMonitoringAccount() {
     if (!isMonitoringAccount) return;
     isMonitoringAccount = false;
-    ++_monitorGeneration; // the running monitor sees the change at its next tick and ends
+    ++m_monitorGeneration; // the running monitor sees the change at its next tick and ends
 }
 
 QCoro::Task<> AppImpl::monitorAccount(quint64 generation) {
     QPointer self(this);
     while (true) {
         co_await clock().sleep(timings().accountRefreshPeriod);
-        if (!self || _monitorGeneration != generation) co_return;
+        if (!self || m_monitorGeneration != generation) co_return;
         runDetached(updateAccount(), lcApp());
     }
 }

@@ -169,10 +169,10 @@ private:
     // The access token of the signed-in account; throws when nobody is signed in.
     QString accessToken() const;
 
-    AppStores _stores;
-    quint64 _monitorGeneration = 0;
-    Subscription _pushTokens;
-    Subscription _pushMessages;
+    AppStores m_stores;
+    quint64 m_monitorGeneration = 0;
+    Subscription m_pushTokens;
+    Subscription m_pushMessages;
 };
 
 // The one facade of the program, created at first use.

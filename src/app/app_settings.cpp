@@ -56,7 +56,7 @@ template <typename Record> std::optional<Record> decodeRecord(const std::optiona
 } // namespace
 
 AppSettings::AppSettings(QSettings &preferences, CredentialStore &credentials, QObject *parent)
-    : QObject(parent), _preferences(preferences), _credentials(credentials) {}
+    : QObject(parent), m_preferences(preferences), m_credentials(credentials) {}
 
 std::unique_ptr<QSettings> AppSettings::openPreferences() {
     // An INI file on every system (not the registry or a property list), named as Linux names native
@@ -66,8 +66,8 @@ std::unique_ptr<QSettings> AppSettings::openPreferences() {
 }
 
 QVariant AppSettings::value(const SettingKey &key) const {
-    if (!_preferences.contains(key.name)) return key.defaultValue;
-    const auto converted = convertStored(_preferences.value(key.name), key.kind);
+    if (!m_preferences.contains(key.name)) return key.defaultValue;
+    const auto converted = convertStored(m_preferences.value(key.name), key.kind);
     if (converted) return *converted;
     qCWarning(lcApp).noquote() << "The stored value of" << key.name
                                << "has the wrong type; using its default";
@@ -84,9 +84,9 @@ void AppSettings::write(const SettingKey &key, const QVariant &value) {
     if (key.sensitive) throw std::logic_error(key.name.toStdString() + " belongs in the credential store");
     const QVariant before = this->value(key);
     if (value.isValid())
-        _preferences.setValue(key.name, value);
+        m_preferences.setValue(key.name, value);
     else
-        _preferences.remove(key.name);
+        m_preferences.remove(key.name);
     if (this->value(key) != before) emitChanged(key);
 }
 
@@ -104,9 +104,9 @@ QCoro::Task<> AppSettings::writeNow(const SettingKey &key, QVariant value) {
 }
 
 void AppSettings::persist() {
-    _preferences.sync();
-    if (_preferences.status() != QSettings::NoError)
-        qCWarning(lcApp).noquote() << "Could not write the preferences file" << _preferences.fileName();
+    m_preferences.sync();
+    if (m_preferences.status() != QSettings::NoError)
+        qCWarning(lcApp).noquote() << "Could not write the preferences file" << m_preferences.fileName();
 }
 
 // Migration
@@ -132,11 +132,11 @@ QCoro::Task<> AppSettings::clear() {
     QList<QVariant> before;
     for (const SettingKey *key : keys::all)
         before << value(*key);
-    _preferences.clear();
+    m_preferences.clear();
     for (qsizetype i = 0; i < keys::all.size(); ++i)
         if (value(*keys::all[i]) != before[i]) emitChanged(*keys::all[i]);
-    auto accessToken = _credentials.remove(accessTokenEntry);
-    auto refreshToken = _credentials.remove(refreshTokenEntry);
+    auto accessToken = m_credentials.remove(accessTokenEntry);
+    auto refreshToken = m_credentials.remove(refreshTokenEntry);
     co_await std::move(accessToken);
     co_await std::move(refreshToken);
     emit accessTokenChanged();
@@ -158,21 +158,21 @@ QCoro::Task<> AppSettings::moveTokensOutOfPreferences() {
     const SettingKey *tokenKeys[] = {&keys::AccessToken, &keys::RefreshToken};
     bool found = false;
     for (const SettingKey *key : tokenKeys) {
-        if (!_preferences.contains(key->name)) continue;
+        if (!m_preferences.contains(key->name)) continue;
         found = true;
-        if (const auto token = text(*key)) co_await _credentials.write(key->name, *token);
+        if (const auto token = text(*key)) co_await m_credentials.write(key->name, *token);
     }
     if (!found) co_return;
     for (const SettingKey *key : tokenKeys)
-        _preferences.remove(key->name);
+        m_preferences.remove(key->name);
     persist(); // the clear-text copies leave the file now
     qCInfo(lcApp) << "Moved the tokens of an earlier build to the credential store";
 }
 
 QCoro::Task<AuthData> AppSettings::getAuthData() {
     co_await moveTokensOutOfPreferences();
-    auto accessToken = _credentials.read(accessTokenEntry);
-    auto refreshToken = _credentials.read(refreshTokenEntry);
+    auto accessToken = m_credentials.read(accessTokenEntry);
+    auto refreshToken = m_credentials.read(refreshTokenEntry);
     AuthData authData;
     authData.accessToken = co_await std::move(accessToken);
     authData.refreshToken = co_await std::move(refreshToken);
@@ -181,7 +181,7 @@ QCoro::Task<AuthData> AppSettings::getAuthData() {
 
 QCoro::Task<> AppSettings::saveAuthData(std::optional<AuthData> authData) {
     const auto save = [this](const QString &entry, const std::optional<QString> &token) {
-        return token ? _credentials.write(entry, *token) : _credentials.remove(entry);
+        return token ? m_credentials.write(entry, *token) : m_credentials.remove(entry);
     };
     const AuthData tokens = authData.value_or(AuthData{});
     auto accessToken = save(accessTokenEntry, tokens.accessToken);

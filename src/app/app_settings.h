@@ -149,8 +149,8 @@ private:
     void persist();
     QCoro::Task<> moveTokensOutOfPreferences();
 
-    QSettings &_preferences;
-    CredentialStore &_credentials;
+    QSettings &m_preferences;
+    CredentialStore &m_credentials;
 };
 
 } // namespace ostrel

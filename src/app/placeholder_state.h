@@ -6,7 +6,7 @@
 
 namespace ostrel {
 
-class PlaceholderState : public BaseState {
+class PlaceholderState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool drawn READ isDrawn NOTIFY drawnChanged)

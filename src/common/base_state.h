@@ -11,6 +11,8 @@
 //     }
 //
 // Writing a screen state:
+// - Derive as `class FooScreenState : public ostrel::BaseState` (qualified: Qt 6.4's type registration
+//   otherwise loses the base, and qmllint then sees no `route` or `objectName` on the state).
 // - Start the first load from afterFirstFrame(), never from the constructor.
 // - Start coroutines with runDetached(task, lcUi()) and await through whileShown(): it resumes the
 //   coroutine only while this state is alive and its route is shown, and otherwise ends it quietly (the

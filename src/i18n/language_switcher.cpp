@@ -4,6 +4,8 @@
 #include "platform/logging.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QQmlEngine>
 #include <QTranslator>
 
@@ -46,6 +48,8 @@ void LanguageSwitcher::apply(const Catalogue &catalogue) {
     // The translator installed last is asked first: the language above English.
     m_installed << Catalogue::english().translator();
     if (&catalogue != &Catalogue::english()) m_installed << catalogue.translator();
+    m_toolkitTexts = toolkitTexts(catalogue);
+    if (m_toolkitTexts) m_installed << m_toolkitTexts.get();
     for (QTranslator *translator : std::as_const(m_installed))
         QCoreApplication::installTranslator(translator);
     qCInfo(lcUi) << "Text catalogue" << catalogue.localeCode() << "for locale"
@@ -53,6 +57,16 @@ void LanguageSwitcher::apply(const Catalogue &catalogue) {
 
     m_i18n.setCatalogue(catalogue);
     if (m_engine) m_engine->retranslate();
+}
+
+std::unique_ptr<QTranslator> LanguageSwitcher::toolkitTexts(const Catalogue &catalogue) const {
+    const QLocale locale(catalogue.localeCode());
+    if (locale.language() == QLocale::English) return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) return translator;
+    qCWarning(lcUi) << "No Qt translation for" << catalogue.localeCode() << "in" << folder;
+    return nullptr;
 }
 
 void LanguageSwitcher::uninstall() {

@@ -1,7 +1,8 @@
 #pragma once
 // Applies the language of the user interface: chooses the catalogue, installs its texts into the
-// application (English beneath, so a key the language lacks shows English), re-evaluates the QML texts
-// and tells listeners the new locale.
+// application (English beneath, so a key the language lacks shows English) together with Qt's own texts
+// of that language (the edit menu's Copy, Paste, ...), re-evaluates the QML texts and tells listeners the
+// new locale.
 //
 // Start-up: restoreChosenLocale(stored) when a choice is stored, then start() before any QML is loaded,
 // then setEngine(&engine). A change of language: changeLocale(locale).
@@ -11,6 +12,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 class QQmlEngine;
 class QTranslator;
@@ -51,12 +53,15 @@ signals:
 
 private:
     void apply(const Catalogue &catalogue);
+    // Qt's own translation of its texts for the catalogue's language, when the system has one.
+    std::unique_ptr<QTranslator> toolkitTexts(const Catalogue &catalogue) const;
     void uninstall();
 
     CatalogueSelection m_selection;
     GeneratedLocalizationsDelegate m_delegate{m_selection};
     I18n m_i18n;
     QList<QTranslator *> m_installed;
+    std::unique_ptr<QTranslator> m_toolkitTexts;
     QPointer<QQmlEngine> m_engine;
 };
 

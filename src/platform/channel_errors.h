@@ -11,27 +11,27 @@ namespace ostrel {
 class PlatformException : public std::exception {
 public:
     explicit PlatformException(QString code, QString message = {}, QVariant details = {});
-    const char *what() const noexcept override { return _what.constData(); }
+    const char *what() const noexcept override { return m_what.constData(); }
 
     QString code;
     QString message;
     QVariant details;
 
 private:
-    QByteArray _what;
+    QByteArray m_what;
 };
 
 // Nothing on the native side handles this channel or method (on desktop systems there is no native side).
 class NotImplementedException : public std::exception {
 public:
     NotImplementedException(QString channel, QString method);
-    const char *what() const noexcept override { return _what.constData(); }
+    const char *what() const noexcept override { return m_what.constData(); }
 
     QString channel;
     QString method;
 
 private:
-    QByteArray _what;
+    QByteArray m_what;
 };
 
 } // namespace ostrel

@@ -9,30 +9,30 @@ ChannelMap::ChannelMap() {
 }
 
 void ChannelMap::insert(const QString &key, const QVariant &value) {
-    for (auto &member : _members)
+    for (auto &member : m_members)
         if (member.first == key) {
             member.second = value;
             return;
         }
-    _members.append({key, value});
+    m_members.append({key, value});
 }
 
 QVariant ChannelMap::value(const QString &key) const {
-    for (const auto &[name, value] : _members)
+    for (const auto &[name, value] : m_members)
         if (name == key) return value;
     return {};
 }
 
 QStringList ChannelMap::keys() const {
     QStringList keys;
-    for (const auto &member : _members)
+    for (const auto &member : m_members)
         keys.append(member.first);
     return keys;
 }
 
 QVariantMap ChannelMap::toVariantMap() const {
     QVariantMap map;
-    for (const auto &[name, value] : _members)
+    for (const auto &[name, value] : m_members)
         map.insert(name, value);
     return map;
 }

@@ -25,13 +25,13 @@ public:
     QVariant value(const QString &key) const;
     // The keys in the order they were first put in.
     QStringList keys() const;
-    qsizetype size() const { return _members.size(); }
+    qsizetype size() const { return m_members.size(); }
     QVariantMap toVariantMap() const;
 
     bool operator==(const ChannelMap &) const = default;
 
 private:
-    QList<std::pair<QString, QVariant>> _members;
+    QList<std::pair<QString, QVariant>> m_members;
 };
 
 } // namespace ostrel

@@ -7,18 +7,18 @@ QCoro::Task<std::optional<QString>> MemoryCredentialStore::read(QString key) {
 }
 
 QCoro::Task<> MemoryCredentialStore::write(QString key, QString value) {
-    _entries.insert(key, value);
+    m_entries.insert(key, value);
     co_return;
 }
 
 QCoro::Task<> MemoryCredentialStore::remove(QString key) {
-    _entries.remove(key);
+    m_entries.remove(key);
     co_return;
 }
 
 std::optional<QString> MemoryCredentialStore::value(const QString &key) const {
-    const auto found = _entries.constFind(key);
-    if (found == _entries.constEnd()) return std::nullopt;
+    const auto found = m_entries.constFind(key);
+    if (found == m_entries.constEnd()) return std::nullopt;
     return *found;
 }
 

@@ -33,10 +33,10 @@ public:
 
     // The same as read, answered at once.
     std::optional<QString> value(const QString &key) const;
-    bool isEmpty() const { return _entries.isEmpty(); }
+    bool isEmpty() const { return m_entries.isEmpty(); }
 
 private:
-    QHash<QString, QString> _entries;
+    QHash<QString, QString> m_entries;
 };
 
 } // namespace ostrel

@@ -35,10 +35,10 @@ BroadcastStream<ChannelMessage> &channelStream(const QString &name) {
 
 } // namespace
 
-EventChannel::EventChannel(QString name) : _name(std::move(name)) {}
+EventChannel::EventChannel(QString name) : m_name(std::move(name)) {}
 
 Subscription EventChannel::listen(QObject *context, EventHandler onEvent, ErrorHandler onError) const {
-    return channelStream(_name).listen(
+    return channelStream(m_name).listen(
         context, [onEvent = std::move(onEvent), onError = std::move(onError)](const ChannelMessage &message) {
             if (const auto *event = std::get_if<QVariant>(&message))
                 onEvent(*event);

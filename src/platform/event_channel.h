@@ -21,14 +21,14 @@ public:
     using ErrorHandler = std::function<void(const PlatformException &error)>;
 
     explicit EventChannel(QString name);
-    const QString &name() const { return _name; }
+    const QString &name() const { return m_name; }
 
     // Delivers each later event on a later turn of the event loop until the subscription ends or `context`
     // is destroyed. Error events go to `onError`, or are dropped when it is empty.
     Subscription listen(QObject *context, EventHandler onEvent, ErrorHandler onError = {}) const;
 
 private:
-    QString _name;
+    QString m_name;
 };
 
 } // namespace ostrel

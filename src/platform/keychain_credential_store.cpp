@@ -28,10 +28,10 @@ CredentialStoreError jobFailure(const QKeychain::Job &job, const char *operation
 
 } // namespace
 
-SystemKeychain::SystemKeychain(QString service) : _service(std::move(service)) {}
+SystemKeychain::SystemKeychain(QString service) : m_service(std::move(service)) {}
 
 QCoro::Task<std::optional<QString>> SystemKeychain::read(QString key) {
-    auto *job = new QKeychain::ReadPasswordJob(_service);
+    auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setKey(key);
     co_await runJob(job, QStringLiteral("Reading"));
     if (job->error() == QKeychain::EntryNotFound) co_return std::nullopt;
@@ -40,7 +40,7 @@ QCoro::Task<std::optional<QString>> SystemKeychain::read(QString key) {
 }
 
 QCoro::Task<> SystemKeychain::write(QString key, QString value) {
-    auto *job = new QKeychain::WritePasswordJob(_service);
+    auto *job = new QKeychain::WritePasswordJob(m_service);
     job->setKey(key);
     job->setTextData(value);
     co_await runJob(job, QStringLiteral("Writing"));
@@ -48,7 +48,7 @@ QCoro::Task<> SystemKeychain::write(QString key, QString value) {
 }
 
 QCoro::Task<> SystemKeychain::remove(QString key) {
-    auto *job = new QKeychain::DeletePasswordJob(_service);
+    auto *job = new QKeychain::DeletePasswordJob(m_service);
     job->setKey(key);
     co_await runJob(job, QStringLiteral("Removing"));
     if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
@@ -59,47 +59,47 @@ KeychainCredentialStore::KeychainCredentialStore()
     : KeychainCredentialStore(std::make_unique<SystemKeychain>()) {}
 
 KeychainCredentialStore::KeychainCredentialStore(std::unique_ptr<CredentialStore> keychain)
-    : _keychain(std::move(keychain)) {}
+    : m_keychain(std::move(keychain)) {}
 
 QCoro::Task<std::optional<QString>> KeychainCredentialStore::read(QString key) {
-    if (!_keychainFailed) {
+    if (!m_keychainFailed) {
         try {
-            auto value = co_await _keychain->read(key);
+            auto value = co_await m_keychain->read(key);
             if (value)
-                co_await _memory.write(key, *value);
+                co_await m_memory.write(key, *value);
             else
-                co_await _memory.remove(key);
+                co_await m_memory.remove(key);
             co_return value;
         } catch (const std::exception &failure) {
             fallBackToMemory(failure);
         }
     }
-    co_return _memory.value(key);
+    co_return m_memory.value(key);
 }
 
 QCoro::Task<> KeychainCredentialStore::write(QString key, QString value) {
-    co_await _memory.write(key, value);
-    if (_keychainFailed) co_return;
+    co_await m_memory.write(key, value);
+    if (m_keychainFailed) co_return;
     try {
-        co_await _keychain->write(key, value);
+        co_await m_keychain->write(key, value);
     } catch (const std::exception &failure) {
         fallBackToMemory(failure);
     }
 }
 
 QCoro::Task<> KeychainCredentialStore::remove(QString key) {
-    co_await _memory.remove(key);
-    if (_keychainFailed) co_return;
+    co_await m_memory.remove(key);
+    if (m_keychainFailed) co_return;
     try {
-        co_await _keychain->remove(key);
+        co_await m_keychain->remove(key);
     } catch (const std::exception &failure) {
         fallBackToMemory(failure);
     }
 }
 
 void KeychainCredentialStore::fallBackToMemory(const std::exception &failure) {
-    if (_keychainFailed) return;
-    _keychainFailed = true;
+    if (m_keychainFailed) return;
+    m_keychainFailed = true;
     qCWarning(lcPlatform).noquote() << "The system keychain is not available; the sign-in is kept in memory"
                                     << "until the program ends:" << failure.what();
     crashReporter().captureException(failure);

@@ -29,7 +29,7 @@ public:
     QCoro::Task<> remove(QString key) override;
 
 private:
-    QString _service;
+    QString m_service;
 };
 
 // The credential store of the app: the system keychain while it works. When the keychain fails or hangs
@@ -47,14 +47,14 @@ public:
     QCoro::Task<> remove(QString key) override;
 
     // True once the keychain failed and the entries are kept in memory.
-    bool isUsingMemory() const { return _keychainFailed; }
+    bool isUsingMemory() const { return m_keychainFailed; }
 
 private:
     void fallBackToMemory(const std::exception &failure);
 
-    std::unique_ptr<CredentialStore> _keychain;
-    MemoryCredentialStore _memory; // what this run read from or wrote to the keychain
-    bool _keychainFailed = false;
+    std::unique_ptr<CredentialStore> m_keychain;
+    MemoryCredentialStore m_memory; // what this run read from or wrote to the keychain
+    bool m_keychainFailed = false;
 };
 
 } // namespace ostrel

@@ -39,17 +39,17 @@ QCoro::Task<QVariant> invokeOnNativeSide(QString channel, MethodCall call) {
 
 } // namespace
 
-MethodChannel::MethodChannel(QString name) : _name(std::move(name)) {}
+MethodChannel::MethodChannel(QString name) : m_name(std::move(name)) {}
 
 QCoro::Task<QVariant> MethodChannel::invokeMethod(QString method, QVariant arguments) const {
-    return invokeOnNativeSide(_name, MethodCall{std::move(method), std::move(arguments)});
+    return invokeOnNativeSide(m_name, MethodCall{std::move(method), std::move(arguments)});
 }
 
 void MethodChannel::setMethodCallHandler(Handler handler) const {
     if (handler)
-        clientHandlers().insert(_name, std::move(handler));
+        clientHandlers().insert(m_name, std::move(handler));
     else
-        clientHandlers().remove(_name);
+        clientHandlers().remove(m_name);
 }
 
 QVariant native::callClient(const QString &channel, const MethodCall &call) {

@@ -18,7 +18,7 @@ public:
     using Handler = std::function<QVariant(const MethodCall &call)>;
 
     explicit MethodChannel(QString name);
-    const QString &name() const { return _name; }
+    const QString &name() const { return m_name; }
 
     // Calls `method` on the native side; the reply arrives on a later turn of the event loop. Throws
     // PlatformException when the native side fails the call, NotImplementedException when nothing there
@@ -30,7 +30,7 @@ public:
     void setMethodCallHandler(Handler handler) const;
 
 private:
-    QString _name;
+    QString m_name;
 };
 
 } // namespace ostrel

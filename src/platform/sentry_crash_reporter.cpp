@@ -109,10 +109,10 @@ SentryCrashReporter::SentryCrashReporter(const QString &endpoint) {
             qCWarning(lcPlatform) << "Crash reporter endpoint is not a valid address";
         return;
     }
-    _publicKey = url.userName();
-    _secretKey = url.password();
-    if (_publicKey.isEmpty()) {
-        _storeUrl = url;
+    m_publicKey = url.userName();
+    m_secretKey = url.password();
+    if (m_publicKey.isEmpty()) {
+        m_storeUrl = url;
         return;
     }
     // A DSN names the project last in its path; the store address sits under the same prefix.
@@ -120,16 +120,16 @@ SentryCrashReporter::SentryCrashReporter(const QString &endpoint) {
     const qsizetype lastSlash = path.lastIndexOf(QLatin1Char('/'));
     const QString project = path.mid(lastSlash + 1);
     path.truncate(qMax<qsizetype>(lastSlash, 0));
-    _storeUrl =
+    m_storeUrl =
         url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
-    _storeUrl.setPath(path + QStringLiteral("/api/%1/store/").arg(project));
+    m_storeUrl.setPath(path + QStringLiteral("/api/%1/store/").arg(project));
 }
 
 void SentryCrashReporter::captureException(const std::exception &error) {
     const std::string type = typeName(error);
     const QString description = QString::fromUtf8(error.what()); // mends text that is not valid UTF-8
     qCWarning(lcPlatform).noquote() << "Reported exception:" << QString::fromStdString(type) << description;
-    Json event = eventFrame("error", _user);
+    Json event = eventFrame("error", m_user);
     Json values = Json::array();
     values.push_back({{"type", type}, {"value", description.toStdString()}});
     event["exception"]["values"] = values;
@@ -138,13 +138,13 @@ void SentryCrashReporter::captureException(const std::exception &error) {
 
 void SentryCrashReporter::captureMessage(const QString &message) {
     qCInfo(lcPlatform).noquote() << "Reported message:" << message;
-    Json event = eventFrame("info", _user);
+    Json event = eventFrame("info", m_user);
     event["message"] = {{"formatted", message.toStdString()}};
     send(serialized(event));
 }
 
 void SentryCrashReporter::setUser(const ReporterUser &user) {
-    _user = user;
+    m_user = user;
 }
 
 QByteArray SentryCrashReporter::authHeader() const {
@@ -152,18 +152,18 @@ QByteArray SentryCrashReporter::authHeader() const {
         QStringLiteral("Sentry sentry_version=7, sentry_client=%1/%2, sentry_timestamp=%3, sentry_key=%4")
             .arg(QLatin1String(clientName), QStringLiteral(OSTREL_VERSION))
             .arg(clock().now().toSecsSinceEpoch())
-            .arg(_publicKey);
-    if (!_secretKey.isEmpty()) header += QStringLiteral(", sentry_secret=%1").arg(_secretKey);
+            .arg(m_publicKey);
+    if (!m_secretKey.isEmpty()) header += QStringLiteral(", sentry_secret=%1").arg(m_secretKey);
     return header.toUtf8();
 }
 
 void SentryCrashReporter::send(const QByteArray &event) {
-    if (_storeUrl.isEmpty()) return;
-    QNetworkRequest request(_storeUrl);
+    if (m_storeUrl.isEmpty()) return;
+    QNetworkRequest request(m_storeUrl);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    if (!_publicKey.isEmpty()) request.setRawHeader("X-Sentry-Auth", authHeader());
+    if (!m_publicKey.isEmpty()) request.setRawHeader("X-Sentry-Auth", authHeader());
     request.setTransferTimeout(static_cast<int>(timings().crashReportTimeout.count()));
-    QNetworkReply *reply = _network.post(request, event);
+    QNetworkReply *reply = m_network.post(request, event);
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply] {
         if (reply->error() != QNetworkReply::NoError)
             qCWarning(lcPlatform).noquote() << "Crash report not delivered:" << reply->errorString();

@@ -39,17 +39,17 @@ public:
     void setUser(const ReporterUser &user) override;
 
     // Where events are posted; empty when events only reach the log.
-    QUrl storeUrl() const { return _storeUrl; }
+    QUrl storeUrl() const { return m_storeUrl; }
 
 private:
     void send(const QByteArray &event);
     QByteArray authHeader() const;
 
-    QUrl _storeUrl;
-    QString _publicKey;
-    QString _secretKey;
-    ReporterUser _user;
-    QNetworkAccessManager _network;
+    QUrl m_storeUrl;
+    QString m_publicKey;
+    QString m_secretKey;
+    ReporterUser m_user;
+    QNetworkAccessManager m_network;
 };
 
 } // namespace ostrel

@@ -18,7 +18,9 @@ Rectangle {
 
     // The system's back action (Escape or the Back key); refused while the count-down runs.
     Shortcut {
-        sequences: [StandardKey.Back, "Escape"]
+        // qmllint disable unqualified
+        sequences: [StandardKey.Back, "Escape"] // the StandardKey enum is not described to qmllint 6.4
+        // qmllint enable unqualified
         enabled: screenState.shown
         onActivated: screenState.back()
     }
@@ -26,7 +28,7 @@ Rectangle {
     ProgressSpinner {
         anchors.centerIn: parent
         visible: picture.status === Image.Loading
-        color: "white"
+        color: Theme.textOnBrand
     }
 
     Image {
@@ -45,7 +47,7 @@ Rectangle {
     }
 
     // A flat white button with a black caption, rounded and thinly framed.
-    Rectangle {
+    Pressable {
         id: closeButton
         objectName: "adCloseButton"
 
@@ -53,32 +55,34 @@ Rectangle {
 
         anchors.top: parent.top
         anchors.topMargin: safeMargin
+        // qmllint disable type
         anchors.right: Qt.application.layoutDirection === Qt.RightToLeft ? undefined : parent.right
         anchors.left: Qt.application.layoutDirection === Qt.RightToLeft ? parent.left : undefined
+        // qmllint enable type
         anchors.rightMargin: safeMargin
         anchors.leftMargin: safeMargin
         width: Math.max(92, closeText.implicitWidth + 32)
         height: 36
-        radius: 16
-        color: closeArea.pressed && screenState.closeEnabled ? Theme.closePressed : "white"
-        border.color: Theme.closeBorder
-        border.width: 1
+        focusRadius: Theme.radiusBadge
+        text: screenState.closeText
+        action: screenState.closeButtonTapped
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radiusBadge
+            color: closeButton.pressed && screenState.closeEnabled ? Theme.closePressed : Theme.surface
+            border.color: Theme.closeBorder
+            border.width: 1
+        }
 
         Text {
             id: closeText
             objectName: "adCloseText"
             anchors.centerIn: parent
             text: screenState.closeText
-            color: screenState.closeEnabled ? "black" : Theme.closeDisabled
-            font.pixelSize: 14
+            color: screenState.closeEnabled ? Theme.closeText : Theme.closeDisabled
+            font.pixelSize: Theme.fontCaption
             font.weight: Font.Medium
-        }
-
-        MouseArea {
-            id: closeArea
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: screenState.closeButtonTapped()
         }
     }
 }

@@ -34,7 +34,7 @@ Rectangle {
                 x: 20
                 y: 8
                 width: parent.width - 40
-                radius: 12
+                radius: Theme.radiusPanel
                 padding: 0
                 height: Math.max(24, rows.height)
 
@@ -51,7 +51,7 @@ Rectangle {
                             required property var modelData
                             required property int index
 
-                            width: rows.width
+                            width: parent ? parent.width : 0 // the column of rows
                             height: lines.height + 20
 
                             Rectangle {
@@ -75,13 +75,13 @@ Rectangle {
                                     text: row.modelData.text
                                     wrapMode: Text.Wrap
                                     color: Theme.ink
-                                    font.pixelSize: 15
+                                    font.pixelSize: Theme.fontBody
                                 }
                                 Text {
                                     objectName: "announcementDate" + row.index
                                     text: row.modelData.date
                                     color: Theme.inkMuted
-                                    font.pixelSize: 13
+                                    font.pixelSize: Theme.fontSmall
                                 }
                             }
                         }

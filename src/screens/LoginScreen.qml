@@ -53,7 +53,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 84
             height: 84
-            radius: 16
+            radius: Theme.radiusBadge
             logoSize: 65
             color: Qt.rgba(1, 1, 1, 0.6)
         }
@@ -69,7 +69,7 @@ Rectangle {
                 x: 24
                 y: 24
                 width: parent.width - 48
-                radius: 8
+                radius: Theme.radiusCard
                 padding: 16
 
                 Column {
@@ -78,7 +78,7 @@ Rectangle {
                     Text {
                         objectName: "loginTitle"
                         text: qsTrId("LoginScreenBodyTitle")
-                        font.pixelSize: 24
+                        font.pixelSize: Theme.fontTitle
                         font.weight: Font.Medium
                         color: Theme.titleAccent
                     }
@@ -132,8 +132,9 @@ Rectangle {
                         width: 220
                         height: 60
                         radius: 30
-                        fontSize: 18
-                        text: screenState.busy ? "" : qsTrId("LoginScreenSignInButtonNormalTitle")
+                        fontSize: Theme.fontButton
+                        text: screenState.busy ? qsTrId("LoginScreenSignInButtonSigningTitle") : qsTrId("LoginScreenSignInButtonNormalTitle")
+                        showsText: !screenState.busy
                         action: screenState.busy ? null : screenState.loginButtonClicked
 
                         Row {
@@ -145,7 +146,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 16
                                 height: 16
-                                color: "white"
+                                color: Theme.textOnBrand
                                 visible: screenState.busy
                             }
 
@@ -153,8 +154,8 @@ Rectangle {
                                 objectName: "loginSigningText"
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTrId("LoginScreenSignInButtonSigningTitle")
-                                color: "white"
-                                font.pixelSize: 18
+                                color: Theme.textOnBrand
+                                font.pixelSize: Theme.fontButton
                                 font.weight: Font.Medium
                             }
                         }

@@ -32,41 +32,56 @@ Rectangle {
             width: parent.width
             height: 80
 
-            Circle {
+            Pressable {
+                id: settingsButton
                 objectName: "settingsButton"
                 x: 18
                 anchors.verticalCenter: parent.verticalCenter
-                radius: 22
-                color: settingsArea.pressed ? Qt.rgba(1, 1, 1, 0.85) : Qt.rgba(1, 1, 1, 0.6)
+                width: 44
+                height: 44
+                focusRadius: 22
+                text: qsTrId("SettingsScreenAppBarTitle")
+                action: screenState.openSettings
 
-                GearIcon {
+                Circle {
                     anchors.centerIn: parent
-                }
+                    radius: 22
+                    color: settingsButton.pressed ? Theme.glassPressed : settingsButton.hovered ? Theme.glassHover : Qt.rgba(1, 1, 1, 0.6)
 
-                MouseArea {
-                    id: settingsArea
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: screenState.openSettings()
+                    Image {
+                        anchors.centerIn: parent
+                        width: 24
+                        height: 24
+                        source: "qrc:/assets/images/settings.png"
+                        sourceSize.width: 96
+                        sourceSize.height: 96
+                        smooth: true
+                    }
                 }
             }
 
             Pill {
                 objectName: "proBadge"
                 visible: screenState.topBadge === MainScreenState.ProBadge
+                anchors.right: parent.right
+                anchors.rightMargin: 18
+                anchors.verticalCenter: parent.verticalCenter
                 icon: "qrc:/assets/images/pro.png"
                 text: "PRO"
                 textColor: Theme.warning
-                onClicked: screenState.openAccount()
+                action: screenState.openAccount
             }
 
             Pill {
                 objectName: "upgradeButton"
                 visible: screenState.topBadge === MainScreenState.UpgradeButton
+                anchors.right: parent.right
+                anchors.rightMargin: 18
+                anchors.verticalCenter: parent.verticalCenter
                 icon: "qrc:/assets/images/free.png"
                 text: qsTrId("MainScreenSmallUpgradeButtonTitle")
                 textColor: Theme.accentStrong
-                onClicked: screenState.navigateToPurchaseScreen()
+                action: screenState.navigateToPurchaseScreen
             }
         }
 
@@ -77,7 +92,8 @@ Rectangle {
             width: screen.compact ? 96 : 120
             height: width
             source: "qrc:/assets/images/logo.png"
-            sourceSize: Qt.size(240, 240)
+            sourceSize.width: 240
+            sourceSize.height: 240
             smooth: true
         }
 
@@ -94,16 +110,18 @@ Rectangle {
             width: 260
             height: 64
             radius: 32
-            fontSize: 20
-            text: look === MainScreenState.Disconnect ? qsTrId("MainScreenConnectButtonTitleDisconnect")
-                : look === MainScreenState.Connect ? qsTrId("MainScreenConnectButtonTitleConnect") : ""
+            fontSize: Theme.fontDialogTitle
+            // While working the button shows a spinner; its name stays for screen readers.
+            text: look === MainScreenState.Connect ? qsTrId("MainScreenConnectButtonTitleConnect")
+                                                   : qsTrId("MainScreenConnectButtonTitleDisconnect")
+            showsText: !working
             action: look === MainScreenState.Busy ? null : screenState.connectButtonPressed
 
             ProgressSpinner {
                 objectName: "connectProgress"
                 anchors.centerIn: parent
                 visible: connectButton.working
-                color: "white"
+                color: Theme.textOnBrand
             }
         }
 
@@ -117,7 +135,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: Theme.error
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontBody
             font.weight: Font.Medium
             text: screenState.accountNotice === MainScreenState.ProExpired ? qsTrId("MainScreenAccountHasExpiredText")
                 : screenState.accountNotice === MainScreenState.TrialExpired ? qsTrId("MainScreenFreeTrialHasExpiredText") : ""
@@ -135,7 +153,7 @@ Rectangle {
                 width: 260
                 height: 46
                 radius: 23
-                fontSize: 16
+                fontSize: Theme.fontField
                 text: qsTrId("MainScreenPurchaseButtonTitle")
                 action: screenState.navigateToPurchaseScreen
             }
@@ -171,21 +189,13 @@ Rectangle {
 
         Item { width: 1; height: screenState.supportLinkShown ? screen.gap : 0 }
 
-        Text {
+        TextLink {
             objectName: "supportLink"
             visible: screenState.supportLinkShown
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("MainScreenCustomerSupportButtonTitle")
             color: Theme.linkSupport
-            font.pixelSize: 18
-            font.bold: true
-            font.underline: true
-
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: screenState.showSupportChat()
-            }
+            action: screenState.showSupportChat
         }
 
         Item { width: 1; height: screen.gap }
@@ -195,37 +205,50 @@ Rectangle {
             bottomPadding: screen.compact ? 16 : 28
             spacing: screen.compact ? 10 : 16
 
-            Text {
-                objectName: "footerText"
+            // The service's footer text; a link when it comes with an address.
+            Pressable {
+                id: footer
                 readonly property bool link: screenState.footerUrl !== ""
                 visible: screenState.footerText !== ""
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(implicitWidth, screen.width - 40)
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
+                width: footerText.width
+                height: footerText.height
+                focusRadius: Theme.radiusSmall
                 text: screenState.footerText
-                color: link ? Theme.linkStrong : Theme.textSecondary
-                font.pixelSize: 15
-                font.underline: link
+                action: link ? screenState.openFooterLink : null
+                Accessible.role: link ? Accessible.Link : Accessible.StaticText
 
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: parent.link
-                    cursorShape: parent.link ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    onClicked: screenState.openFooterLink()
+                Text {
+                    id: footerText
+                    objectName: "footerText"
+                    width: Math.min(implicitWidth, screen.width - 40)
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: screenState.footerText
+                    color: footer.link ? Theme.linkStrong : Theme.textSecondary
+                    font.pixelSize: Theme.fontBody
+                    font.underline: footer.link
                 }
             }
 
             // The region: the chosen node's flag and name, or an invitation to choose one; pressed anywhere it
             // opens the node list.
-            Rectangle {
+            Pressable {
+                id: regionButton
                 objectName: "regionButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 280
                 height: 42
-                radius: 21
-                color: "white"
-                border.color: Theme.cardBorder
+                focusRadius: 21
+                text: (screenState.hasNode ? screenState.nodeName + ", " : "") + qsTrId("MainScreenSelectNodeButtonTitle")
+                action: screenState.regionButtonPressed
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 21
+                    color: regionButton.pressed ? Theme.rowPressed : Theme.surface
+                    border.color: Theme.cardBorder
+                }
 
                 Image {
                     id: flag
@@ -257,7 +280,7 @@ Rectangle {
                     clip: true
                     text: screenState.hasNode ? screenState.nodeName : qsTrId("MainScreenSelectNodeButtonEmptyText")
                     color: screenState.hasNode ? Theme.ink : Theme.inkMuted
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontBody
                     maximumLineCount: 1
                     wrapMode: Text.NoWrap
 
@@ -270,17 +293,12 @@ Rectangle {
                         gradient: Gradient {
                             orientation: Gradient.Horizontal
                             GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0) }
-                            GradientStop { position: 1; color: "white" }
+                            GradientStop { position: 1; color: Theme.surface }
                         }
                     }
                 }
 
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: screenState.regionButtonPressed()
-                }
-
+                // The tag is drawn as a button but belongs to the region button: one stop for Tab.
                 GradientButton {
                     id: regionTag
                     objectName: "regionTag"
@@ -290,6 +308,8 @@ Rectangle {
                     width: regionTagRow.width + 24
                     height: 34
                     radius: 17
+                    activeFocusOnTab: false
+                    Accessible.ignored: true
                     action: screenState.regionButtonPressed
 
                     Row {
@@ -299,125 +319,21 @@ Rectangle {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTrId("MainScreenSelectNodeButtonTitle")
-                            color: "white"
-                            font.pixelSize: 14
+                            color: Theme.textOnBrand
+                            font.pixelSize: Theme.fontCaption
                             font.weight: Font.Medium
                         }
-                        // A forward arrow in white: two strokes.
-                        Item {
+                        Image {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 8
                             height: 12
-                            Rectangle { x: 0; y: 2.6; width: 8; height: 2; radius: 1; color: "white"; rotation: 45; antialiasing: true }
-                            Rectangle { x: 0; y: 7.4; width: 8; height: 2; radius: 1; color: "white"; rotation: -45; antialiasing: true }
+                            source: "qrc:/assets/images/forward_white.png"
+                            sourceSize.width: 48
+                            sourceSize.height: 72
                         }
                     }
                 }
             }
-        }
-    }
-
-    // A gear drawn from plain shapes: eight teeth around a ring.
-    component GearIcon: Item {
-        width: 24
-        height: 24
-
-        Repeater {
-            model: 4
-            Rectangle {
-                required property int index
-                anchors.centerIn: parent
-                width: 22
-                height: 5
-                radius: 1.5
-                color: Theme.accent
-                rotation: index * 45
-                antialiasing: true
-            }
-        }
-        Rectangle {
-            anchors.centerIn: parent
-            width: 17
-            height: 17
-            radius: 8.5
-            color: Theme.accent
-        }
-        Rectangle {
-            anchors.centerIn: parent
-            width: 7
-            height: 7
-            radius: 3.5
-            color: "white"
-        }
-    }
-
-    // A small rounded label with a picture, pressed like a button.
-    component Pill: Rectangle {
-        id: pill
-
-        property url icon
-        property string text
-        property color textColor
-        signal clicked
-
-        anchors.right: parent.right
-        anchors.rightMargin: 18
-        anchors.verticalCenter: parent.verticalCenter
-        width: pillRow.width + 24
-        height: 36
-        radius: 18
-        color: pillArea.pressed ? Theme.rowPressed : "white"
-        border.color: Qt.rgba(1, 1, 1, 0.9)
-
-        Row {
-            id: pillRow
-            anchors.centerIn: parent
-            spacing: 6
-            Image {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 22
-                height: 22
-                source: pill.icon
-                sourceSize: Qt.size(44, 44)
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: pill.text
-                color: pill.textColor
-                font.pixelSize: 14
-                font.bold: true
-            }
-        }
-
-        MouseArea {
-            id: pillArea
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: pill.clicked()
-        }
-    }
-
-    // One column of the statistics row: a caption over a value.
-    component StatColumn: Column {
-        property string label
-        property string value
-        property string valueName
-        spacing: 4
-
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: parent.label
-            color: Theme.inkMuted
-            font.pixelSize: 14
-        }
-        Text {
-            objectName: parent.valueName
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: parent.value
-            color: Theme.ink
-            font.pixelSize: 22
-            font.weight: Font.DemiBold
-            font.family: "DejaVu Sans Mono"
         }
     }
 }

@@ -36,7 +36,7 @@ Rectangle {
                 x: 20
                 y: 8
                 width: parent.width - 40
-                radius: 12
+                radius: Theme.radiusPanel
                 padding: 0
                 height: screenState.loading ? 88 : rows.height
 
@@ -54,7 +54,7 @@ Rectangle {
                     Repeater {
                         model: screenState.rows
 
-                        Item {
+                        Pressable {
                             id: row
                             required property int index
                             required property string name
@@ -62,14 +62,20 @@ Rectangle {
                             required property bool selected
 
                             objectName: "nodeRow" + index
-                            width: rows.width
+                            width: parent ? parent.width : 0 // the column of rows
                             height: 60
+                            focusRadius: 10
+                            text: name
+                            action: () => screenState.nodeTapped(index)
+                            Accessible.role: Accessible.ListItem
+                            Accessible.checkable: true
+                            Accessible.checked: selected
 
                             Rectangle {
                                 anchors.fill: parent
                                 anchors.margins: 1
                                 radius: 10
-                                color: rowArea.pressed ? Theme.rowPressed : rowArea.containsMouse ? Theme.rowHover : "transparent"
+                                color: row.pressed ? Theme.rowPressed : row.hovered ? Theme.rowHover : "transparent"
                             }
 
                             Image {
@@ -80,7 +86,8 @@ Rectangle {
                                 height: 32
                                 source: row.flag
                                 fillMode: Image.PreserveAspectFit
-                                sourceSize: Qt.size(64, 48)
+                                sourceSize.width: 64
+                                sourceSize.height: 48
 
                                 // A thin frame, so that white parts of a flag keep their edge on the card.
                                 Rectangle {
@@ -101,7 +108,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: row.name
                                 color: Theme.ink
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.fontField
                                 elide: Text.ElideRight
                             }
 
@@ -115,7 +122,8 @@ Rectangle {
                                 width: visible ? 24 : 0
                                 height: 24
                                 source: "qrc:/assets/images/selected_node.png"
-                                sourceSize: Qt.size(48, 48)
+                                sourceSize.width: 48
+                                sourceSize.height: 48
                             }
 
                             // The divider between rows.
@@ -125,14 +133,6 @@ Rectangle {
                                 width: parent.width - 36
                                 height: 1
                                 color: Theme.divider
-                            }
-
-                            MouseArea {
-                                id: rowArea
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: screenState.nodeTapped(row.index)
                             }
                         }
                     }

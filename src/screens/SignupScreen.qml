@@ -79,7 +79,8 @@ Rectangle {
                     width: 64
                     height: 64
                     source: "qrc:/assets/images/logo.png"
-                    sourceSize: Qt.size(128, 128)
+                    sourceSize.width: 128
+                    sourceSize.height: 128
                     fillMode: Image.PreserveAspectFit
                     smooth: true
                     mipmap: true
@@ -89,8 +90,8 @@ Rectangle {
                     objectName: "signupTitle"
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("SignupScreenAppBarTitle")
-                    color: "white"
-                    font.pixelSize: 26
+                    color: Theme.textOnBrand
+                    font.pixelSize: Theme.fontHeadline
                     font.weight: Font.DemiBold
                     style: Text.Raised
                     styleColor: Qt.rgba(0, 0, 0, 0.12)
@@ -107,7 +108,7 @@ Rectangle {
                 x: 24
                 y: 24
                 width: parent.width - 48
-                radius: 8
+                radius: Theme.radiusCard
                 padding: 16
 
                 Column {
@@ -145,6 +146,8 @@ Rectangle {
                             width: Math.max(76, sendTitle.implicitWidth + 24)
                             height: 34
                             radius: 17
+                            text: screenState.sendButtonTitle
+                            showsText: false
                             action: screenState.canSendCode ? screenState.sendCodeButtonClicked : null
 
                             Text {
@@ -152,8 +155,8 @@ Rectangle {
                                 objectName: "signupSendCodeTitle"
                                 anchors.centerIn: parent
                                 text: screenState.sendButtonTitle
-                                color: "white"
-                                font.pixelSize: 14
+                                color: Theme.textOnBrand
+                                font.pixelSize: Theme.fontCaption
                                 font.weight: Font.Medium
                             }
                         }
@@ -198,8 +201,9 @@ Rectangle {
             width: 220
             height: 60
             radius: 30
-            fontSize: 18
-            text: screenState.isSigningUp ? "" : qsTrId("SignupScreenSignupButtonNormalText")
+            fontSize: Theme.fontButton
+            text: screenState.isSigningUp ? qsTrId("SignupScreenSignupButtonSigningUpText") : qsTrId("SignupScreenSignupButtonNormalText")
+            showsText: !screenState.isSigningUp
             action: screenState.isSigningUp ? null : screenState.signupButtonClicked
 
             Row {
@@ -211,7 +215,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 16
                     height: 16
-                    color: "white"
+                    color: Theme.textOnBrand
                     visible: screenState.isSigningUp
                 }
 
@@ -219,8 +223,8 @@ Rectangle {
                     objectName: "signupSigningUpText"
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("SignupScreenSignupButtonSigningUpText")
-                    color: "white"
-                    font.pixelSize: 18
+                    color: Theme.textOnBrand
+                    font.pixelSize: Theme.fontButton
                     font.weight: Font.Medium
                 }
             }

@@ -45,7 +45,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: screenState.step === SplashScreenState.Loading ? qsTrId("SplashScreenStatusTextLoading") : qsTrId("SplashScreenStatusTextLogging")
-                font.pixelSize: 24
+                font.pixelSize: Theme.fontTitle
                 color: Theme.inkSplash
             }
 
@@ -70,7 +70,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: qsTrId("SplashScreenFailedToLoginToAccountText")
-                font.pixelSize: 24
+                font.pixelSize: Theme.fontTitle
                 color: Theme.inkSplash
             }
 
@@ -81,8 +81,8 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 220
                 height: 42
-                radius: 8
-                fontSize: 16
+                radius: Theme.radiusCard
+                fontSize: Theme.fontField
                 text: qsTrId("SplashScreenTryAgainButtonTitle")
                 action: page.failed ? screenState.tryAgain : null
             }
@@ -94,8 +94,8 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 220
                 height: 42
-                radius: 8
-                fontSize: 16
+                radius: Theme.radiusCard
+                fontSize: Theme.fontField
                 text: qsTrId("SplashScreenCreateNewAccountButtonTitle")
                 action: page.failed ? screenState.createNewAccount : null
             }

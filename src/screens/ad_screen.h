@@ -11,7 +11,7 @@
 
 namespace ostrel {
 
-class AdScreenState : public BaseState {
+class AdScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString imageUrl READ imageUrl CONSTANT)

@@ -10,7 +10,7 @@
 
 namespace ostrel {
 
-class AnnouncementScreenState : public BaseState {
+class AnnouncementScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     // One map per announcement: "text" and "date" (its day as "yyyy-MM-dd").

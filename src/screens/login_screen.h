@@ -9,7 +9,7 @@
 
 namespace ostrel {
 
-class LoginScreenState : public BaseState {
+class LoginScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)

@@ -68,6 +68,8 @@ MainScreenState::MainScreenState(QObject *parent)
     if (qGuiApp)
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
                 &MainScreenState::onApplicationStateChanged);
+    connect(App().appSettings.get(), &AppSettings::isShowVpnStatsChanged, this,
+            &MainScreenState::trafficShownChanged);
     readFooter();
 }
 
@@ -114,6 +116,7 @@ QCoro::Task<> MainScreenState::connectOrDisconnect() {
     // A PRO node is of no use to an expired PRO account: forget it for now (the stored choice stays).
     if (app.isExpiredProAccount() && app.selectedNode && app.selectedNode->type == VpnNodeType::PRO) {
         app.selectedNode.reset();
+        emit nodeChanged();
         co_await whileShown(selectNode());
     }
     if (!app.hasSelectedNode()) co_return;
@@ -172,7 +175,7 @@ QCoro::Task<> MainScreenState::selectNode() {
         co_return;
     }
     App().selectNode(result.value<VpnNode>());
-    rebuild();
+    emit nodeChanged();
 }
 
 bool MainScreenState::checkIfNeedToShowAd() {
@@ -190,8 +193,7 @@ void MainScreenState::checkIfNeedToStopConnect() {
 
 void MainScreenState::onVpnState(VpnState state) {
     if (!isShown()) return;
-    m_shownState = state;
-    rebuild();
+    setShownState(state);
 }
 
 void MainScreenState::onVpnStats(const VpnStats &stats) {
@@ -201,11 +203,11 @@ void MainScreenState::onVpnStats(const VpnStats &stats) {
         // A start date a little ahead of this computer's clock counts as just started.
         seconds =
             std::max<qint64>(0, (clock().now().toMSecsSinceEpoch() - *stats.connectionStartDate) / 1000);
-    m_shownState = App().vpnService->state();
+    setShownState(App().vpnService->state());
     m_durationText = formatDuration(seconds);
     m_uploadText = formatTraffic(stats.bytesOut);
     m_downloadText = formatTraffic(stats.bytesIn);
-    rebuild();
+    emit statsChanged();
 }
 
 void MainScreenState::connectButtonPressed() {
@@ -303,13 +305,15 @@ void MainScreenState::routeUncovered() {
 }
 
 void MainScreenState::setBusy(bool busy) {
+    if (m_busy == busy) return;
     m_busy = busy;
-    rebuild();
+    emit connectionChanged();
 }
 
-void MainScreenState::rebuild() {
-    readFooter();
-    emit rebuilt();
+void MainScreenState::setShownState(VpnState state) {
+    if (m_shownState == state) return;
+    m_shownState = state;
+    emit connectionChanged();
 }
 
 void MainScreenState::readFooter() {
@@ -327,7 +331,8 @@ void MainScreenState::readFooter() {
 void MainScreenState::onAccountUpdated(const AccountUpdatedEvent &) {
     if (!isShown()) return;
     checkIfNeedToStopConnect();
-    rebuild();
+    readFooter();
+    emit accountChanged();
 }
 
 void MainScreenState::onNewVersionAvailable(const NewVersionAvailableEvent &event) {

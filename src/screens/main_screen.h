@@ -4,7 +4,11 @@
 // It leads to the settings, purchase and account screens, shows the service's footer text, runs the
 // advertisement check and asks for push permission.
 //
-// The state reads everything it shows from the facade at each rebuild; MainScreen.qml binds to it.
+// The state reads what it shows from the facade and signals per group of properties, so that the
+// once-a-second statistics tick redraws only the time and traffic: connectionChanged (the button, the
+// busy flag, whether statistics show), statsChanged (time and traffic texts), accountChanged (badge,
+// notice, purchase button, footer; the footer is read here and not on every tick), nodeChanged (the
+// region button) and trafficShownChanged (the statistics setting). MainScreen.qml binds to it.
 
 #include "common/base_state.h"
 #include "service/vpn_state.h"
@@ -19,26 +23,26 @@ namespace ostrel {
 struct AccountUpdatedEvent;
 struct NewVersionAvailableEvent;
 
-class MainScreenState : public BaseState {
+class MainScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ConnectButtonLook connectButtonLook READ connectButtonLook NOTIFY rebuilt)
-    Q_PROPERTY(bool busy READ isBusy NOTIFY rebuilt)
-    Q_PROPERTY(bool statsShown READ isStatsShown NOTIFY rebuilt)
-    Q_PROPERTY(bool trafficShown READ isTrafficShown NOTIFY rebuilt)
+    Q_PROPERTY(ConnectButtonLook connectButtonLook READ connectButtonLook NOTIFY connectionChanged)
+    Q_PROPERTY(bool busy READ isBusy NOTIFY connectionChanged)
+    Q_PROPERTY(bool statsShown READ isStatsShown NOTIFY connectionChanged)
+    Q_PROPERTY(bool trafficShown READ isTrafficShown NOTIFY trafficShownChanged)
     Q_PROPERTY(bool supportLinkShown READ isSupportLinkShown CONSTANT)
     Q_PROPERTY(bool desktop READ isDesktopLayout CONSTANT)
-    Q_PROPERTY(QString durationText READ durationText NOTIFY rebuilt)
-    Q_PROPERTY(QString downloadText READ downloadText NOTIFY rebuilt)
-    Q_PROPERTY(QString uploadText READ uploadText NOTIFY rebuilt)
-    Q_PROPERTY(TopBadge topBadge READ topBadge NOTIFY rebuilt)
-    Q_PROPERTY(AccountNotice accountNotice READ accountNotice NOTIFY rebuilt)
-    Q_PROPERTY(bool purchaseButtonShown READ isPurchaseButtonShown NOTIFY rebuilt)
-    Q_PROPERTY(QString footerText READ footerText NOTIFY rebuilt)
-    Q_PROPERTY(QString footerUrl READ footerUrl NOTIFY rebuilt)
-    Q_PROPERTY(bool hasNode READ hasNode NOTIFY rebuilt)
-    Q_PROPERTY(QString nodeName READ nodeName NOTIFY rebuilt)
-    Q_PROPERTY(QUrl nodeFlag READ nodeFlag NOTIFY rebuilt)
+    Q_PROPERTY(QString durationText READ durationText NOTIFY statsChanged)
+    Q_PROPERTY(QString downloadText READ downloadText NOTIFY statsChanged)
+    Q_PROPERTY(QString uploadText READ uploadText NOTIFY statsChanged)
+    Q_PROPERTY(TopBadge topBadge READ topBadge NOTIFY accountChanged)
+    Q_PROPERTY(AccountNotice accountNotice READ accountNotice NOTIFY accountChanged)
+    Q_PROPERTY(bool purchaseButtonShown READ isPurchaseButtonShown NOTIFY accountChanged)
+    Q_PROPERTY(QString footerText READ footerText NOTIFY accountChanged)
+    Q_PROPERTY(QString footerUrl READ footerUrl NOTIFY accountChanged)
+    Q_PROPERTY(bool hasNode READ hasNode NOTIFY nodeChanged)
+    Q_PROPERTY(QString nodeName READ nodeName NOTIFY nodeChanged)
+    Q_PROPERTY(QUrl nodeFlag READ nodeFlag NOTIFY nodeChanged)
 
 public:
     // What the connect button shows.
@@ -104,8 +108,11 @@ public:
     QUrl nodeFlag() const;
 
 signals:
-    // The screen's view state changed: QML re-reads every property.
-    void rebuilt();
+    void connectionChanged();
+    void statsChanged();
+    void accountChanged();
+    void nodeChanged();
+    void trafficShownChanged();
 
 protected:
     void afterFirstFrame() override;
@@ -115,7 +122,7 @@ private:
     QCoro::Task<> connectOrDisconnect();
     QCoro::Task<> startConnection();
     void setBusy(bool busy);
-    void rebuild();
+    void setShownState(VpnState state);
     void readFooter();
     void onAccountUpdated(const AccountUpdatedEvent &event);
     void onNewVersionAvailable(const NewVersionAvailableEvent &event);

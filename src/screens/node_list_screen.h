@@ -23,7 +23,7 @@ struct NodeListArguments {
     std::optional<QString> selectedNodeIdName;
 };
 
-class NodeListScreenState : public BaseState {
+class NodeListScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool loading READ isLoading NOTIFY rebuilt)

@@ -12,7 +12,7 @@ namespace ostrel {
 class ApiError;
 class SendCodeCountdown;
 
-class SignupScreenState : public BaseState {
+class SignupScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)

@@ -10,7 +10,7 @@
 
 namespace ostrel {
 
-class SplashScreenState : public BaseState {
+class SplashScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(SplashScreenStep step READ step NOTIFY stepChanged)

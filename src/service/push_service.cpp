@@ -67,8 +67,8 @@ void PushService::receiveToken(const QVariant &arguments) {
         qCWarning(lcPush) << "Ignored a device token that is not text";
         return;
     }
-    _pushToken = arguments.toString();
-    _tokenStream.add(*_pushToken);
+    m_pushToken = arguments.toString();
+    m_tokenStream.add(*m_pushToken);
 }
 
 void PushService::receivePush(const QVariant &arguments) {
@@ -80,7 +80,7 @@ void PushService::receivePush(const QVariant &arguments) {
         qCDebug(lcPush) << "Ignored a push notification without body or address";
         return;
     }
-    _pushStream.add(PushNotificationData{*body, *url});
+    m_pushStream.add(PushNotificationData{*body, *url});
 }
 
 } // namespace ostrel

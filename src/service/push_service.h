@@ -33,18 +33,18 @@ public:
     static QCoro::Task<> unregisterFromNotifications();
 
     // The last device token received, if any.
-    std::optional<QString> pushToken() const { return _pushToken; }
-    BroadcastStream<QString> &tokenStream() { return _tokenStream; }
-    BroadcastStream<PushNotificationData> &pushStream() { return _pushStream; }
+    std::optional<QString> pushToken() const { return m_pushToken; }
+    BroadcastStream<QString> &tokenStream() { return m_tokenStream; }
+    BroadcastStream<PushNotificationData> &pushStream() { return m_pushStream; }
 
 private:
     QVariant handleNativeCall(const MethodCall &call);
     void receiveToken(const QVariant &arguments);
     void receivePush(const QVariant &arguments);
 
-    std::optional<QString> _pushToken;
-    BroadcastStream<QString> _tokenStream;
-    BroadcastStream<PushNotificationData> _pushStream;
+    std::optional<QString> m_pushToken;
+    BroadcastStream<QString> m_tokenStream;
+    BroadcastStream<PushNotificationData> m_pushStream;
 };
 
 } // namespace ostrel

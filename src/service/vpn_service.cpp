@@ -122,9 +122,9 @@ void reportSwallowed(const char *operation, const std::exception &error) {
 } // namespace
 
 VpnService::VpnService() {
-    _stateStream.replayToFirstListener([this] { return _state; });
-    _statsStream.replayToFirstListener([this] { return _stats; });
-    _appListStream.replayToFirstListener([this] { return _appList; });
+    m_stateStream.replayToFirstListener([this] { return m_state; });
+    m_statsStream.replayToFirstListener([this] { return m_stats; });
+    m_appListStream.replayToFirstListener([this] { return m_appList; });
     if (!isPhone()) return;
     listenTo(QStringLiteral("vpn_state"), &VpnService::onStateEvent, &VpnService::onStateError);
     listenTo(QStringLiteral("vpn_stats"), &VpnService::onStatsEvent, nullptr);
@@ -145,7 +145,7 @@ QCoro::Task<> VpnService::initialize() {
     if (isDesktop())
         runDetached(runDesktopMonitor(self), lcVpn());
     else
-        applyStatsRule(_state);
+        applyStatsRule(m_state);
 }
 
 QCoro::Task<> VpnService::startConnection(ConnectionRequest request) {
@@ -242,30 +242,30 @@ QCoro::Task<> VpnService::showFailedToReinstallDNSCryptDialog() {
 }
 
 void VpnService::publishState(VpnState state) {
-    _state = state;
-    _stateStream.add(state);
+    m_state = state;
+    m_stateStream.add(state);
 }
 
 void VpnService::publishStats(const VpnStats &stats) {
-    _stats = stats;
-    _statsStream.add(stats);
+    m_stats = stats;
+    m_statsStream.add(stats);
 }
 
 void VpnService::listenTo(const QString &channel, EventHandler onEvent, ErrorHandler onError) {
     EventChannel::ErrorHandler errors;
     if (onError) errors = [this, onError](const PlatformException &error) { (this->*onError)(error); };
-    _channelSubscriptions.push_back(EventChannel(channel).listen(
+    m_channelSubscriptions.push_back(EventChannel(channel).listen(
         this, [this, onEvent](const QVariant &event) { (this->*onEvent)(event); }, errors));
 }
 
 void VpnService::onStateEvent(const QVariant &event) {
     publishState(vpnStateFromChannelName(event.toString()));
-    applyStatsRule(_state);
+    applyStatsRule(m_state);
 }
 
 // The stored state stays: only the listeners hear of the failure.
 void VpnService::onStateError(const PlatformException &) {
-    _stateStream.add(VpnState::Disconnected);
+    m_stateStream.add(VpnState::Disconnected);
 }
 
 void VpnService::onStatsEvent(const QVariant &event) {
@@ -284,8 +284,8 @@ void VpnService::onAppListEvent(const QVariant &event) {
     // By character codes, not by the locale: upper case comes before lower case.
     std::stable_sort(apps.begin(), apps.end(),
                      [](const AppInfo &a, const AppInfo &b) { return a.name < b.name; });
-    _appList = apps;
-    _appListStream.add(apps);
+    m_appList = apps;
+    m_appListStream.add(apps);
 }
 
 void VpnService::onAppListError(const PlatformException &error) {
@@ -293,11 +293,11 @@ void VpnService::onAppListError(const PlatformException &error) {
 }
 
 void VpnService::applyStatsRule(VpnState state) {
-    if (state == VpnState::Connected && !_phoneStatsPoll) {
-        _phoneStatsPoll = ++_pollsStarted;
-        runDetached(runPhoneStatsPoll(QPointer(this), *_phoneStatsPoll), lcVpn());
+    if (state == VpnState::Connected && !m_phoneStatsPoll) {
+        m_phoneStatsPoll = ++m_pollsStarted;
+        runDetached(runPhoneStatsPoll(QPointer(this), *m_phoneStatsPoll), lcVpn());
     } else if (state == VpnState::Disconnected) {
-        _phoneStatsPoll.reset();
+        m_phoneStatsPoll.reset();
     }
 }
 
@@ -318,9 +318,9 @@ QCoro::Task<> VpnService::pollDesktopService(QPointer<VpnService> self) {
 }
 
 QCoro::Task<> VpnService::runPhoneStatsPoll(QPointer<VpnService> self, quint64 poll) {
-    while (self && self->_phoneStatsPoll == poll) {
+    while (self && self->m_phoneStatsPoll == poll) {
         co_await clock().sleep(timings().phoneStatsPeriod);
-        if (!self || self->_phoneStatsPoll != poll) co_return;
+        if (!self || self->m_phoneStatsPoll != poll) co_return;
         runDetached(pollPhoneStats(self), lcVpn());
     }
 }

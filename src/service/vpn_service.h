@@ -56,12 +56,12 @@ public:
     // the statistics poll when the tunnel is already up. Channel errors reach the caller.
     QCoro::Task<> initialize();
 
-    VpnState state() const { return _state; }
-    const VpnStats &stats() const { return _stats; }
-    const QList<AppInfo> &appList() const { return _appList; }
-    BroadcastStream<VpnState> &stateStream() { return _stateStream; }
-    BroadcastStream<VpnStats> &statsStream() { return _statsStream; }
-    BroadcastStream<QList<AppInfo>> &appListStream() { return _appListStream; }
+    VpnState state() const { return m_state; }
+    const VpnStats &stats() const { return m_stats; }
+    const QList<AppInfo> &appList() const { return m_appList; }
+    BroadcastStream<VpnState> &stateStream() { return m_stateStream; }
+    BroadcastStream<VpnStats> &statsStream() { return m_statsStream; }
+    BroadcastStream<QList<AppInfo>> &appListStream() { return m_appListStream; }
 
     // Starts the tunnel; the outcome shows on the state stream. On desktop systems it makes sure the
     // background service runs (offering to install it, and its DNSCrypt component), then always sends the
@@ -106,15 +106,15 @@ private:
     static QCoro::Task<> runPhoneStatsPoll(QPointer<VpnService> self, quint64 poll);
     static QCoro::Task<> pollPhoneStats(QPointer<VpnService> self);
 
-    VpnState _state = VpnState::Disconnected;
-    VpnStats _stats;
-    QList<AppInfo> _appList;
-    std::optional<quint64> _phoneStatsPoll; // the running poll, if any
-    quint64 _pollsStarted = 0;
-    BroadcastStream<VpnState> _stateStream;
-    BroadcastStream<VpnStats> _statsStream;
-    BroadcastStream<QList<AppInfo>> _appListStream;
-    std::vector<Subscription> _channelSubscriptions;
+    VpnState m_state = VpnState::Disconnected;
+    VpnStats m_stats;
+    QList<AppInfo> m_appList;
+    std::optional<quint64> m_phoneStatsPoll; // the running poll, if any
+    quint64 m_pollsStarted = 0;
+    BroadcastStream<VpnState> m_stateStream;
+    BroadcastStream<VpnStats> m_statsStream;
+    BroadcastStream<QList<AppInfo>> m_appListStream;
+    std::vector<Subscription> m_channelSubscriptions;
 };
 
 } // namespace ostrel

@@ -33,6 +33,8 @@ Item {
         height: 80
 
         // A soft shadow under the white title, made of faint offset copies (no blur effect available).
+// qmllint disable unqualified
+// (the delegates below read ids of this file; Qt 6.4 has no "pragma ComponentBehavior: Bound")
         Repeater {
             model: [{ dx: 0, dy: 2, a: 0.10 }, { dx: 0, dy: 1, a: 0.22 }, { dx: 1, dy: 1, a: 0.08 }, { dx: -1, dy: 1, a: 0.08 }]
             Text {
@@ -49,14 +51,15 @@ Item {
                 color: Qt.rgba(0, 0, 0, modelData.a)
             }
         }
+// qmllint enable unqualified
 
         Text {
             id: titleText
             objectName: "appBarTitle"
             anchors.fill: parent
             text: bar.title
-            color: "white"
-            font.pixelSize: 22
+            color: Theme.textOnBrand
+            font.pixelSize: Theme.fontAppBar
             font.weight: Font.Medium
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -5,7 +5,7 @@ import QtQuick
 Item {
     id: box
 
-    property real radius: 8
+    property real radius: Theme.radiusCard
     // The space between the card's edges and its content.
     property real padding: 16
     default property alias content: holder.data
@@ -18,6 +18,8 @@ Item {
     width: parent ? parent.width : implicitWidth
     implicitHeight: holder.childrenRect.height + 2 * padding
 
+// qmllint disable unqualified
+// (the delegates below read ids of this file; Qt 6.4 has no "pragma ComponentBehavior: Bound")
     Repeater {
         model: [Qt.point(4, 4), Qt.point(-4, -4), Qt.point(4, -4), Qt.point(-4, 4)]
 
@@ -47,11 +49,12 @@ Item {
             }
         }
     }
+// qmllint enable unqualified
 
     Rectangle {
         anchors.fill: parent
         radius: box.radius
-        color: "white"
+        color: Theme.surface
     }
 
     Item {

@@ -4,9 +4,11 @@ import QtQuick
 // boxes that use it this matches the bottom-left to top-right diagonal, without a shape renderer).
 // `start` is where the visible part of the box begins, for boxes that reach beyond their clip.
 Gradient {
+    id: gradient
+
     property real start: 0
 
     orientation: Gradient.Horizontal
-    GradientStop { position: start; color: Theme.brandStart }
+    GradientStop { position: gradient.start; color: Theme.brandStart }
     GradientStop { position: 1; color: Theme.brandEnd }
 }

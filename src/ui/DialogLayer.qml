@@ -34,7 +34,7 @@ T.Popup {
     }
 
     T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0.08, 0.1, 0.2, 0.36)
+        color: Theme.scrim
         Behavior on opacity { NumberAnimation { duration: 150 } }
     }
 
@@ -47,8 +47,8 @@ T.Popup {
     }
 
     background: Rectangle {
-        radius: 8
-        color: "white"
+        radius: Theme.radiusCard
+        color: Theme.surface
         // A soft shadow under the card, as layered translucent boxes (no shader effects).
         Repeater {
             model: 4
@@ -64,7 +64,10 @@ T.Popup {
         }
     }
 
+    // The ids below belong to the button delegates, made when the dialog opens.
+    // qmllint disable deferred-property-id
     contentItem: Column {
+        // qmllint enable deferred-property-id
         spacing: 16
 
         Text {
@@ -72,7 +75,7 @@ T.Popup {
             visible: text !== ""
             width: parent.width
             text: Dialogs.title
-            font.pixelSize: 20
+            font.pixelSize: Theme.fontDialogTitle
             font.weight: Font.Medium
             color: Theme.textPrimary
             wrapMode: Text.Wrap
@@ -82,7 +85,7 @@ T.Popup {
             objectName: "dialogText"
             width: parent.width
             text: Dialogs.text
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontField
             color: Theme.textSecondary
             wrapMode: Text.Wrap
             lineHeight: 1.2
@@ -95,7 +98,7 @@ T.Popup {
 
             // Right to left: the last button is the rightmost, as in the button order given.
             Repeater {
-                model: Dialogs.buttons.slice().reverse()
+                model: Array.from(Dialogs.buttons).reverse()
 
                 T.AbstractButton {
                     id: dialogButton
@@ -106,18 +109,21 @@ T.Popup {
                     objectName: "dialogButton" + buttonIndex
                     text: modelData
                     padding: 12
-                    implicitWidth: Math.max(64, label.implicitWidth + 2 * padding)
+                    implicitWidth: Math.max(64, implicitContentWidth + 2 * padding)
                     implicitHeight: 44
                     onClicked: Dialogs.finish(buttonIndex)
+                    Keys.onReturnPressed: Dialogs.finish(buttonIndex)
+                    Keys.onEnterPressed: Dialogs.finish(buttonIndex)
 
                     background: Rectangle {
-                        radius: 4
-                        color: dialogButton.pressed ? Qt.rgba(0.13, 0.59, 0.95, 0.16) : dialogButton.hovered ? Qt.rgba(0.13, 0.59, 0.95, 0.08) : "transparent"
+                        radius: Theme.radiusSmall
+                        border.width: dialogButton.visualFocus ? 2 : 0
+                        border.color: Theme.focusRing
+                        color: dialogButton.pressed ? Theme.actionPressed : dialogButton.hovered ? Theme.actionHover : "transparent"
                     }
                     contentItem: Text {
-                        id: label
                         text: dialogButton.text
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.fontBody
                         font.weight: Font.Medium
                         color: Theme.accent
                         horizontalAlignment: Text.AlignHCenter

@@ -39,7 +39,8 @@ FocusScope {
         width: 22
         height: 22
         source: field.icon
-        sourceSize: Qt.size(44, 44)
+        sourceSize.width: 44
+        sourceSize.height: 44
         fillMode: Image.PreserveAspectFit
         smooth: true
         opacity: input.activeFocus ? 1 : 0.8
@@ -55,11 +56,15 @@ FocusScope {
         anchors.verticalCenter: parent.verticalCenter
         height: parent.height
         focus: true
+        // Screen readers name the field by its hint, which disappears from view once something is typed.
+        // The toolkit withholds the name of a password field from screen readers: the description says it.
+        Accessible.name: field.hint
+        Accessible.description: field.hint
         verticalAlignment: TextInput.AlignVCenter
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontField
         color: Theme.textPrimary
         selectionColor: Theme.brandStart
-        selectedTextColor: "white"
+        selectedTextColor: Theme.textOnBrand
         placeholderText: field.hint
         placeholderTextColor: Theme.textHint
         echoMode: field.secret ? TextInput.Password : TextInput.Normal
@@ -157,31 +162,34 @@ FocusScope {
         }
 
         padding: 4
-        implicitWidth: Math.max(160, entries.implicitWidth + 2 * padding)
-        implicitHeight: entries.implicitHeight + 2 * padding
+        implicitWidth: Math.max(160, implicitContentWidth + 2 * padding)
+        implicitHeight: implicitContentHeight + 2 * padding
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
 
         background: Rectangle {
-            radius: 6
-            color: "white"
+            radius: Theme.radiusField
+            color: Theme.surface
             border.color: Theme.menuBorder
             Rectangle {
                 z: -1
                 anchors.fill: parent
                 anchors.margins: -2
                 anchors.topMargin: 0
-                radius: 8
+                radius: Theme.radiusCard
                 color: Qt.rgba(0, 0, 0, 0.06)
             }
         }
 
+        // The ids below belong to the delegates, made when the menu opens.
+        // qmllint disable deferred-property-id
         contentItem: Column {
-            id: entries
-
+            // qmllint enable deferred-property-id
+            // qmllint disable unqualified
+            // (the delegates below read ids of this file; Qt 6.4 has no "pragma ComponentBehavior: Bound")
             Repeater {
                 model: menu.actions
 
-                Rectangle {
+                Pressable {
                     id: entry
                     required property string modelData
                     readonly property bool available: menu.enabledFor(modelData)
@@ -189,8 +197,16 @@ FocusScope {
                     objectName: field.objectName + "Menu:" + modelData
                     width: Math.max(152, entryText.implicitWidth + 32)
                     height: 34
-                    radius: 4
-                    color: entryArea.containsMouse && available ? Theme.menuHover : "transparent"
+                    focusRadius: Theme.radiusSmall
+                    text: entryText.text
+                    action: available ? () => menu.run(entry.modelData) : null
+                    Accessible.role: Accessible.MenuItem
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: Theme.radiusSmall
+                        color: entry.hovered && entry.available ? Theme.menuHover : "transparent"
+                    }
 
                     Text {
                         id: entryText
@@ -198,19 +214,12 @@ FocusScope {
                         anchors.leftMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         text: menu.titleOf(entry.modelData)
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontCaption
                         color: entry.available ? Theme.textPrimary : Theme.textDisabled
-                    }
-
-                    MouseArea {
-                        id: entryArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        enabled: entry.available
-                        onClicked: menu.run(entry.modelData)
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

@@ -1,37 +1,31 @@
 import QtQuick
 
-// The button of every screen: the brand gradient with a ripple on press.
-// `action` is the function a press calls; without one the button is drawn half-transparent and ignores
-// presses: that is how a screen shows a disabled button, e.g.
+// The button of every screen: the brand gradient with a ripple on press, on the Pressable base (keyboard,
+// focus ring, screen readers). `action` is the function a press calls; without one the button is drawn
+// half-transparent and ignores presses: that is how a screen shows a disabled button, e.g.
 //     GradientButton { text: qsTrId("LoginScreenSignInButtonNormalTitle"); action: screenState.busy ? null : screenState.signIn }
-Item {
+Pressable {
     id: button
 
-    property var action: null
     property real radius: 0
-    property string text: ""
-    property int fontSize: 18
+    property int fontSize: Theme.fontButton
     // The space between the edges and the content (the label or the children).
     property real padding: 0
+    // Drawn above the gradient: a spinner, or an icon with its own label (set `text` for the name).
+    property bool showsText: true
     default property alias content: contentHolder.data
-
-    readonly property bool hasAction: typeof action === "function"
-    readonly property bool pressed: mouseArea.pressed && hasAction
-
-    function trigger() {
-        if (hasAction)
-            action()
-    }
 
     implicitWidth: 220
     implicitHeight: 60
-    activeFocusOnTab: hasAction
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.onPressAction: trigger()
-    Keys.onSpacePressed: trigger()
-    Keys.onReturnPressed: trigger()
-    Keys.onEnterPressed: trigger()
+    focusRadius: radius
+
+    onPressStarted: (x, y) => {
+        rippleOut.stop();
+        ripple.centerX = x;
+        ripple.centerY = y;
+        rippleIn.restart();
+    }
+    onPressEnded: rippleOut.restart()
 
     Rectangle {
         anchors.fill: parent
@@ -83,29 +77,11 @@ Item {
 
         Text {
             anchors.centerIn: parent
-            visible: button.text !== ""
+            visible: button.showsText && button.text !== ""
             text: button.text
-            color: "white"
+            color: Theme.textOnBrand
             font.pixelSize: button.fontSize
             font.weight: Font.Medium
         }
-    }
-
-    // Presses on a button without an action are swallowed, never passed to what lies below.
-    MouseArea {
-        id: mouseArea
-        anchors.fill: parent
-        cursorShape: button.hasAction ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onPressed: mouse => {
-            if (!button.hasAction)
-                return;
-            rippleOut.stop();
-            ripple.centerX = mouse.x;
-            ripple.centerY = mouse.y;
-            rippleIn.restart();
-        }
-        onReleased: rippleOut.restart()
-        onCanceled: rippleOut.restart()
-        onClicked: button.trigger()
     }
 }

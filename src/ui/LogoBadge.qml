@@ -6,7 +6,7 @@ Rectangle {
 
     width: 84
     height: 84
-    radius: 16
+    radius: Theme.radiusBadge
     color: Qt.rgba(0.88, 0.93, 1, 0.55)
 
     Image {
@@ -14,7 +14,8 @@ Rectangle {
         width: parent.logoSize
         height: parent.logoSize
         source: "qrc:/assets/images/logo.png"
-        sourceSize: Qt.size(2 * width, 2 * height)
+        sourceSize.width: 2 * width
+        sourceSize.height: 2 * height
         fillMode: Image.PreserveAspectFit
         smooth: true
         mipmap: true

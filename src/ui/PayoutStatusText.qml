@@ -9,7 +9,7 @@ Text {
     property string status: ""
     readonly property color defaultColor: Theme.textPrimary
 
-    font.pixelSize: 13
+    font.pixelSize: Theme.fontSmall
     text: {
         AffiliateTexts.language; // evaluated again after a language change
         return AffiliateTexts.statusText(status);

@@ -1,33 +1,22 @@
 import QtQuick
 
-// A flat text button: bold, underlined, light blue. `action` is what a press calls.
+// A flat text button: bold, underlined, light blue, on the Pressable base. `action` is what a press calls.
 //     TextLink { text: qsTrId("MainScreenCustomerSupportButtonTitle"); action: screenState.openSupportChat }
-Item {
+Pressable {
     id: link
 
-    property string text: ""
-    property var action: null
-    property int fontSize: 18
-
-    function trigger() {
-        if (typeof action === "function")
-            action();
-    }
+    property int fontSize: Theme.fontButton
+    property color color: Theme.link
 
     implicitWidth: label.implicitWidth + 16
     implicitHeight: Math.max(40, label.implicitHeight + 12)
-    activeFocusOnTab: true
+    focusRadius: Theme.radiusField
     Accessible.role: Accessible.Link
-    Accessible.name: text
-    Accessible.onPressAction: trigger()
-    Keys.onSpacePressed: trigger()
-    Keys.onReturnPressed: trigger()
-    Keys.onEnterPressed: trigger()
 
     Rectangle {
         anchors.fill: parent
-        radius: 6
-        color: mouseArea.pressed ? Qt.rgba(0.38, 0.66, 0.96, 0.16) : mouseArea.containsMouse || link.activeFocus ? Qt.rgba(0.38, 0.66, 0.96, 0.08) : "transparent"
+        radius: Theme.radiusField
+        color: link.pressed ? Theme.linkPressed : link.hovered ? Theme.linkHover : "transparent"
     }
 
     Text {
@@ -35,19 +24,11 @@ Item {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, link.width - 16)
         text: link.text
-        color: Theme.link
+        color: link.color
         font.pixelSize: link.fontSize
         font.bold: true
         font.underline: true
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
-    }
-
-    MouseArea {
-        id: mouseArea
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: link.trigger()
     }
 }

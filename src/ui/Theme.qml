@@ -54,6 +54,17 @@ QtObject {
     readonly property color closeBorder: "#DDDDDD"
     readonly property color closeDisabled: "#555555"
     readonly property color scrim: Qt.rgba(0.08, 0.1, 0.2, 0.36)
+    // Round white buttons over the gradient header: at rest, hovered, pressed.
+    readonly property color glass: Qt.rgba(1, 1, 1, 0.55)
+    readonly property color glassHover: Qt.rgba(1, 1, 1, 0.7)
+    readonly property color glassPressed: Qt.rgba(1, 1, 1, 0.85)
+    // Flat buttons in the accent blue (the dialogs'): hovered, pressed.
+    readonly property color actionHover: Qt.rgba(0.13, 0.59, 0.95, 0.08)
+    readonly property color actionPressed: Qt.rgba(0.13, 0.59, 0.95, 0.16)
+    // Flat text buttons: hovered, pressed.
+    readonly property color linkHover: Qt.rgba(0.38, 0.66, 0.96, 0.08)
+    readonly property color linkPressed: Qt.rgba(0.38, 0.66, 0.96, 0.16)
+    readonly property color closeText: "black"
     // The ring drawn around a control that has the keyboard focus.
     readonly property color focusRing: "#2196F3"
 
@@ -63,6 +74,7 @@ QtObject {
     readonly property real radiusCard: 8
     readonly property real radiusPanel: 12
     readonly property real radiusBadge: 16
+    // Pills and round buttons use half their height.
 
     // Font sizes (pixels)
     readonly property int fontSmall: 13
@@ -73,6 +85,7 @@ QtObject {
     readonly property int fontDialogTitle: 20
     readonly property int fontAppBar: 22
     readonly property int fontTitle: 24
+    readonly property int fontHeadline: 26
 
     // Spacings
     readonly property real spacingSmall: 8

@@ -4,7 +4,7 @@
 // before they subscribed, unless the stream was told to replay its current value to a first listener.
 //
 //     BroadcastStream<VpnState> stateStream;
-//     stateStream.replayToFirstListener([this] { return _state; });
+//     stateStream.replayToFirstListener([this] { return m_state; });
 //     Subscription sub = stateStream.listen(this, [this](const VpnState &state) { ... });
 
 #include "utils/subscription.h"
@@ -31,29 +31,29 @@ public:
 
     // Delivers `value` to the current listeners on a later turn. Throws std::logic_error once closed.
     void add(const T &value) {
-        if (_core->closed) throw std::logic_error("Cannot add to a closed stream");
-        for (const Entry &entry : _core->listeners)
+        if (m_core->closed) throw std::logic_error("Cannot add to a closed stream");
+        for (const Entry &entry : m_core->listeners)
             post(entry, value);
     }
 
     // Subscribes until the returned handle is dropped or `context` is destroyed. Deliveries run in
     // `context`'s thread; a null context binds the listener to the application object instead.
     Subscription listen(QObject *context, Listener onValue) {
-        if (_core->closed) return {};
-        const quint64 id = _core->nextId++;
+        if (m_core->closed) return {};
+        const quint64 id = m_core->nextId++;
         QObject *receiver = context ? context : QCoreApplication::instance();
-        std::weak_ptr<Core> weakCore = _core;
+        std::weak_ptr<Core> weakCore = m_core;
         QMetaObject::Connection whenGone =
             QObject::connect(receiver, &QObject::destroyed, [weakCore, id] { Core::remove(weakCore, id); });
-        _core->listeners.push_back(Entry{id, receiver, std::move(onValue), whenGone});
-        if (_core->listeners.size() == 1 && _core->onListen) _core->onListen();
+        m_core->listeners.push_back(Entry{id, receiver, std::move(onValue), whenGone});
+        if (m_core->listeners.size() == 1 && m_core->onListen) m_core->onListen();
         return Subscription([weakCore, id] { Core::remove(weakCore, id); });
     }
 
     // Runs whenever the stream goes from no listener to one, after that listener was registered.
-    void setOnListen(std::function<void()> hook) { _core->onListen = std::move(hook); }
+    void setOnListen(std::function<void()> hook) { m_core->onListen = std::move(hook); }
     // Runs whenever the last listener leaves.
-    void setOnCancel(std::function<void()> hook) { _core->onCancel = std::move(hook); }
+    void setOnCancel(std::function<void()> hook) { m_core->onCancel = std::move(hook); }
     // Each time the stream goes from no listener to one, that listener receives `currentValue()`.
     // A second listener joining while the first still listens receives only later values.
     void replayToFirstListener(std::function<T()> currentValue) {
@@ -62,16 +62,16 @@ public:
 
     // Drops every listener and every queued delivery; later `add` calls throw.
     void close() {
-        _core->closed = true;
-        for (const Entry &entry : _core->listeners)
+        m_core->closed = true;
+        for (const Entry &entry : m_core->listeners)
             QObject::disconnect(entry.whenGone);
-        _core->listeners.clear();
-        _core->onListen = {};
-        _core->onCancel = {};
+        m_core->listeners.clear();
+        m_core->onListen = {};
+        m_core->onCancel = {};
     }
 
-    bool isClosed() const { return _core->closed; }
-    bool hasListener() const { return !_core->listeners.empty(); }
+    bool isClosed() const { return m_core->closed; }
+    bool hasListener() const { return !m_core->listeners.empty(); }
 
 private:
     struct Entry {
@@ -111,7 +111,7 @@ private:
     // The listener is looked up again at delivery, so a subscription cancelled in between receives nothing.
     void post(const Entry &entry, const T &value) {
         if (!entry.receiver) return;
-        std::weak_ptr<Core> weakCore = _core;
+        std::weak_ptr<Core> weakCore = m_core;
         QMetaObject::invokeMethod(
             entry.receiver.data(),
             [weakCore, id = entry.id, value] {
@@ -124,7 +124,7 @@ private:
             Qt::QueuedConnection);
     }
 
-    std::shared_ptr<Core> _core = std::make_shared<Core>();
+    std::shared_ptr<Core> m_core = std::make_shared<Core>();
 };
 
 } // namespace ostrel

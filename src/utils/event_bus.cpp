@@ -3,12 +3,12 @@
 namespace ostrel {
 
 Subscription EventBus::on(QObject *context, std::function<void(const AppEvent &)> onEvent) {
-    return _stream.listen(context, [onEvent = std::move(onEvent)](
-                                       const std::shared_ptr<const AppEvent> &event) { onEvent(*event); });
+    return m_stream.listen(context, [onEvent = std::move(onEvent)](
+                                        const std::shared_ptr<const AppEvent> &event) { onEvent(*event); });
 }
 
 void EventBus::destroy() {
-    _stream.close();
+    m_stream.close();
 }
 
 } // namespace ostrel

@@ -24,17 +24,17 @@ class EventBus {
 public:
     // Hands `event` to the bus and returns at once. Throws std::logic_error after `destroy`.
     template <std::derived_from<AppEvent> Event> void fire(Event event) {
-        _stream.add(std::make_shared<const Event>(std::move(event)));
+        m_stream.add(std::make_shared<const Event>(std::move(event)));
     }
 
     // Listens for events of type `Event` (and types derived from it) until the subscription ends.
     template <std::derived_from<AppEvent> Event>
     Subscription on(QObject *context, std::function<void(const Event &)> onEvent) {
-        return _stream.listen(context,
-                              [onEvent = std::move(onEvent)](const std::shared_ptr<const AppEvent> &event) {
-                                  if (const auto *typed = dynamic_cast<const Event *>(event.get()))
-                                      onEvent(*typed);
-                              });
+        return m_stream.listen(context,
+                               [onEvent = std::move(onEvent)](const std::shared_ptr<const AppEvent> &event) {
+                                   if (const auto *typed = dynamic_cast<const Event *>(event.get()))
+                                       onEvent(*typed);
+                               });
     }
 
     // Listens for every event.
@@ -44,7 +44,7 @@ public:
     void destroy();
 
 private:
-    BroadcastStream<std::shared_ptr<const AppEvent>> _stream;
+    BroadcastStream<std::shared_ptr<const AppEvent>> m_stream;
 };
 
 } // namespace ostrel

@@ -4,14 +4,14 @@
 
 namespace ostrel {
 
-Subscription::Subscription(std::function<void()> cancel) : _cancel(std::move(cancel)) {}
+Subscription::Subscription(std::function<void()> cancel) : m_cancel(std::move(cancel)) {}
 
-Subscription::Subscription(Subscription &&other) noexcept : _cancel(std::exchange(other._cancel, {})) {}
+Subscription::Subscription(Subscription &&other) noexcept : m_cancel(std::exchange(other.m_cancel, {})) {}
 
 Subscription &Subscription::operator=(Subscription &&other) noexcept {
     if (this != &other) {
         cancel();
-        _cancel = std::exchange(other._cancel, {});
+        m_cancel = std::exchange(other.m_cancel, {});
     }
     return *this;
 }
@@ -21,7 +21,7 @@ Subscription::~Subscription() {
 }
 
 void Subscription::cancel() {
-    if (auto cancelNow = std::exchange(_cancel, {})) cancelNow();
+    if (auto cancelNow = std::exchange(m_cancel, {})) cancelNow();
 }
 
 } // namespace ostrel

@@ -17,10 +17,10 @@ public:
 
     // Stops deliveries, including those already queued; safe to call more than once.
     void cancel();
-    bool isActive() const { return static_cast<bool>(_cancel); }
+    bool isActive() const { return static_cast<bool>(m_cancel); }
 
 private:
-    std::function<void()> _cancel;
+    std::function<void()> m_cancel;
 };
 
 } // namespace ostrel

@@ -60,14 +60,14 @@ Q_DECLARE_METATYPE(std::optional<QByteArray>)
 class TestDesktopApiService : public QObject {
     Q_OBJECT
 
-    Timings _savedTimings;
-    QTemporaryDir _folder;
+    Timings m_savedTimings;
+    QTemporaryDir m_folder;
     // The default address is read once per process: one port serves every test, a fresh fake each time.
-    QString _defaultUrl;
-    quint16 _defaultPort = 0;
-    std::unique_ptr<FakeBackgroundService> _service;
+    QString m_defaultUrl;
+    quint16 m_defaultPort = 0;
+    std::unique_ptr<FakeBackgroundService> m_service;
 
-    QString portFilePath() const { return _folder.filePath(QStringLiteral("running_port")); }
+    QString portFilePath() const { return m_folder.filePath(QStringLiteral("running_port")); }
 
     void writePortFile(const QByteArray &text) {
         QFile file(portFilePath());
@@ -77,20 +77,20 @@ class TestDesktopApiService : public QObject {
 
 private slots:
     void initTestCase() {
-        _service = std::make_unique<FakeBackgroundService>();
-        _defaultPort = _service->port();
-        _defaultUrl = _service->baseUrl();
-        qputenv("OSTREL_SERVICE_URL", _defaultUrl.toUtf8());
+        m_service = std::make_unique<FakeBackgroundService>();
+        m_defaultPort = m_service->port();
+        m_defaultUrl = m_service->baseUrl();
+        qputenv("OSTREL_SERVICE_URL", m_defaultUrl.toUtf8());
         qputenv("OSTREL_SERVICE_PORT_FILE", portFilePath().toUtf8());
         qputenv("OSTREL_SERVICE_INSTALLER", R"(/Applications/O "x"/ostrel-service)");
     }
 
     void init() {
-        _service.reset();
-        _service = std::make_unique<FakeBackgroundService>(_defaultPort);
-        QVERIFY(_service->isListening());
+        m_service.reset();
+        m_service = std::make_unique<FakeBackgroundService>(m_defaultPort);
+        QVERIFY(m_service->isListening());
         QFile::remove(portFilePath());
-        _savedTimings = timings();
+        m_savedTimings = timings();
         timings().serviceCommandTimeout = 500ms;
         timings().serviceStartTimeout = 500ms;
         timings().serviceStatsTimeout = 100ms;
@@ -98,7 +98,7 @@ private slots:
     }
 
     void cleanup() {
-        timings() = _savedTimings;
+        timings() = m_savedTimings;
         qunsetenv("OSTREL_PLATFORM");
         DesktopApiService::resetApiBaseUrl();
     }
@@ -123,7 +123,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, status);
         QFETCH(bool, expected);
-        FakeBackgroundService &service = *_service;
+        FakeBackgroundService &service = *m_service;
         service.answer(QLatin1String(truthPaths[path].path), body, status);
 
         QCOMPARE(awaitTask(truthPaths[path].operation()), expected);
@@ -133,7 +133,7 @@ private slots:
     }
 
     void truthPathsFailWithoutAReply() {
-        FakeBackgroundService &service = *_service;
+        FakeBackgroundService &service = *m_service;
         service.answer(QStringLiteral("/isrunning"), "true", 200, 800ms); // past the 500 ms time-out
         service.dropRequestsTo(QStringLiteral("/isdnscryptrunning"));
         QVERIFY(!awaitTask(DesktopApiService::isServiceRunning(service.baseUrl())));
@@ -143,7 +143,7 @@ private slots:
     }
 
     void portBodies() {
-        FakeBackgroundService &service = *_service;
+        FakeBackgroundService &service = *m_service;
         QVERIFY(awaitTask(DesktopApiService::setSOCKSPorts(1081, 1080)));
         QVERIFY(awaitTask(DesktopApiService::isPortAvailable(1080)));
 
@@ -156,7 +156,7 @@ private slots:
     }
 
     void everyRequestOpensItsOwnConnection() {
-        FakeBackgroundService &service = *_service;
+        FakeBackgroundService &service = *m_service;
         awaitTask(DesktopApiService::isDNSCryptRunning());
         awaitTask(DesktopApiService::isDNSCryptRunning());
         const QList<HttpRequest> requests = service.requests();
@@ -184,14 +184,14 @@ private slots:
         QFETCH(Account, account);
         QFETCH(bool, smartRouting);
         QFETCH(QByteArray, body);
-        FakeBackgroundService &service = *_service;
+        FakeBackgroundService &service = *m_service;
         QVERIFY(awaitTask(DesktopApiService::startConnection(node, account, "proxy-token", smartRouting)));
         QCOMPARE(service.requestsTo("/enable_proxy").first().body, body);
         QCOMPARE(service.violations(), QStringList());
     }
 
     void startCountsAnyReplyButNoReply() {
-        FakeBackgroundService &service = *_service;
+        FakeBackgroundService &service = *m_service;
         const VpnNode wss = node(VpnNodeTransport::WSS, 443, "/ws");
         const Account pro = account(AccountType::PRO, std::nullopt);
 
@@ -199,15 +199,15 @@ private slots:
         QVERIFY(awaitTask(DesktopApiService::startConnection(wss, pro, "t", true)));
         service.answer(QStringLiteral("/enable_proxy"), "true", 200, 800ms);
         QVERIFY(!awaitTask(DesktopApiService::startConnection(wss, pro, "t", true)));
-        _service.reset(); // nothing listens at the default address now
+        m_service.reset(); // nothing listens at the default address now
         QVERIFY(!awaitTask(DesktopApiService::startConnection(wss, pro, "t", true)));
     }
 
     void stopCompletesWhateverHappens() {
-        FakeBackgroundService &service = *_service;
+        FakeBackgroundService &service = *m_service;
         QVERIFY(waitForTask(DesktopApiService::stopConnection()).value.has_value());
         QCOMPARE(service.paths(), QStringList{"/disable_proxy"});
-        _service.reset(); // nothing listens at the default address now
+        m_service.reset(); // nothing listens at the default address now
         QVERIFY(waitForTask(DesktopApiService::stopConnection()).value.has_value());
     }
 
@@ -229,7 +229,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, delayMs);
         QFETCH(std::optional<qint64>, startDate);
-        FakeBackgroundService &service = *_service;
+        FakeBackgroundService &service = *m_service;
         service.answer(QStringLiteral("/proxy_stats"), body, 200, std::chrono::milliseconds(delayMs));
 
         const VpnStats stats = awaitTask(DesktopApiService::getConnectionStats());
@@ -243,7 +243,7 @@ private slots:
 
     void discoveryFollowsTheRunningPortFile() {
         qputenv("OSTREL_PLATFORM", "macos");
-        FakeBackgroundService &atDefault = *_service;
+        FakeBackgroundService &atDefault = *m_service;
         FakeBackgroundService atPort;
         writePortFile(QByteArray::number(atPort.port()));
 
@@ -270,7 +270,7 @@ private slots:
     void discoveryFallsBackToTheDefaultAddress() {
         QFETCH(std::optional<QByteArray>, fileText);
         qputenv("OSTREL_PLATFORM", "macos");
-        FakeBackgroundService &atDefault = *_service;
+        FakeBackgroundService &atDefault = *m_service;
         FakeBackgroundService atPort;
         atPort.answer(QStringLiteral("/isrunning"), "false");
         if (fileText) {
@@ -287,9 +287,9 @@ private slots:
 
     void failedDiscoveryKeepsTheAddress() {
         qputenv("OSTREL_PLATFORM", "macos");
-        _service.reset(); // nothing listens at the default address now
+        m_service.reset(); // nothing listens at the default address now
         QVERIFY(!awaitTask(DesktopApiService::discoverService()));
-        QCOMPARE(DesktopApiService::apiBaseUrl(), _defaultUrl);
+        QCOMPARE(DesktopApiService::apiBaseUrl(), m_defaultUrl);
     }
 
     void noDiscoveryOffMacOS_data() {
@@ -301,7 +301,7 @@ private slots:
     void noDiscoveryOffMacOS() {
         QFETCH(QByteArray, platform);
         qputenv("OSTREL_PLATFORM", platform);
-        FakeBackgroundService &atDefault = *_service;
+        FakeBackgroundService &atDefault = *m_service;
         FakeBackgroundService atPort;
         writePortFile(QByteArray::number(atPort.port()));
         QVERIFY(awaitTask(DesktopApiService::discoverService()));

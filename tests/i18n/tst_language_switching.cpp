@@ -26,6 +26,7 @@ Text {
     property string port: I18n.SocksPortScreenUnavailablePortForSOCKS4DialogErrorText("1090")
     property string empty: qsTrId("LoginScreenAppBarTitle")
     property bool leftToRight: I18n.textDirection === Qt.LeftToRight
+    property string editMenuCopy: qsTranslate("QLineEdit", "&Copy")
 }
 )";
 
@@ -83,6 +84,8 @@ private slots:
         const auto second = createScreen(engine);
         QVERIFY(first && second);
         QCOMPARE(first->property("text").toString(), "Настройки");
+        // Qt's own texts (the edit menu of text fields) follow the language too.
+        QCOMPARE(first->property("editMenuCopy").toString(), "&Копировать");
 
         switcher.changeLocale(Locale("ja", "JP"));
         for (QObject *view : {first.get(), second.get()}) {
@@ -96,6 +99,7 @@ private slots:
         switcher.changeLocale(Locale("en", "GB"));
         QCOMPARE(first->property("text").toString(), "Settings");
         QCOMPARE(first->property("filled").toString(), "3 apps");
+        QCOMPARE(first->property("editMenuCopy").toString(), "&Copy");
     }
 };
 

@@ -103,6 +103,46 @@ private slots:
         QCOMPARE(navigator().routeNames(), QStringList{"/main"});
     }
 
+    // Without a mouse: Tab walks the fields, the link and the button in reading order, each shown with a
+    // focus ring; Space and Enter press what has the focus; Esc goes back.
+    void loginScreenWorksFromTheKeyboard() {
+        AppFixture app;
+        app.api.on("POST", "/login", HttpResponse::json(tokensReply()));
+        app.api.on("POST", "/account", HttpResponse::json(accountReply()));
+        UiHarness ui;
+        QVERIFY(ui.start());
+        QVERIFY(ui.waitForRoute("/signup"));
+        QVERIFY(ui.click("signupLoginLink"));
+        QVERIFY(ui.waitForRoute("/login"));
+        ui.find("loginUsernameFieldInput")->forceActiveFocus(Qt::TabFocusReason);
+
+        const QStringList order{"loginPasswordFieldInput", "loginForgotPasswordLink", "loginSignInButton",
+                                "backButtonDisc", "loginUsernameFieldInput"};
+        for (const QString &next : order) {
+            QTest::keyClick(ui.window(), Qt::Key_Tab);
+            QVERIFY2(ui.find(next)->hasActiveFocus(), qPrintable(next));
+        }
+        QTest::keyClick(ui.window(), Qt::Key_Backtab);
+        QVERIFY(ui.find("backButtonDisc")->hasActiveFocus());
+
+        // Space on the link opens the forgotten-password page; Esc comes back from it.
+        QTest::keyClick(ui.window(), Qt::Key_Backtab);
+        QTest::keyClick(ui.window(), Qt::Key_Backtab);
+        QVERIFY(ui.find("loginForgotPasswordLink")->hasActiveFocus());
+        QTest::keyClick(ui.window(), Qt::Key_Space);
+        QVERIFY(ui.waitForRoute("/forgotPassword"));
+        QTest::keyClick(ui.window(), Qt::Key_Escape);
+        QVERIFY(ui.waitForRoute("/login"));
+
+        // Enter on the focused button signs in with what was typed.
+        QVERIFY(ui.type("loginUsernameField", "ann"));
+        QVERIFY(ui.type("loginPasswordField", "secret"));
+        ui.find("loginSignInButton")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui.window(), Qt::Key_Return);
+        QVERIFY(ui.waitForRoute("/main"));
+        QCOMPARE(bodyText(app.api.requestsTo("/login").first(), "password"), "secret");
+    }
+
     void storedSignInThatKeepsFailingOffersANewAccount() {
         AppFixture app(AppFixture::SignedIn);
         app.api.on("POST", "/account", HttpResponse::json(failureReply("TokenRejected", "Try later")));

@@ -145,9 +145,9 @@ private slots:
         QCOMPARE(screen->connectButtonLook(), Look::Stopping);
         app.native->clearCalls();
 
-        QSignalSpy rebuilt(screen.get(), &MainScreenState::rebuilt);
+        QSignalSpy connectionChanged(screen.get(), &MainScreenState::connectionChanged);
         awaitTask(screen->connectButtonClicked());
-        QVERIFY(rebuilt.count() >= 2); // busy, then usable again
+        QVERIFY(connectionChanged.count() >= 2); // busy, then usable again
         QVERIFY(!screen->isBusy());
         QCOMPARE(screen->connectButtonLook(), Look::Stopping);
         QVERIFY(app.native->callsOn("vpn_channel").isEmpty());
@@ -288,9 +288,9 @@ private slots:
         QVERIFY(app.service.requestsTo("/disable_proxy").isEmpty());
 
         App().account = AppFixture::account(AccountType::PRO, true);
-        QSignalSpy rebuilt(screen.get(), &MainScreenState::rebuilt);
+        QSignalSpy accountChanged(screen.get(), &MainScreenState::accountChanged);
         App().eventBus.fire(AccountUpdatedEvent{});
-        QVERIFY(rebuilt.wait(2000));
+        QVERIFY(accountChanged.wait(2000));
         QCOMPARE(screen->accountNotice(), MainScreenState::AccountNotice::ProExpired);
         QVERIFY(app.service.waitForRequests(1));
         QVERIFY(QTest::qWaitFor([&] { return app.service.requestsTo("/disable_proxy").size() == 1; }, 3000));
@@ -304,7 +304,6 @@ private slots:
                    HttpResponse::json(R"({"success": true, "account": {"uid": "u1", "type": "pro"}})"));
         auto screen = openMainScreen();
         QCOMPARE(screen->topBadge(), MainScreenState::TopBadge::UpgradeButton);
-        QSignalSpy rebuilt(screen.get(), &MainScreenState::rebuilt);
         navigator().push(QStringLiteral("/settings"));
         navigator().pop();
         QVERIFY(app.api.waitForRequests(1));

@@ -73,28 +73,28 @@ template <typename T> struct Received {
 class TestVpnService : public QObject {
     Q_OBJECT
 
-    Timings _savedTimings;
+    Timings m_savedTimings;
     // The service's address is read once per process: one port serves every test, a fresh fake each time.
-    quint16 _servicePort = 0;
-    std::unique_ptr<FakeBackgroundService> _service;
+    quint16 m_servicePort = 0;
+    std::unique_ptr<FakeBackgroundService> m_service;
 
     static void usePlatform(const char *name) { qputenv("OSTREL_PLATFORM", name); }
 
 private slots:
     void initTestCase() {
         QCoreApplication::installTranslator(Catalogue::english().translator());
-        _service = std::make_unique<FakeBackgroundService>();
-        _servicePort = _service->port();
-        qputenv("OSTREL_SERVICE_URL", _service->baseUrl().toUtf8());
+        m_service = std::make_unique<FakeBackgroundService>();
+        m_servicePort = m_service->port();
+        qputenv("OSTREL_SERVICE_URL", m_service->baseUrl().toUtf8());
         qputenv("OSTREL_SERVICE_PORT_FILE", "/nonexistent/running_port");
         qputenv("OSTREL_CHAT_LICENSE", "12345678");
     }
 
     void init() {
-        _service.reset();
-        _service = std::make_unique<FakeBackgroundService>(_servicePort);
-        QVERIFY(_service->isListening());
-        _savedTimings = timings();
+        m_service.reset();
+        m_service = std::make_unique<FakeBackgroundService>(m_servicePort);
+        QVERIFY(m_service->isListening());
+        m_savedTimings = timings();
         timings().serviceCommandTimeout = 500ms;
         timings().serviceStartTimeout = 500ms;
         timings().serviceStatsTimeout = 300ms;
@@ -102,7 +102,7 @@ private slots:
     }
 
     void cleanup() {
-        timings() = _savedTimings;
+        timings() = m_savedTimings;
         qunsetenv("OSTREL_PLATFORM");
         DesktopApiService::resetApiBaseUrl();
     }
@@ -148,7 +148,7 @@ private slots:
     void desktopMonitorPublishesOnEveryTick() {
         usePlatform("linux");
         ScopedFakeClock clock;
-        FakeBackgroundService &service = *_service;
+        FakeBackgroundService &service = *m_service;
         VpnService vpn;
         QVERIFY(waitForTask(vpn.initialize()).value);
         QCOMPARE(service.paths(), QStringList({"/proxy_stats", "/proxy_stats"}));
@@ -175,7 +175,7 @@ private slots:
 
     void desktopContinueWithoutServiceStillSendsTheStart() {
         usePlatform("macos");
-        FakeBackgroundService &service = *_service;
+        FakeBackgroundService &service = *m_service;
         service.answer(QStringLiteral("/isrunning"), "false");
         RecordingDialogHost dialogs;
         RecordingProcessRunner runner;
@@ -200,7 +200,7 @@ private slots:
     void desktopInstallWaitsRediscoversAndChecksDNSCrypt() {
         usePlatform("macos");
         ScopedFakeClock clock;
-        FakeBackgroundService &service = *_service;
+        FakeBackgroundService &service = *m_service;
         service.answer(QStringLiteral("/isrunning"), "false");
         service.answer(QStringLiteral("/isdnscryptrunning"), "false");
         RecordingDialogHost dialogs;
@@ -242,7 +242,7 @@ private slots:
 
     void desktopFailedInstallIsShownAndTheStartStillSent() {
         usePlatform("macos");
-        FakeBackgroundService &service = *_service;
+        FakeBackgroundService &service = *m_service;
         service.answer(QStringLiteral("/isrunning"), "false");
         RecordingDialogHost dialogs;
         RecordingProcessRunner runner;
@@ -263,7 +263,7 @@ private slots:
 
     void desktopRunningServiceGoesStraightToTheStart() {
         usePlatform("windows");
-        FakeBackgroundService &service = *_service;
+        FakeBackgroundService &service = *m_service;
         RecordingDialogHost dialogs;
         QVERIFY(waitUntilFinished(startTask(VpnService::startConnection(request(proAccount())))));
         QCOMPARE(service.paths(), QStringList({"/isrunning", "/isdnscryptrunning", "/enable_proxy"}));
@@ -429,7 +429,7 @@ private slots:
         QFETCH(QStringList, methods);
         QFETCH(int, reports);
         qputenv("OSTREL_PLATFORM", platform);
-        _service.reset();      // nothing listens at the service's address
+        m_service.reset();     // nothing listens at the service's address
         FakeNativeSide native; // answers nothing: every call fails
         RecordingCrashReporter reporter;
         QVERIFY(waitForTask(VpnService::stopConnection()).value);

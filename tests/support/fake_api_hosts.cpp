@@ -9,13 +9,13 @@ namespace ostrel::test {
 FakeApiHosts::FakeApiHosts(bool refusing) {
     for (int host = 0; host < 5; ++host) {
         if (refusing) {
-            _hosts.append(refusingHostAndPort());
+            m_hosts.append(refusingHostAndPort());
         } else {
-            _servers.push_back(std::make_unique<FakeHttpServer>());
-            _hosts.append(_servers.back()->hostAndPort());
+            m_servers.push_back(std::make_unique<FakeHttpServer>());
+            m_hosts.append(m_servers.back()->hostAndPort());
         }
     }
-    ApiServer::_resetForTesting(_hosts);
+    ApiServer::_resetForTesting(m_hosts);
 }
 
 FakeApiHosts::~FakeApiHosts() {
@@ -23,7 +23,7 @@ FakeApiHosts::~FakeApiHosts() {
 }
 
 QString FakeApiHosts::baseUrl(int index) const {
-    return (index % 2 == 0 ? QStringLiteral("https://") : QStringLiteral("http://")) + _hosts.at(index / 2);
+    return (index % 2 == 0 ? QStringLiteral("https://") : QStringLiteral("http://")) + m_hosts.at(index / 2);
 }
 
 void FakeApiHosts::startAt(int index) {
@@ -32,20 +32,20 @@ void FakeApiHosts::startAt(int index) {
 }
 
 void FakeApiHosts::onAll(const QByteArray &method, const QString &path, const HttpResponse &response) {
-    for (const auto &server : _servers)
+    for (const auto &server : m_servers)
         server->on(method, path, response);
 }
 
 int FakeApiHosts::requestCount() const {
     int count = 0;
-    for (const auto &server : _servers)
+    for (const auto &server : m_servers)
         count += server->requests().size();
     return count;
 }
 
 int FakeApiHosts::connectionCount() const {
     int count = 0;
-    for (const auto &server : _servers)
+    for (const auto &server : m_servers)
         count += server->connectionCount();
     return count;
 }

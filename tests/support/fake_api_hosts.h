@@ -22,8 +22,8 @@ public:
     explicit FakeApiHosts(bool refusing = false);
     ~FakeApiHosts();
 
-    FakeHttpServer &server(int host) { return *_servers.at(host); }
-    const QStringList &hosts() const { return _hosts; }
+    FakeHttpServer &server(int host) { return *m_servers.at(host); }
+    const QStringList &hosts() const { return m_hosts; }
     // The base address of entry `index`, as the client builds it.
     QString baseUrl(int index) const;
     // Moves the client's index to `index` as failed attempts would.
@@ -35,8 +35,8 @@ public:
     int connectionCount() const;
 
 private:
-    std::vector<std::unique_ptr<FakeHttpServer>> _servers;
-    QStringList _hosts;
+    std::vector<std::unique_ptr<FakeHttpServer>> m_servers;
+    QStringList m_hosts;
 };
 
 // "127.0.0.1:<port>" of a port on which nothing listens, so connecting there is refused.

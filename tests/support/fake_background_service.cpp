@@ -51,7 +51,7 @@ QString problemWith(const HttpRequest &request, BodyKind kind) {
 
 } // namespace
 
-FakeBackgroundService::FakeBackgroundService(quint16 port) : _server(port) {
+FakeBackgroundService::FakeBackgroundService(quint16 port) : m_server(port) {
     for (const PathRule &rule : pathRules) {
         const QString path = QLatin1String(rule.path);
         answer(path, path == QLatin1String("/proxy_stats") ? "false" : "true");
@@ -59,20 +59,20 @@ FakeBackgroundService::FakeBackgroundService(quint16 port) : _server(port) {
 }
 
 QString FakeBackgroundService::baseUrl() const {
-    return QStringLiteral("http://") + _server.hostAndPort();
+    return QStringLiteral("http://") + m_server.hostAndPort();
 }
 
 void FakeBackgroundService::answer(const QString &path, QByteArray body, int status,
                                    std::chrono::milliseconds delay) {
     const HttpResponse response = HttpResponse::text(std::move(body), status).after(delay);
-    _server.on("POST", path, [this, response](const HttpRequest &request) {
+    m_server.on("POST", path, [this, response](const HttpRequest &request) {
         check(request);
         return response;
     });
 }
 
 void FakeBackgroundService::dropRequestsTo(const QString &path) {
-    _server.on("POST", path, [this](const HttpRequest &request) {
+    m_server.on("POST", path, [this](const HttpRequest &request) {
         check(request);
         return HttpResponse::dropped();
     });
@@ -80,20 +80,20 @@ void FakeBackgroundService::dropRequestsTo(const QString &path) {
 
 QStringList FakeBackgroundService::paths() const {
     QStringList paths;
-    for (const HttpRequest &request : _server.requests())
+    for (const HttpRequest &request : m_server.requests())
         paths.append(request.path);
     return paths;
 }
 
 void FakeBackgroundService::clearRequests() {
-    _server.clearRequests();
-    _violations.clear();
+    m_server.clearRequests();
+    m_violations.clear();
 }
 
 void FakeBackgroundService::check(const HttpRequest &request) {
     const PathRule *rule = ruleFor(request.path);
     const QString problem = rule ? problemWith(request, rule->body) : QStringLiteral("an unknown path");
-    if (!problem.isEmpty()) _violations.append(request.path + QStringLiteral(": ") + problem);
+    if (!problem.isEmpty()) m_violations.append(request.path + QStringLiteral(": ") + problem);
 }
 
 } // namespace ostrel::test

@@ -23,8 +23,8 @@ public:
 
     // "http://127.0.0.1:<port>".
     QString baseUrl() const;
-    quint16 port() const { return _server.port(); }
-    bool isListening() const { return _server.isListening(); }
+    quint16 port() const { return m_server.port(); }
+    bool isListening() const { return m_server.isListening(); }
 
     // Scripts the answer of one of the eight paths, replacing the earlier one.
     void answer(const QString &path, QByteArray body, int status = 200,
@@ -32,25 +32,25 @@ public:
     // Closes the connection of every later request to `path` without answering.
     void dropRequestsTo(const QString &path);
 
-    QList<HttpRequest> requests() const { return _server.requests(); }
-    QList<HttpRequest> requestsTo(const QString &path) const { return _server.requestsTo(path); }
+    QList<HttpRequest> requests() const { return m_server.requests(); }
+    QList<HttpRequest> requestsTo(const QString &path) const { return m_server.requestsTo(path); }
     // The paths of all requests so far, in order.
     QStringList paths() const;
-    QList<HttpRequest> unexpectedRequests() const { return _server.unexpectedRequests(); }
+    QList<HttpRequest> unexpectedRequests() const { return m_server.unexpectedRequests(); }
     // One line per request that broke the rules of its path.
-    QStringList violations() const { return _violations; }
+    QStringList violations() const { return m_violations; }
     void clearRequests();
     bool waitForRequests(int count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
-        return _server.waitForRequests(count, timeout);
+        return m_server.waitForRequests(count, timeout);
     }
 
-    FakeHttpServer &server() { return _server; }
+    FakeHttpServer &server() { return m_server; }
 
 private:
     void check(const HttpRequest &request);
 
-    FakeHttpServer _server;
-    QStringList _violations;
+    FakeHttpServer m_server;
+    QStringList m_violations;
 };
 
 } // namespace ostrel::test

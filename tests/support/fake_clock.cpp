@@ -15,8 +15,8 @@ struct FakeClock::Awaiter {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle) {
         sleeper = handle;
-        key = {dueMs, clock->_sleepCount++};
-        clock->_sleepers.emplace(key, this);
+        key = {dueMs, clock->m_sleepCount++};
+        clock->m_sleepers.emplace(key, this);
     }
     void await_resume() const noexcept {}
     // A frame destroyed while asleep must not stay on the list.
@@ -25,10 +25,10 @@ struct FakeClock::Awaiter {
     }
 };
 
-FakeClock::FakeClock(QDateTime start) : _now(std::move(start)) {}
+FakeClock::FakeClock(QDateTime start) : m_now(std::move(start)) {}
 
 FakeClock::~FakeClock() {
-    for (auto &[key, awaiter] : _sleepers)
+    for (auto &[key, awaiter] : m_sleepers)
         awaiter->clock = nullptr;
 }
 
@@ -37,30 +37,30 @@ QDateTime FakeClock::defaultStart() {
 }
 
 QDateTime FakeClock::now() const {
-    return _now;
+    return m_now;
 }
 
 QCoro::Task<> FakeClock::sleep(std::chrono::milliseconds duration) {
-    co_await Awaiter{this, _now.toMSecsSinceEpoch() + std::max<qint64>(duration.count(), 0), {}, {}};
+    co_await Awaiter{this, m_now.toMSecsSinceEpoch() + std::max<qint64>(duration.count(), 0), {}, {}};
 }
 
 void FakeClock::setNow(const QDateTime &moment) {
-    _now = moment;
+    m_now = moment;
 }
 
 void FakeClock::advance(std::chrono::milliseconds duration) {
-    const qint64 targetMs = _now.toMSecsSinceEpoch() + duration.count();
+    const qint64 targetMs = m_now.toMSecsSinceEpoch() + duration.count();
     runPendingEvents();
-    while (!_sleepers.empty() && _sleepers.begin()->first.first <= targetMs) {
-        const auto [key, awaiter] = *_sleepers.begin();
-        _sleepers.erase(_sleepers.begin());
+    while (!m_sleepers.empty() && m_sleepers.begin()->first.first <= targetMs) {
+        const auto [key, awaiter] = *m_sleepers.begin();
+        m_sleepers.erase(m_sleepers.begin());
         awaiter->clock = nullptr;
-        if (key.first > _now.toMSecsSinceEpoch())
-            _now = QDateTime::fromMSecsSinceEpoch(key.first, _now.timeZone());
+        if (key.first > m_now.toMSecsSinceEpoch())
+            m_now = QDateTime::fromMSecsSinceEpoch(key.first, m_now.timeZone());
         awaiter->sleeper.resume();
         runPendingEvents();
     }
-    _now = QDateTime::fromMSecsSinceEpoch(targetMs, _now.timeZone());
+    m_now = QDateTime::fromMSecsSinceEpoch(targetMs, m_now.timeZone());
     runPendingEvents();
 }
 

@@ -35,17 +35,17 @@ public:
     // (earliest first, then in the order they went to sleep) and running the event loop after each.
     void advance(std::chrono::milliseconds duration);
     // How many coroutines are asleep on this clock.
-    int sleeperCount() const { return static_cast<int>(_sleepers.size()); }
+    int sleeperCount() const { return static_cast<int>(m_sleepers.size()); }
 
 private:
     struct Awaiter;
     using SleeperKey = std::pair<qint64, quint64>; // due moment in ms, order of falling asleep
 
-    void forget(const SleeperKey &key) { _sleepers.erase(key); }
+    void forget(const SleeperKey &key) { m_sleepers.erase(key); }
 
-    QDateTime _now;
-    quint64 _sleepCount = 0;
-    std::map<SleeperKey, Awaiter *> _sleepers;
+    QDateTime m_now;
+    quint64 m_sleepCount = 0;
+    std::map<SleeperKey, Awaiter *> m_sleepers;
 };
 
 // A FakeClock installed as the process clock for the lifetime of this object.

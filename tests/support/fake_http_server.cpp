@@ -190,13 +190,13 @@ struct FakeHttpServer::Connection {
 };
 
 FakeHttpServer::FakeHttpServer(quint16 port, QObject *parent) : QObject(parent) {
-    connect(&_server, &QTcpServer::newConnection, this, &FakeHttpServer::accept);
-    if (!_server.listen(QHostAddress::LocalHost, port))
-        qWarning("FakeHttpServer cannot listen on port %u: %s", port, qPrintable(_server.errorString()));
+    connect(&m_server, &QTcpServer::newConnection, this, &FakeHttpServer::accept);
+    if (!m_server.listen(QHostAddress::LocalHost, port))
+        qWarning("FakeHttpServer cannot listen on port %u: %s", port, qPrintable(m_server.errorString()));
 }
 
 FakeHttpServer::~FakeHttpServer() {
-    for (auto it = _connections.begin(); it != _connections.end(); ++it) {
+    for (auto it = m_connections.begin(); it != m_connections.end(); ++it) {
         it.key()->disconnect(this);
         delete it.value();
     }
@@ -215,43 +215,43 @@ void FakeHttpServer::on(const QByteArray &method, const QString &path, HttpRespo
 }
 
 void FakeHttpServer::on(const QByteArray &method, const QString &path, Handler handler) {
-    _routes.insert(QString::fromLatin1(method) + QLatin1Char(' ') + path, std::move(handler));
+    m_routes.insert(QString::fromLatin1(method) + QLatin1Char(' ') + path, std::move(handler));
 }
 
 QList<HttpRequest> FakeHttpServer::requestsTo(const QString &path) const {
     QList<HttpRequest> matching;
-    for (const HttpRequest &request : _requests)
+    for (const HttpRequest &request : m_requests)
         if (request.path == path) matching.append(request);
     return matching;
 }
 
 void FakeHttpServer::clearRequests() {
-    _requests.clear();
-    _unexpected.clear();
+    m_requests.clear();
+    m_unexpected.clear();
 }
 
 bool FakeHttpServer::waitForRequests(int count, std::chrono::milliseconds timeout) {
     const QDeadlineTimer deadline(timeout);
-    while (_requests.size() < count && !deadline.hasExpired())
+    while (m_requests.size() < count && !deadline.hasExpired())
         QTest::qWait(5);
-    return _requests.size() >= count;
+    return m_requests.size() >= count;
 }
 
 void FakeHttpServer::accept() {
-    while (QTcpSocket *socket = _server.nextPendingConnection()) {
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
         auto *connection = new Connection;
-        connection->number = ++_connectionCount;
-        _connections.insert(socket, connection);
+        connection->number = ++m_connectionCount;
+        m_connections.insert(socket, connection);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            delete _connections.take(socket);
+            delete m_connections.take(socket);
             socket->deleteLater();
         });
     }
 }
 
 void FakeHttpServer::readFrom(QTcpSocket *socket) {
-    Connection *connection = _connections.value(socket);
+    Connection *connection = m_connections.value(socket);
     if (!connection) return;
     const QByteArray received = socket->readAll();
     // A TLS handshake on this plain port is turned away at once, so a client's https attempt fails quickly
@@ -266,18 +266,18 @@ void FakeHttpServer::readFrom(QTcpSocket *socket) {
 
 FakeHttpServer::Handler FakeHttpServer::routeFor(const HttpRequest &request) const {
     const QString path = QLatin1Char(' ') + request.path;
-    if (const Handler exact = _routes.value(QString::fromLatin1(request.method) + path)) return exact;
-    return _routes.value(QStringLiteral("*") + path);
+    if (const Handler exact = m_routes.value(QString::fromLatin1(request.method) + path)) return exact;
+    return m_routes.value(QStringLiteral("*") + path);
 }
 
 void FakeHttpServer::serve(QTcpSocket *socket, HttpRequest request) {
-    _requests.append(request);
+    m_requests.append(request);
     const Handler handler = routeFor(request);
     HttpResponse response;
     if (handler) {
         response = handler(request);
     } else {
-        _unexpected.append(request);
+        m_unexpected.append(request);
         response = HttpResponse::text("no route for " + request.method + ' ' + request.target, 404);
     }
     const bool keepAlive = request.header("Connection").toLower() != "close";
@@ -308,7 +308,7 @@ void FakeHttpServer::answer(QTcpSocket *socket, const HttpResponse &response, bo
         return;
     }
     // Ready for the next request on the same connection, which may already be buffered.
-    Connection *connection = _connections.value(socket);
+    Connection *connection = m_connections.value(socket);
     if (!connection) return;
     connection->stage = Connection::Stage::RequestLine;
     if (connection->parse()) serve(socket, connection->request);

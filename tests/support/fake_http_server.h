@@ -70,8 +70,8 @@ public:
     explicit FakeHttpServer(quint16 port = 0, QObject *parent = nullptr);
     ~FakeHttpServer() override;
 
-    bool isListening() const { return _server.isListening(); }
-    quint16 port() const { return _server.serverPort(); }
+    bool isListening() const { return m_server.isListening(); }
+    quint16 port() const { return m_server.serverPort(); }
     // "http://127.0.0.1:<port>" followed by `path`.
     QUrl url(const QString &path = QStringLiteral("/")) const;
     // "127.0.0.1:<port>".
@@ -81,14 +81,14 @@ public:
     // method and path replaces the earlier one.
     void on(const QByteArray &method, const QString &path, HttpResponse response);
     void on(const QByteArray &method, const QString &path, Handler handler);
-    void clearRoutes() { _routes.clear(); }
+    void clearRoutes() { m_routes.clear(); }
 
-    QList<HttpRequest> requests() const { return _requests; }
+    QList<HttpRequest> requests() const { return m_requests; }
     QList<HttpRequest> requestsTo(const QString &path) const;
     // Requests no route matched (each also appears in requests()).
-    QList<HttpRequest> unexpectedRequests() const { return _unexpected; }
+    QList<HttpRequest> unexpectedRequests() const { return m_unexpected; }
     // Connections accepted so far.
-    int connectionCount() const { return _connectionCount; }
+    int connectionCount() const { return m_connectionCount; }
     void clearRequests();
 
     // Runs the event loop until `count` requests in all have arrived; false on time-out.
@@ -106,12 +106,12 @@ private:
     void answer(QTcpSocket *socket, const HttpResponse &response, bool keepAlive);
     Handler routeFor(const HttpRequest &request) const;
 
-    QTcpServer _server;
-    QHash<QTcpSocket *, Connection *> _connections;
-    QHash<QString, Handler> _routes; // "METHOD path"
-    QList<HttpRequest> _requests;
-    QList<HttpRequest> _unexpected;
-    int _connectionCount = 0;
+    QTcpServer m_server;
+    QHash<QTcpSocket *, Connection *> m_connections;
+    QHash<QString, Handler> m_routes; // "METHOD path"
+    QList<HttpRequest> m_requests;
+    QList<HttpRequest> m_unexpected;
+    int m_connectionCount = 0;
 };
 
 } // namespace ostrel::test

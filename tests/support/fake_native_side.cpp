@@ -17,7 +17,7 @@ void FakeNativeSide::answer(const QString &channel, const QString &method, const
 }
 
 void FakeNativeSide::answerWith(const QString &channel, const QString &method, Answer answer) {
-    _answers.insert(key(channel, method), std::move(answer));
+    m_answers.insert(key(channel, method), std::move(answer));
 }
 
 void FakeNativeSide::fail(const QString &channel, const QString &method, const PlatformException &error) {
@@ -25,12 +25,12 @@ void FakeNativeSide::fail(const QString &channel, const QString &method, const P
 }
 
 void FakeNativeSide::delay(const QString &channel, const QString &method, std::chrono::milliseconds delay) {
-    _delays.insert(key(channel, method), delay);
+    m_delays.insert(key(channel, method), delay);
 }
 
 QList<FakeNativeSide::Call> FakeNativeSide::callsOn(const QString &channel) const {
     QList<Call> matching;
-    for (const Call &call : _calls)
+    for (const Call &call : m_calls)
         if (call.channel == channel) matching.append(call);
     return matching;
 }
@@ -49,23 +49,23 @@ QVariant FakeNativeSide::callClient(const QString &channel, const QString &metho
 }
 
 QCoro::Task<QVariant> FakeNativeSide::handleMethodCall(QString channel, MethodCall call) {
-    _calls.append(Call{channel, call.method, call.arguments});
+    m_calls.append(Call{channel, call.method, call.arguments});
     // Copies: the script may change while this call waits.
-    const Answer answer = _answers.value(key(channel, call.method));
-    const auto delay = _delays.value(key(channel, call.method), std::chrono::milliseconds(0));
+    const Answer answer = m_answers.value(key(channel, call.method));
+    const auto delay = m_delays.value(key(channel, call.method), std::chrono::milliseconds(0));
     if (delay.count() > 0) co_await QCoro::sleepFor(delay);
     if (!answer) throw NotImplementedException(channel, call.method);
     co_return answer(call.arguments);
 }
 
 void FakeNativeSide::onListen(const QString &channel) {
-    _listening.insert(channel);
-    _listenLog.append(QStringLiteral("listen ") + channel);
+    m_listening.insert(channel);
+    m_listenLog.append(QStringLiteral("listen ") + channel);
 }
 
 void FakeNativeSide::onCancel(const QString &channel) {
-    _listening.remove(channel);
-    _listenLog.append(QStringLiteral("cancel ") + channel);
+    m_listening.remove(channel);
+    m_listenLog.append(QStringLiteral("cancel ") + channel);
 }
 
 } // namespace ostrel::test

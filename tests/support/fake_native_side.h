@@ -38,14 +38,14 @@ public:
     void delay(const QString &channel, const QString &method, std::chrono::milliseconds delay);
 
     // Every call from the client so far, in order; or only those on one channel.
-    QList<Call> calls() const { return _calls; }
+    QList<Call> calls() const { return m_calls; }
     QList<Call> callsOn(const QString &channel) const;
-    void clearCalls() { _calls.clear(); }
+    void clearCalls() { m_calls.clear(); }
 
     // Whether the client listens to an event channel now, and the onListen/onCancel notices so far
     // ("listen vpn_state", "cancel vpn_state").
-    bool isListening(const QString &channel) const { return _listening.contains(channel); }
-    QStringList listenLog() const { return _listenLog; }
+    bool isListening(const QString &channel) const { return m_listening.contains(channel); }
+    QStringList listenLog() const { return m_listenLog; }
 
     // The native side's part: events, error events and calls to the client's handler.
     void pushEvent(const QString &channel, const QVariant &event);
@@ -61,11 +61,11 @@ private:
         return channel + QLatin1Char('/') + method;
     }
 
-    QHash<QString, Answer> _answers;
-    QHash<QString, std::chrono::milliseconds> _delays;
-    QList<Call> _calls;
-    QSet<QString> _listening;
-    QStringList _listenLog;
+    QHash<QString, Answer> m_answers;
+    QHash<QString, std::chrono::milliseconds> m_delays;
+    QList<Call> m_calls;
+    QSet<QString> m_listening;
+    QStringList m_listenLog;
 };
 
 } // namespace ostrel::test

@@ -122,6 +122,10 @@ build_own_drawings() {
     rsvg-convert -w 256 -h 256 "$assets/src/logo.svg" -o "$images/logo.png"
     rsvg-convert -w 96 -h 96 "$assets/src/pro.svg" -o "$images/pro.png"
     rsvg-convert -w 96 -h 96 "$assets/src/free.svg" -o "$images/free.png"
+    rsvg-convert -w 96 -h 96 "$assets/src/settings.svg" -o "$images/settings.png"
+    rsvg-convert -w 104 -h 104 "$assets/src/back.svg" -o "$images/back.png"
+    rsvg-convert -w 104 -h 104 "$assets/src/cancel.svg" -o "$images/cancel.png"
+    rsvg-convert -w 48 -h 72 "$assets/src/forward_white.svg" -o "$images/forward_white.png"
     rsvg-convert -w 256 -h 256 "$assets/ostrel.svg" -o "$assets/ostrel.png"
 }
 

@@ -1,0 +1,29 @@
+import QtQuick
+
+// One column of a statistics row: a caption over a value in fixed-width digits (the main screen's
+// time and traffic). `valueName` names the value's text item for tests.
+Column {
+    id: column
+
+    property string label
+    property string value
+    property string valueName
+
+    spacing: 4
+
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: column.label
+        color: Theme.inkMuted
+        font.pixelSize: Theme.fontCaption
+    }
+    Text {
+        objectName: column.valueName
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: column.value
+        color: Theme.ink
+        font.pixelSize: Theme.fontAppBar
+        font.weight: Font.DemiBold
+        font.family: "DejaVu Sans Mono"
+    }
+}
