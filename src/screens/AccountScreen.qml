@@ -17,38 +17,24 @@ Rectangle {
     }
 
     // One line of a card: an icon, a label, and at the right whatever the row adds. A row with an
-    // `action` is pressable, by mouse and by keyboard.
-    component DetailRow: Item {
+    // `action` is pressable (mouse, keyboard, screen readers); one without is plain text.
+    component DetailRow: Pressable {
         id: row
 
         property url icon
-        property string label: ""
-        property var action: null
         default property alias trailing: trailingSlot.data
-        readonly property bool pressable: typeof action === "function"
-
-        function trigger() {
-            if (pressable)
-                action();
-        }
 
         width: parent ? parent.width : 0
         height: 52
-        activeFocusOnTab: pressable
-        Accessible.role: pressable ? Accessible.Button : Accessible.StaticText
-        Accessible.name: label
-        Accessible.onPressAction: trigger()
-        Keys.onSpacePressed: trigger()
-        Keys.onReturnPressed: trigger()
-        Keys.onEnterPressed: trigger()
+        focusRadius: Theme.radiusField
+        Accessible.role: hasAction ? Accessible.Button : Accessible.StaticText
 
         Rectangle {
             anchors.fill: parent
             anchors.leftMargin: -8
             anchors.rightMargin: -8
-            radius: 6
-            visible: row.pressable
-            color: rowArea.pressed ? Theme.rowPressed : rowArea.containsMouse || row.activeFocus ? Theme.rowHover : "transparent"
+            radius: Theme.radiusField
+            color: row.pressed ? Theme.rowPressed : row.hovered ? Theme.rowHover : "transparent"
         }
 
         Image {
@@ -68,8 +54,8 @@ Rectangle {
             anchors.left: rowIcon.right
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            text: row.label
-            font.pixelSize: 16
+            text: row.text
+            font.pixelSize: Theme.fontField
             color: Theme.textPrimary
         }
 
@@ -80,15 +66,6 @@ Rectangle {
             anchors.right: parent.right
             height: parent.height
         }
-
-        MouseArea {
-            id: rowArea
-            anchors.fill: parent
-            enabled: row.pressable
-            hoverEnabled: true
-            cursorShape: row.pressable ? Qt.PointingHandCursor : Qt.ArrowCursor
-            onClicked: row.trigger()
-        }
     }
 
     component Value: Text {
@@ -97,7 +74,7 @@ Rectangle {
         width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
         horizontalAlignment: Text.AlignRight
         elide: Text.ElideMiddle
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontBody
         color: Theme.textSecondary
     }
 
@@ -143,7 +120,7 @@ Rectangle {
                     Text {
                         objectName: "accountDetailsHeader"
                         text: qsTrId("AccountScreenDetailsHeader")
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontCaption
                         font.weight: Font.DemiBold
                         font.letterSpacing: 0.6
                         color: Theme.inkMuted
@@ -154,14 +131,14 @@ Rectangle {
                         objectName: "accountUsernameRow"
                         visible: screenState.showsUsername
                         icon: "qrc:/assets/images/username.png"
-                        label: qsTrId("AccountScreenDetailsUsername")
+                        text: qsTrId("AccountScreenDetailsUsername")
                         Value { objectName: "accountUsernameValue"; text: screenState.username }
                     }
 
                     DetailRow {
                         objectName: "accountEmailRow"
                         icon: "qrc:/assets/images/email.png"
-                        label: qsTrId("AccountScreenDetailsEmail")
+                        text: qsTrId("AccountScreenDetailsEmail")
                         Value { objectName: "accountEmailValue"; text: screenState.email }
                     }
 
@@ -169,7 +146,7 @@ Rectangle {
                         objectName: "accountExpirationRow"
                         visible: screenState.showsExpirationDate
                         icon: "qrc:/assets/images/date.png"
-                        label: qsTrId("AccountScreenDetailsExpirationDate")
+                        text: qsTrId("AccountScreenDetailsExpirationDate")
                         Value { objectName: "accountExpirationValue"; text: screenState.expirationDate }
                     }
 
@@ -177,7 +154,7 @@ Rectangle {
                         id: referralRow
                         objectName: "accountReferralRow"
                         icon: "qrc:/assets/images/referral.png"
-                        label: qsTrId("AccountScreenDetailsReferralCode")
+                        text: qsTrId("AccountScreenDetailsReferralCode")
                         action: screenState.hasCustomReferralCode ? null : screenState.openReferralCode
 
                         // A custom code stands at the end; an ordinary one at the start, with the offer
@@ -191,7 +168,7 @@ Rectangle {
                             width: Math.min(implicitWidth, parent.width - (customize.visible ? customize.width + 8 : 0))
                             text: screenState.referralCode
                             elide: Text.ElideRight
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.fontBody
                             font.underline: true
                             color: Theme.textSecondary
                         }
@@ -207,7 +184,7 @@ Rectangle {
                                 objectName: "accountReferralCustomize"
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTrId("AccountScreenDetailsReferralCodeCustomize")
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.fontBody
                                 color: Theme.link
                             }
 
@@ -236,7 +213,7 @@ Rectangle {
                     DetailRow {
                         objectName: "accountChangePasswordRow"
                         icon: "qrc:/assets/images/password.png"
-                        label: qsTrId("AccountScreenChangePassword")
+                        text: qsTrId("AccountScreenChangePassword")
                         action: screenState.openChangePassword
                         Arrow {}
                     }
@@ -246,7 +223,7 @@ Rectangle {
                     DetailRow {
                         objectName: "accountTermsRow"
                         icon: "qrc:/assets/images/terms.png"
-                        label: qsTrId("AccountScreenTermsOfService")
+                        text: qsTrId("AccountScreenTermsOfService")
                         action: screenState.openTermsOfService
                         Arrow {}
                     }
@@ -256,7 +233,7 @@ Rectangle {
                     DetailRow {
                         objectName: "accountPrivacyRow"
                         icon: "qrc:/assets/images/terms.png"
-                        label: qsTrId("AccountScreenPrivacyPolicy")
+                        text: qsTrId("AccountScreenPrivacyPolicy")
                         action: screenState.openPrivacyPolicy
                         Arrow {}
                     }

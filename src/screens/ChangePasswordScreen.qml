@@ -93,7 +93,7 @@ Rectangle {
                         width: parent.width
                         text: qsTrId("ChangePasswordScreenBodyTitle")
                         wrapMode: Text.WordWrap
-                        font.pixelSize: 24
+                        font.pixelSize: Theme.fontTitle
                         font.weight: Font.Medium
                         color: Theme.titleAccent
                     }
@@ -132,7 +132,7 @@ Rectangle {
                         width: 220
                         height: 60
                         radius: 30
-                        fontSize: 18
+                        fontSize: Theme.fontButton
                         text: qsTrId("ChangePasswordScreenConfirmButtonText")
                         action: screenState.isChangingPassword ? null : screenState.confirmButtonClicked
                     }

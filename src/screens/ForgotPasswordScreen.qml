@@ -97,7 +97,7 @@ Rectangle {
                         width: parent.width
                         text: qsTrId("ForgotPasswordScreenBodyTitle")
                         wrapMode: Text.WordWrap
-                        font.pixelSize: 24
+                        font.pixelSize: Theme.fontTitle
                         font.weight: Font.Medium
                         color: Theme.titleAccent
                     }
@@ -132,8 +132,9 @@ Rectangle {
                             width: Math.max(76, sendTitle.implicitWidth + 24)
                             height: 34
                             radius: 17
+                            text: screenState.sendButtonTitle
+                            showsText: false
                             action: screenState.canSendCode ? screenState.sendCodeButtonClicked : null
-                            Accessible.name: sendTitle.text
 
                             Text {
                                 id: sendTitle
@@ -141,7 +142,7 @@ Rectangle {
                                 anchors.centerIn: parent
                                 text: screenState.sendButtonTitle
                                 color: Theme.textOnBrand
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontCaption
                                 font.weight: Font.Medium
                             }
                         }
@@ -181,7 +182,7 @@ Rectangle {
                         text: qsTrId("ForgotPasswordScreenBodyFooterText")
                         wrapMode: Text.WordWrap
                         horizontalAlignment: Text.AlignHCenter
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontSmall
                         color: Theme.inkMuted
                     }
 
@@ -193,7 +194,7 @@ Rectangle {
                         width: 220
                         height: 60
                         radius: 30
-                        fontSize: 18
+                        fontSize: Theme.fontButton
                         text: qsTrId("ForgotPasswordScreenConfirmButtonText")
                         action: screenState.isChangingPassword ? null : screenState.confirmButtonClicked
                     }

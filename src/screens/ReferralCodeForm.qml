@@ -69,7 +69,7 @@ Rectangle {
                         width: parent.width
                         text: form.bodyTitle
                         wrapMode: Text.WordWrap
-                        font.pixelSize: 24
+                        font.pixelSize: Theme.fontTitle
                         font.weight: Font.Medium
                         color: Theme.accent
                     }
@@ -93,7 +93,7 @@ Rectangle {
                         objectName: form.namePrefix + "Counter"
                         anchors.right: parent.right
                         text: codeField.text.length + "/" + form.formState.maximumLength
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSmall
                         color: Theme.inkMuted
                     }
 
@@ -106,10 +106,10 @@ Rectangle {
                         width: 220
                         height: 60
                         radius: 30
-                        fontSize: 18
+                        fontSize: Theme.fontButton
                         readonly property bool spinning: form.showsProgress && form.formState.isSubmitting
-                        text: spinning ? "" : form.buttonTitle
-                        Accessible.name: form.buttonTitle
+                        text: form.buttonTitle
+                        showsText: !spinning
                         action: form.formState.submit
 
                         Spinner {

@@ -11,7 +11,7 @@
 
 namespace ostrel {
 
-class AccountScreenState : public BaseState {
+class AccountScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool showsUsername READ showsUsername NOTIFY accountChanged)

@@ -6,7 +6,7 @@
 
 namespace ostrel {
 
-class BindReferralCodeScreenState : public ReferralCodeFormState {
+class BindReferralCodeScreenState : public ostrel::ReferralCodeFormState {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@
 
 namespace ostrel {
 
-class ChangePasswordScreenState : public BaseState {
+class ChangePasswordScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString newPassword READ newPassword WRITE setNewPassword NOTIFY newPasswordChanged)

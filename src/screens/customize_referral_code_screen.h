@@ -6,7 +6,7 @@
 
 namespace ostrel {
 
-class CustomizeReferralCodeScreenState : public ReferralCodeFormState {
+class CustomizeReferralCodeScreenState : public ostrel::ReferralCodeFormState {
     Q_OBJECT
     QML_ELEMENT
 

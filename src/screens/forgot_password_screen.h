@@ -11,7 +11,7 @@ namespace ostrel {
 
 class SendCodeCountdown;
 
-class ForgotPasswordScreenState : public BaseState {
+class ForgotPasswordScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)

@@ -24,7 +24,7 @@ struct ReferralCodeRules {
     QList<std::pair<QString, const char *>> errorTexts;
 };
 
-class ReferralCodeFormState : public BaseState {
+class ReferralCodeFormState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The referral-code form is the base of the referral-code screens")
