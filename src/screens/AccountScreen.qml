@@ -44,7 +44,8 @@ Rectangle {
             width: 22
             height: 22
             source: row.icon
-            sourceSize: Qt.size(44, 44)
+            sourceSize.width: 44
+            sourceSize.height: 44
             fillMode: Image.PreserveAspectFit
             smooth: true
         }
@@ -84,7 +85,8 @@ Rectangle {
         width: 16
         height: 16
         source: "qrc:/assets/images/arrow_right.png"
-        sourceSize: Qt.size(32, 32)
+        sourceSize.width: 32
+        sourceSize.height: 32
         fillMode: Image.PreserveAspectFit
         smooth: true
     }
