@@ -3,11 +3,9 @@
 #include "api/api_error.h"
 #include "app/app.h"
 #include "app/navigator.h"
-#include "i18n/placeholders.h"
-#include "platform/clock.h"
 #include "platform/crash_reporter.h"
 #include "platform/logging.h"
-#include "platform/timings.h"
+#include "screens/send_code_countdown.h"
 #include "ui/dialogs.h"
 #include "utils/detached_task.h"
 #include "utils/string_helper.h"
@@ -31,6 +29,12 @@ std::optional<QString> signupErrorText(const ApiError &error) {
     if (code == u"InvalidVerificationCode")
         return BaseState::loc("SignupScreenVerificationCodeIsInvalidErrorDialogText");
     return error.message;
+}
+
+SignupScreenState::SignupScreenState(QObject *parent)
+    : BaseState(parent), m_countdown(new SendCodeCountdown(this)) {
+    connect(m_countdown, &SendCodeCountdown::secondsLeftChanged, this, &SignupScreenState::sendCodeChanged);
+    connect(m_countdown, &SendCodeCountdown::titleChanged, this, &SignupScreenState::sendButtonTitleChanged);
 }
 
 // --- Fields
@@ -73,7 +77,7 @@ void SignupScreenState::requestFocus(Field field) {
     emit focusRequested(field);
 }
 
-// --- Flags and the send-code button's title
+// --- Flags
 
 void SignupScreenState::setSigningUp(bool signingUp) {
     if (m_isSigningUp == signingUp) return;
@@ -87,38 +91,16 @@ void SignupScreenState::setSendingCode(bool sendingCode) {
     emit sendCodeChanged();
 }
 
-void SignupScreenState::setCountdown(int seconds) {
-    if (m_sendCodeCountdown == seconds) return;
-    m_sendCodeCountdown = seconds;
-    emit sendCodeChanged();
+int SignupScreenState::sendCodeCountdown() const {
+    return m_countdown->secondsLeft();
 }
 
 QString SignupScreenState::sendButtonTitle() const {
-    switch (m_sendTitle) {
-    case SendTitle::None:
-        return QString();
-    case SendTitle::Send:
-        return loc("ForgotPasswordScreenSendButtonTitle");
-    case SendTitle::Countdown:
-        return fillPlaceholders(loc("ForgotPasswordScreenSendButtonWithTimerTitle"),
-                                {QString::number(m_titleSeconds)});
-    }
-    return QString();
-}
-
-void SignupScreenState::setSendTitle(SendTitle title, int seconds) {
-    if (m_sendTitle == title && m_titleSeconds == seconds) return;
-    m_sendTitle = title;
-    m_titleSeconds = seconds;
-    emit sendButtonTitleChanged();
+    return m_countdown->title();
 }
 
 void SignupScreenState::afterFirstFrame() {
-    setSendTitle(SendTitle::Send);
-}
-
-void SignupScreenState::retranslate() {
-    emit sendButtonTitleChanged();
+    m_countdown->showSendTitle();
 }
 
 void SignupScreenState::showError(std::optional<QString> message) {
@@ -153,7 +135,7 @@ QCoro::Task<> SignupScreenState::sendCode(QString email) {
     try {
         const bool sent = co_await whileShown(App().sendRegistrationCode(email));
         if (sent) {
-            startCountdown();
+            m_countdown->start();
             runDetached(showSuccessDialog(loc("ForgotPasswordScreenVerificationCodeSentDialogText")), lcUi());
         } else {
             showError(loc("ForgotPasswordScreenFailedToSendVerificationCodeDialogText"));
@@ -169,24 +151,6 @@ QCoro::Task<> SignupScreenState::sendCode(QString email) {
     }
     setSendingCode(false);
     requestFocus(Field::VerificationCode);
-}
-
-void SignupScreenState::startCountdown() {
-    setCountdown(sendCodeCountdownStart);
-    runDetached(runCountdown(++m_countdownGeneration), lcUi());
-}
-
-QCoro::Task<> SignupScreenState::runCountdown(quint64 generation) {
-    while (true) {
-        co_await whileShown(clock().sleep(timings().emailCodeTick));
-        if (generation != m_countdownGeneration) co_return;
-        if (m_sendCodeCountdown == 0) {
-            setSendTitle(SendTitle::Send);
-            co_return;
-        }
-        setCountdown(m_sendCodeCountdown - 1);
-        setSendTitle(SendTitle::Countdown, m_sendCodeCountdown);
-    }
 }
 
 // --- Signing up

@@ -10,6 +10,7 @@
 namespace ostrel {
 
 class ApiError;
+class SendCodeCountdown;
 
 class SignupScreenState : public ostrel::BaseState {
     Q_OBJECT
@@ -35,11 +36,9 @@ public:
     enum class Field { None, Email, VerificationCode, Password, ConfirmPassword };
     Q_ENUM(Field)
 
-    // Ticks of the countdown after a code was sent.
-    static constexpr int sendCodeCountdownStart = 60;
     static constexpr int minimumPasswordLength = 6;
 
-    using BaseState::BaseState;
+    explicit SignupScreenState(QObject *parent = nullptr);
 
     // Longer input is cut.
     int emailLengthLimit() const { return 250; }
@@ -55,8 +54,8 @@ public:
     void setConfirmPassword(const QString &password);
     bool isSigningUp() const { return m_isSigningUp; }
     bool isSendingCode() const { return m_isSendingCode; }
-    int sendCodeCountdown() const { return m_sendCodeCountdown; }
-    bool canSendCode() const { return !m_isSendingCode && m_sendCodeCountdown == 0; }
+    int sendCodeCountdown() const;
+    bool canSendCode() const { return !m_isSendingCode && sendCodeCountdown() == 0; }
     QString sendButtonTitle() const;
     Field focusedField() const { return m_focusedField; }
     void setFocusedField(Field field);
@@ -81,16 +80,10 @@ signals:
 
 protected:
     void afterFirstFrame() override;
-    void retranslate() override;
 
 private:
-    // What the send-code button reads: nothing before the first frame, "Send", or the seconds left.
-    enum class SendTitle { None, Send, Countdown };
-
     QCoro::Task<> sendCode(QString email);
     QCoro::Task<> signUp(QString email, QString password, QString code);
-    QCoro::Task<> runCountdown(quint64 generation);
-    void startCountdown();
     // The first failing check moves the focus (and may explain itself in a dialog); false then.
     bool validate(const QString &email, const QString &code, const QString &password,
                   const QString &confirmation);
@@ -98,8 +91,6 @@ private:
     void showError(std::optional<QString> message);
     void setSigningUp(bool signingUp);
     void setSendingCode(bool sendingCode);
-    void setCountdown(int seconds);
-    void setSendTitle(SendTitle title, int seconds = 0);
 
     QString m_email;
     QString m_verificationCode;
@@ -107,11 +98,7 @@ private:
     QString m_confirmPassword;
     bool m_isSigningUp = false;
     bool m_isSendingCode = false;
-    int m_sendCodeCountdown = 0;
-    SendTitle m_sendTitle = SendTitle::None;
-    int m_titleSeconds = 0;
-    // Ends a countdown's ticks when a newer countdown has started.
-    quint64 m_countdownGeneration = 0;
+    SendCodeCountdown *m_countdown;
     Field m_focusedField = Field::None;
 };
 

@@ -1,9 +1,10 @@
-// The core journey of a new user, end to end: the real client in its real window against the real
-// sandbox, in real time. Sign up with the e-mail code the sandbox sent, land on the main screen, pick a
-// region, connect until the running time shows, and disconnect; then buy PRO from the upgrade button and
-// pay on the sandbox's payment page, as the browser would, until the main screen shows the account as PRO. Then the settings: another DNS resolver,
-// another language (every text switches at once), new SOCKS ports that the sandbox's service checks, and
-// logging out back to the start.
+// The core journeys, end to end: the real client in its real window against the real sandbox, in real
+// time. A new user signs up with the e-mail code the sandbox sent, lands on the main screen, picks a
+// region, connects until the running time shows, and disconnects; then buys PRO from the upgrade button
+// and pays on the sandbox's payment page, as the browser would, until the main screen shows the account
+// as PRO. Then the settings: another DNS resolver, another language (every text switches at once), new
+// SOCKS ports that the sandbox's service checks, and logging out back to the start. A user who forgot the
+// password resets it with the mailed code, changes it again and customises the referral code.
 //
 // The sandbox runs in-process on free ports, unless OSTREL_API_HOSTS and OSTREL_SERVICE_URL already point
 // the client at a running one (scripts/run does so without a display). With OSTREL_TOUR_DIR set, a
@@ -87,14 +88,45 @@ private:
     }
 
     // The latest unused registration code the sandbox sent to `email`, as its codes list shows it.
-    QString registrationCodeFor(const QString &email) const {
+    QString registrationCodeFor(const QString &email) const { return codeFor(email, "registration"); }
+
+    // The latest unused code for `purpose` ("registration", "password reset") sent to `email`.
+    QString codeFor(const QString &email, const std::string &purpose) const {
         const auto page = httpRequest("GET", QUrl(m_apiBase + "/sandbox/codes.json"));
         const auto list = nlohmann::json::parse(page.body.toStdString(), nullptr, false);
         if (!list.is_object() || !list.contains("codes")) return {};
         for (const auto &code : list["codes"])
-            if (code.value("email", "") == email.toStdString() &&
-                code.value("purpose", "") == "registration" && !code.value("used", true))
+            if (code.value("email", "") == email.toStdString() && code.value("purpose", "") == purpose &&
+                !code.value("used", true))
                 return QString::fromStdString(code.value("code", ""));
+        return {};
+    }
+
+    // A new account of the sandbox, made over its API as another device would, with `password`.
+    QString registerAccount(const QString &password) const {
+        const QString email =
+            QStringLiteral("account%1@example.org").arg(QDateTime::currentMSecsSinceEpoch());
+        const auto post = [&](const QString &path, const nlohmann::json &body) {
+            return httpRequest("POST", QUrl(m_apiBase + path), QByteArray::fromStdString(body.dump()),
+                               {{"Content-Type", "application/json"}});
+        };
+        if (post("/account/sendregistrationcode", {{"email", email.toStdString()}}).status != 200) return {};
+        const nlohmann::json registration = {{"platform", "linux"},
+                                             {"deviceUid", "another-device"},
+                                             {"email", email.toStdString()},
+                                             {"password", password.toStdString()},
+                                             {"code", registrationCodeFor(email).toStdString()}};
+        return post("/register2", registration).status == 200 ? email : QString();
+    }
+
+    // Asks for a dialog with `text`, closes it with its first button.
+    QString closeDialog(const QString &text) const {
+        const QString failure =
+            waitFor([] { return QmlDialogHost::instance().isOpen(); }, "the dialog " + text, text);
+        if (!failure.isEmpty()) return failure;
+        if (dialogText() != text) return "Another dialog: " + dialogText();
+        if (!m_ui->click(QStringLiteral("dialogButton0")) || !m_ui->waitForNoDialog())
+            return "The dialog " + text + " did not close";
         return {};
     }
 
@@ -346,6 +378,74 @@ private slots:
         QCOMPARE(navigator().routeNames(), QStringList{"/signup"});
         QVERIFY(!App().account);
         screenshot(QStringLiteral("14_logged_out"));
+    }
+
+    // A user who forgot the password gets back in with the code the sandbox mails, changes the password
+    // on the account screen, customises the referral code, signs out and back in with the newest password.
+    void forgotPasswordChangePasswordAndCustomizeTheReferralCode() {
+        UiHarness &ui = *m_ui;
+        const QString email = registerAccount(QStringLiteral("forgotten-1"));
+        QVERIFY2(!email.isEmpty(), "The sandbox did not register the account");
+        awaitTask(App().logout());
+        navigator().replaceAll(QStringLiteral("/"));
+        QCOMPARE(waitForRoute(QStringLiteral("/signup")), QString());
+        QVERIFY(ui.click(QStringLiteral("signupLoginLink")));
+        QCOMPARE(waitForRoute(QStringLiteral("/login")), QString());
+        QVERIFY(ui.click(QStringLiteral("loginForgotPasswordLink")));
+        QCOMPARE(waitForRoute(QStringLiteral("/forgotPassword")), QString());
+
+        QVERIFY(ui.type(QStringLiteral("forgotPasswordEmailField"), email));
+        QVERIFY(ui.click(QStringLiteral("forgotPasswordSendCodeButton")));
+        QCOMPARE(closeDialog(QStringLiteral("Check your email for the verification code")), QString());
+        const QString code = codeFor(email, "password reset");
+        QVERIFY2(!code.isEmpty(), qPrintable("The sandbox lists no reset code for " + email));
+        QVERIFY(ui.type(QStringLiteral("forgotPasswordCodeField"), code));
+        const QString resetPassword = QStringLiteral("remembered-2");
+        QVERIFY(ui.type(QStringLiteral("forgotPasswordNewPasswordField"), resetPassword));
+        QVERIFY(ui.type(QStringLiteral("forgotPasswordConfirmPasswordField"), resetPassword));
+        screenshot(QStringLiteral("15_forgot_password"));
+        QVERIFY(ui.click(QStringLiteral("forgotPasswordConfirmButton")));
+        QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
+        QCOMPARE(navigator().routeNames(), QStringList{"/main"});
+
+        // A free account reaches its details through the settings screen; the journey goes straight there.
+        navigator().push(QStringLiteral("/account"));
+        QCOMPARE(waitForRoute(QStringLiteral("/account")), QString());
+        QCOMPARE(ui.text(QStringLiteral("accountEmailValue")), email);
+        screenshot(QStringLiteral("16_account"));
+        QVERIFY(ui.click(QStringLiteral("accountChangePasswordRow")));
+        QCOMPARE(waitForRoute(QStringLiteral("/changePassword")), QString());
+        const QString newestPassword = QStringLiteral("newest-3");
+        QVERIFY(ui.type(QStringLiteral("changePasswordNewPasswordField"), newestPassword));
+        QVERIFY(ui.type(QStringLiteral("changePasswordConfirmPasswordField"), newestPassword));
+        QVERIFY(ui.click(QStringLiteral("changePasswordConfirmButton")));
+        QCOMPARE(closeDialog(QStringLiteral("Your password has been successfully changed")), QString());
+        QCOMPARE(waitForRoute(QStringLiteral("/account")), QString());
+
+        QVERIFY(ui.click(QStringLiteral("accountReferralRow")));
+        QCOMPARE(waitForRoute(QStringLiteral("/account/customize_referral_code")), QString());
+        const QString customCode = "c" + QString::number(QDateTime::currentMSecsSinceEpoch());
+        // The field starts with the ordinary code: typed over, upper case is dropped.
+        QQuickItem *codeInput = ui.find(QStringLiteral("customizeReferralCodeCodeFieldInput"));
+        QCOMPARE(codeInput->property("text").toString(), App().account->referralCode.value_or(QString()));
+        QVERIFY(QMetaObject::invokeMethod(codeInput, "selectAll"));
+        QVERIFY(ui.type(QStringLiteral("customizeReferralCodeCodeField"), "My_" + customCode));
+        QCOMPARE(ui.text(QStringLiteral("customizeReferralCodeCodeFieldInput")), "y_" + customCode);
+        screenshot(QStringLiteral("17_customize_code"));
+        QVERIFY(ui.click(QStringLiteral("customizeReferralCodeButton")));
+        QCOMPARE(waitForRoute(QStringLiteral("/account")), QString());
+        QCOMPARE(waitFor([&] { return ui.text(QStringLiteral("accountReferralValue")) == "y_" + customCode; },
+                         "the custom code on the account screen"),
+                 QString());
+        QVERIFY(!ui.find(QStringLiteral("accountReferralCustomize"))->isVisible());
+
+        awaitTask(App().logout());
+        navigator().replaceAll(QStringLiteral("/login"));
+        QCOMPARE(waitForRoute(QStringLiteral("/login")), QString());
+        QVERIFY(ui.type(QStringLiteral("loginUsernameField"), email));
+        QVERIFY(ui.type(QStringLiteral("loginPasswordField"), newestPassword));
+        QVERIFY(ui.click(QStringLiteral("loginSignInButton")));
+        QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "app/route_table.h"
 #include "i18n/language_switcher.h"
 #include "platform/timings.h"
+#include "render_account_screens.h"
 #include "render_affiliate.h"
 #include "render_settings_screens.h"
 #include "support/app_fixture.h"
@@ -280,7 +281,8 @@ int main(int argc, char *argv[]) {
         ok = ui.start() && renderRoutes(ui, folder) && renderDesktopMainScreen(ui, app, folder) &&
              renderAffiliateScreens(ui, app, folder) &&
              renderPurchaseScreen(ui, app, folder) && renderSplashFailure(ui, app, folder) &&
-             renderDialogs(ui, folder) && ok;
+             renderDialogs(ui, folder) &&
+             renderAccountScreens(ui, app, folder) && ok;
     }
     ok = renderPhoneMainScreen(folder) && ok;
     ok = screens::renderSettingsScreens(folder) && ok;
