@@ -15,6 +15,11 @@ Window {
     title: "Ostrel"
     color: Theme.pageBackground
 
+    // Every text draws in the theme's face for the interface language, and follows a change of language.
+    ApplicationFont {
+        family: Theme.fontFamily
+    }
+
     RouteStackView {
         anchors.fill: parent
     }

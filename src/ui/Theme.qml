@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Ostrel
 
 // The one look of the client: every colour, corner radius, font size and spacing that a screen or a kit
 // piece uses is named here, and QML reads only these names (no colour literal elsewhere). A new screen
@@ -84,6 +85,19 @@ QtObject {
     readonly property real radiusPanel: 12
     readonly property real radiusBadge: 16
     // Pills and round buttons use half their height.
+
+    // Type. Latin and Cyrillic texts draw in the text face; Chinese, Japanese and Korean ones in the
+    // regional face of Noto Sans CJK for the language, since the same character is drawn differently in
+    // each region (a Japanese reader must not get the Chinese forms). The application's window makes
+    // every text follow `fontFamily` (ApplicationFont), also when the language changes.
+    readonly property string textFace: "DejaVu Sans"
+    readonly property var regionalFaces: ({
+            "zh_CN": "Noto Sans CJK SC",
+            "zh_TW": "Noto Sans CJK TC",
+            "ja_JP": "Noto Sans CJK JP",
+            "ko_KR": "Noto Sans CJK KR"
+        })
+    readonly property string fontFamily: regionalFaces[I18n.LocaleCode] ?? textFace
 
     // Font sizes (pixels)
     readonly property int fontSmall: 13

@@ -1,9 +1,11 @@
 // Draws every route of the route table, the shared kit and the dialogs to PNG files, for looking at
-// them: render_screens <output folder>.
+// them: render_screens [--lang <locale code>] <output folder>. The texts are in the device's language
+// unless --lang names one of the catalogue's languages (ja_JP).
 
 #include "app/app.h"
 #include "app/navigator.h"
 #include "app/route_table.h"
+#include "i18n/catalogue.h"
 #include "i18n/language_switcher.h"
 #include "platform/timings.h"
 #include "render_account_screens.h"
@@ -18,6 +20,7 @@
 #include "ui/dialogs.h"
 
 #include <QBuffer>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QPainter>
 
@@ -116,11 +119,37 @@ void offerSamplePlans(AppFixture &app, std::chrono::milliseconds delay = {}) {
                HttpResponse::text(methodIcon(QColor("#009FE8"), QColor("#4FC3F7")), 200, "image/png"));
 }
 
-// The texts of the device's language, as the client shows them (the fixture starts in English).
-void showDeviceLanguage() {
+// What to draw: the texts in `language` (else the device's, resolved as the client does) into `folder`.
+struct Request {
+    QString folder;
+    std::optional<Locale> language;
+};
+
+// Reads [--lang <locale code>] [folder]; none when --lang names no catalogue.
+std::optional<Request> readRequest(const QCoreApplication &app) {
+    QCommandLineParser parser;
+    const QCommandLineOption languageOption(QStringLiteral("lang"), QStringLiteral("Language of the texts"),
+                                            QStringLiteral("locale code"));
+    parser.addOption(languageOption);
+    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("Where the pictures go"));
+    parser.process(app);
+    const QStringList positional = parser.positionalArguments();
+    Request request{positional.isEmpty() ? QStringLiteral("out/screens") : positional.first(), {}};
+    if (!parser.isSet(languageOption)) return request;
+    const QString code = parser.value(languageOption);
+    if (!Catalogue::byLocaleCode(code)) {
+        qCritical().noquote() << "No catalogue for" << code << "(en_US, ru_RU, zh_CN, zh_TW, ja_JP, ko_KR)";
+        return std::nullopt;
+    }
+    request.language = Locale::parse(code);
+    return request;
+}
+
+// The fixture starts in English: every picture is taken after this.
+void showLanguage(const std::optional<Locale> &language) {
     const auto resolve = GeneratedLocalizationsDelegate::resolution(LanguageSwitcher::fallbackLocale());
     LanguageSwitcher::instance().changeLocale(
-        resolve(Locale::system(), GeneratedLocalizationsDelegate::supportedLocales()));
+        language ? *language : resolve(Locale::system(), GeneratedLocalizationsDelegate::supportedLocales()));
 }
 
 // What the remote service holds for the pictures: a signed-in free account, regions, a footer link, an
@@ -220,9 +249,10 @@ bool renderSplashFailure(UiHarness &ui, AppFixture &app, const QString &folder) 
 }
 
 // The main screen of a phone: connecting, then connected with the traffic columns and the support link.
-bool renderPhoneMainScreen(const QString &folder) {
+bool renderPhoneMainScreen(const Request &request) {
+    const QString &folder = request.folder;
     AppFixture app({.platform = "android"});
-    showDeviceLanguage();
+    showLanguage(request.language);
     fillSampleContent(app);
     test::awaitTask(App().appSettings->setShowVpnStats(true));
     UiHarness ui;
@@ -265,26 +295,27 @@ int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("out/screens");
+    const std::optional<Request> request = readRequest(app);
+    if (!request) return 2;
+    const QString &folder = request->folder;
     QDir().mkpath(folder);
     timings().desktopMonitorPeriod = 200ms;
 
-    showDeviceLanguage();
+    showLanguage(request->language);
     bool ok = renderKit(folder);
     {
         // A signed-in account on a clock that stands still until moved: the splash screen stays at
         // "Logging ..." under every other route.
         AppFixture app;
-        showDeviceLanguage();
+        showLanguage(request->language);
         fillSampleContent(app);
         UiHarness ui;
         ok = ui.start() && renderRoutes(ui, folder) && renderDesktopMainScreen(ui, app, folder) &&
-             renderAffiliateScreens(ui, app, folder) &&
-             renderPurchaseScreen(ui, app, folder) && renderSplashFailure(ui, app, folder) &&
-             renderDialogs(ui, folder) &&
+             renderAffiliateScreens(ui, app, folder) && renderPurchaseScreen(ui, app, folder) &&
+             renderSplashFailure(ui, app, folder) && renderDialogs(ui, folder) &&
              renderAccountScreens(ui, app, folder) && ok;
     }
-    ok = renderPhoneMainScreen(folder) && ok;
+    ok = renderPhoneMainScreen(*request) && ok;
     ok = screens::renderSettingsScreens(folder) && ok;
     qInfo().noquote() << (ok ? "Screens written to" : "Some screens could not be drawn; see") << folder;
     return ok ? 0 : 1;
