@@ -146,9 +146,9 @@ private slots:
 
     void oversizedRepliesAreRefused() {
         LogCapture log;
-        _service->answer(QStringLiteral("/isrunning"),
+        m_service->answer(QStringLiteral("/isrunning"),
                          "true" + QByteArray(ReplySizeLimit::backgroundService, ' '));
-        QVERIFY(!awaitTask(DesktopApiService::isServiceRunning(_service->baseUrl())));
+        QVERIFY(!awaitTask(DesktopApiService::isServiceRunning(m_service->baseUrl())));
         QVERIFY(log.messages("ostrel.vpn").join(' ').contains("with more than"));
     }
 
