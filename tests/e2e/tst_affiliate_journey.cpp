@@ -121,7 +121,7 @@ private slots:
 
     void cleanupTestCase() {
         m_ui.reset();
-        resetAppForTesting();
+        endApp();
     }
 
     void followTheCommissionsAndAskForAPayout() {
