@@ -6,18 +6,16 @@
 #include "support/ui_harness.h"
 #include "utils/string_helper.h"
 
-#include <QJSValue>
-
 using namespace ostrel;
 using ostrel::test::UiHarness;
 
 namespace {
 
-// The button's gradient fill: its child that holds a gradient (the Pressable base puts its own mouse area
-// and focus ring before it).
+// The button's gradient fill: its GradientFill child (the Pressable base puts its own mouse area and focus
+// ring before it).
 QQuickItem *gradientOf(QQuickItem *button) {
     for (QQuickItem *child : button->childItems())
-        if (child->property("gradient").value<QJSValue>().isQObject()) return child;
+        if (child->metaObject()->indexOfProperty("cornerRadii") >= 0) return child;
     return nullptr;
 }
 
