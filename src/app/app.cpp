@@ -41,11 +41,6 @@ QString failureText(const std::exception &error) {
     return QString::fromUtf8(error.what());
 }
 
-// Lets a task whose answer nobody needs run detached.
-template <typename T> QCoro::Task<> withoutResult(QCoro::Task<T> task) {
-    co_await std::move(task);
-}
-
 bool isPro(const std::optional<Account> &account) {
     return account && account->type == AccountType::PRO;
 }
