@@ -218,9 +218,15 @@ void MainScreenState::onVpnStats(const VpnStats &stats) {
         seconds = std::max<qint64>(
             0, saturatingSub(clock().now().toMSecsSinceEpoch(), *stats.connectionStartDate) / 1000);
     setShownState(App().vpnService->state());
-    m_durationText = formatDuration(seconds);
-    m_uploadText = formatTraffic(stats.bytesOut);
-    m_downloadText = formatTraffic(stats.bytesIn);
+    QString duration = formatDuration(seconds);
+    QString upload = formatTraffic(stats.bytesOut);
+    QString download = formatTraffic(stats.bytesIn);
+    // Texts that read as before are not laid out again: at rest the tick changes nothing on screen.
+    if (std::tie(duration, upload, download) == std::tie(m_durationText, m_uploadText, m_downloadText))
+        return;
+    m_durationText = std::move(duration);
+    m_uploadText = std::move(upload);
+    m_downloadText = std::move(download);
     emit statsChanged();
 }
 
