@@ -25,11 +25,11 @@ Window {
     }
 
     // The dialog layer is built when the first dialog is asked for (it is not needed for the first
-    // frame) and then stays.
+    // frame) and then stays. Named by its file, so that the popup's module is loaded only then too.
     Loader {
         id: dialogLayer
         active: false
-        sourceComponent: DialogLayer {}
+        source: "../ui/DialogLayer.qml"
         // The loaded item is the DialogLayer popup; the loader only knows it as an item.
         // qmllint disable type
         onLoaded: if (Dialogs.open) item.open()

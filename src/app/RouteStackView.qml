@@ -1,54 +1,96 @@
 import QtQuick
-import QtQuick.Templates as T
 import Ostrel
 
-// Mirrors the Navigator's route stack: each route is one RoutePage.
-T.StackView {
+// Mirrors the Navigator's route stack: each route is one RoutePage, and only the top one is drawn once its
+// transition has ended. A page of its own rather than the toolkit's stack view, whose module would be
+// loaded for the first frame and add to every start and to the memory of the whole run.
+Item {
     id: stack
 
     objectName: "routeStack"
 
+    // The pages of the routes on the stack, bottom first.
+    property var pages: []
+    // Pages that left the stack, kept until the transition that covers or uncovers them has ended.
+    property var leaving: []
+    readonly property int depth: stack.pages.length
+    readonly property bool busy: fadeIn.running || fadeOut.running
+
     Component {
         id: routePage
-        RoutePage {}
+        RoutePage {
+            anchors.fill: parent
+        }
+    }
+
+    // A new page fades in over the page below, which stays in view until it is covered.
+    NumberAnimation {
+        id: fadeIn
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: 220
+        easing.type: Easing.OutCubic
+        onFinished: stack.settle()
+    }
+
+    // A popped page fades out over the page it uncovers.
+    NumberAnimation {
+        id: fadeOut
+        property: "opacity"
+        from: 1
+        to: 0
+        duration: 180
+        easing.type: Easing.InCubic
+        onFinished: stack.settle()
+    }
+
+    // The state after a transition: pages that left are gone, only the top page is drawn, and whole.
+    function settle() {
+        for (const page of stack.leaving)
+            page.destroy();
+        stack.leaving = [];
+        const top = stack.pages.length - 1;
+        stack.pages.forEach((page, index) => {
+            page.visible = index === top;
+            page.opacity = 1;
+        });
+    }
+
+    // A change that comes while a transition runs (the main screen opens the advertisement right after its
+    // first frame) ends that transition first.
+    function endTransition() {
+        fadeIn.stop();
+        fadeOut.stop();
+        stack.settle();
     }
 
     Connections {
         target: Navigator
 
         function onRouteShown(route, keep) {
-            const properties = { route: route };
+            stack.endTransition();
             // The first page is there from the first frame; later ones fade in.
-            if (stack.depth === 0)
-                stack.push(routePage, properties, T.StackView.Immediate);
-            else if (keep >= stack.depth)
-                stack.push(routePage, properties);
-            else if (keep === 0)
-                stack.replace(null, routePage, properties);
-            else
-                stack.replace(stack.get(keep), routePage, properties);
+            const first = stack.pages.length === 0;
+            const page = routePage.createObject(stack, { route: route, opacity: first ? 1 : 0 });
+            stack.leaving = stack.pages.slice(keep);
+            stack.pages = stack.pages.slice(0, keep).concat([page]);
+            if (first) {
+                stack.settle();
+                return;
+            }
+            fadeIn.target = page;
+            fadeIn.start();
         }
 
         function onRoutesPopped(depth) {
-            stack.pop(stack.get(depth - 1));
+            stack.endTransition();
+            const top = stack.pages[stack.pages.length - 1];
+            stack.leaving = stack.pages.slice(depth);
+            stack.pages = stack.pages.slice(0, depth);
+            stack.pages[depth - 1].visible = true;
+            fadeOut.target = top;
+            fadeOut.start();
         }
-    }
-
-    // The page below stays in view while the new one fades in over it. A page that was still fading in
-    // when the next one came (the main screen opens the advertisement right after its first frame) is
-    // shown whole below it and when it comes back: an interrupted transition leaves its opacity where it
-    // stopped.
-    pushEnter: FadeInRoute {}
-    pushExit: Transition {
-        PropertyAction { property: "opacity"; value: 1 }
-        PauseAnimation { duration: 220 }
-    }
-    replaceEnter: FadeInRoute {}
-    replaceExit: Transition { PauseAnimation { duration: 220 } }
-    popEnter: Transition {
-        PropertyAction { property: "opacity"; value: 1 }
-    }
-    popExit: Transition {
-        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 180; easing.type: Easing.InCubic }
     }
 }

@@ -1,10 +1,15 @@
 #include "app/root_view.h"
 
+#include "app/navigator.h"
 #include "i18n/language_switcher.h"
 #include "platform/logging.h"
 #include "ui/qml_dialog_host.h"
 
 #include <QQuickWindow>
+#include <QTimer>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace ostrel {
 
@@ -16,6 +21,10 @@ RootView::RootView(QObject *parent) : QObject(parent) {
             m_errors << warning.toString();
         if (m_errors.size() > keptWarnings) m_errors.remove(0, m_errors.size() - keptWarnings);
     });
+    // A closed screen's memory goes back to the system once its page has faded out, rather than staying
+    // with the process for the rest of the run.
+    connect(&navigator(), &Navigator::routesPopped, this,
+            [this] { QTimer::singleShot(std::chrono::seconds(1), this, &RootView::releaseClosedPages); });
     // A new language re-evaluates every qsTrId binding of the open screens.
     LanguageSwitcher::instance().setEngine(&m_engine);
     setDialogHost(&QmlDialogHost::instance());
@@ -33,6 +42,14 @@ bool RootView::load(const QUrl &url) {
     if (m_errors.isEmpty()) m_errors << "The window of " + url.toString() + " could not be created";
     qCCritical(lcUi).noquote() << errorText();
     return false;
+}
+
+void RootView::releaseClosedPages() {
+    m_engine.collectGarbage();
+    m_engine.trimComponentCache();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 QQuickWindow *RootView::window() const {

@@ -28,6 +28,8 @@ public:
     static constexpr qsizetype keptWarnings = 20;
 
 private:
+    void releaseClosedPages();
+
     QQmlApplicationEngine m_engine;
     QStringList m_errors;
 };

@@ -61,6 +61,9 @@ FocusScope {
         Accessible.name: field.hint
         Accessible.description: field.hint
         verticalAlignment: TextInput.AlignVCenter
+        // The toolkit's fields take their face from its theme, which is set up when the first field is
+        // built, not from the application: the theme's face is named here.
+        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontField
         color: Theme.textPrimary
         selectionColor: Theme.brandStart
