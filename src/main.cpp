@@ -48,7 +48,8 @@ int runWithoutWindow(int &argc, char **argv, const ostrel::CommandLine &command)
         err << command.error << "\nSee ostrel --help.\n";
         return ostrel::ExitUsage;
     default:
-        return QCoro::waitFor(ostrel::runRemoteCommand(command, ostrel::instanceSocketPath(), out, err));
+        return QCoro::waitFor(
+            ostrel::runRemoteCommand(command.kind, command.region, ostrel::instanceSocketPath(), out, err));
     }
 }
 

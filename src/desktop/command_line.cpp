@@ -52,7 +52,8 @@ CommandLine parseCommandLine(const QStringList &arguments) {
         }
         const Kind kind = kindOf(argument);
         if (kind == Kind::OpenWindow) continue; // Qt's own options, and their values
-        if (kind == Kind::Help || kind == Kind::Version) return CommandLine{.kind = kind, .region = {}, .hidden = false, .error = {}};
+        if (kind == Kind::Help || kind == Kind::Version)
+            return CommandLine{.kind = kind, .region = {}, .hidden = false, .error = {}};
         if (line.kind != Kind::OpenWindow) return invalid(QStringLiteral("Give one command at a time."));
         line.kind = kind;
         if (kind == Kind::Connect && i + 1 < arguments.size() && !arguments[i + 1].startsWith(u'-'))
@@ -85,11 +86,13 @@ QString commandLineHelp() {
         "Exit status: 0 done; 1 the client could not do it; 2 no Ostrel client is running; 3 wrong usage.\n");
 }
 
-QCoro::Task<int> runRemoteCommand(CommandLine command, QString socketPath, QTextStream &out,
-                                  QTextStream &err) {
-    const auto timeout = command.kind == Kind::Connect ? connectTimeout : commandTimeout;
+QCoro::Task<int> runRemoteCommand(CommandLine::Kind kind, QString region, QString socketPath,
+                                  QTextStream &out, QTextStream &err) {
+    const auto timeout = kind == Kind::Connect ? connectTimeout : commandTimeout;
+    // Built before the wait: gcc 12 destroys a braced argument of an awaited call twice.
+    InstanceRequest request{requestName(kind), region};
     const std::optional<InstanceReply> reply =
-        co_await askRunningInstance(socketPath, {requestName(command.kind), command.region}, timeout);
+        co_await askRunningInstance(socketPath, std::move(request), timeout);
     if (!reply) {
         err << "No Ostrel client is running: start Ostrel first.\n";
         co_return ExitNotRunning;

@@ -37,9 +37,9 @@ enum ExitStatus { ExitDone = 0, ExitFailed = 1, ExitNotRunning = 2, ExitUsage = 
 CommandLine parseCommandLine(const QStringList &arguments);
 QString commandLineHelp();
 
-// Sends a remote command to the client listening at `socketPath`, prints its answer (to `out`, or a
-// failure to `err`) and completes with the exit status.
-QCoro::Task<int> runRemoteCommand(CommandLine command, QString socketPath, QTextStream &out,
-                                  QTextStream &err);
+// Sends a remote command (its kind and region) to the client listening at `socketPath`, prints its
+// answer (to `out`, or a failure to `err`) and completes with the exit status.
+QCoro::Task<int> runRemoteCommand(CommandLine::Kind kind, QString region, QString socketPath,
+                                  QTextStream &out, QTextStream &err);
 
 } // namespace ostrel

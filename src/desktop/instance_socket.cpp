@@ -96,17 +96,16 @@ InstanceServer::InstanceServer(QObject *parent) : QObject(parent) {
 InstanceServer::~InstanceServer() = default;
 
 bool InstanceServer::listen(const QString &path) {
-    if (m_server.listen(path)) return true;
-    if (m_server.serverError() != QAbstractSocket::AddressInUseError) {
-        qCWarning(lcDesktop).noquote() << "The instance socket could not be made:" << m_server.errorString();
-        return false;
-    }
+    // With user-only access Qt makes the socket aside and renames it into place, over whatever is there:
+    // so look first whether a running client answers at `path`.
     QLocalSocket probe;
     probe.connectToServer(path);
-    if (probe.waitForConnected(1000)) return false; // a running client answers there
-    // Nobody answers: the socket of a client that ended without removing it.
-    qCInfo(lcDesktop).noquote() << "Taking over the instance socket left at" << path;
-    QLocalServer::removeServer(path);
+    if (probe.waitForConnected(1000)) return false;
+    if (QFileInfo::exists(path)) {
+        // Nobody answers: the socket of a client that ended without removing it.
+        qCInfo(lcDesktop).noquote() << "Taking over the instance socket left at" << path;
+        QLocalServer::removeServer(path);
+    }
     if (m_server.listen(path)) return true;
     qCWarning(lcDesktop).noquote() << "The instance socket could not be made:" << m_server.errorString();
     return false;
@@ -125,7 +124,7 @@ QCoro::Task<> InstanceServer::serve(QLocalSocket *socket) {
     if (!self || !guard) co_return;
     const std::optional<InstanceRequest> request = InstanceRequest::fromLine(line);
     InstanceReply reply{false, QStringLiteral("Not a request this client understands.")};
-    if (request && m_handler) reply = co_await m_handler(*request);
+    if (request && m_handler) reply = co_await m_handler(std::move(*request));
     if (!guard) co_return;
     guard->write(reply.toLine());
     guard->disconnectFromServer();
@@ -134,8 +133,9 @@ QCoro::Task<> InstanceServer::serve(QLocalSocket *socket) {
 QCoro::Task<std::optional<InstanceReply>> askRunningInstance(QString path, InstanceRequest request,
                                                              std::chrono::milliseconds timeout) {
     QLocalSocket socket;
-    const bool connected = co_await qCoro(socket).connectToServer(path);
-    if (!connected) co_return std::nullopt;
+    // A local connection is made or refused at once: no need to wait on the event loop for it.
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(1000)) co_return std::nullopt;
     socket.write(request.toLine());
     const QByteArray line = co_await readLine(&socket, timeout);
     if (line.isEmpty())

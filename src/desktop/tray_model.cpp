@@ -48,7 +48,8 @@ TrayView trayView(const TrayInput &input) {
         view.picture != TrayPicture::Disconnected && input.state != VpnState::Disconnecting;
     view.action = upOrComingUp ? TrayAction::Disconnect : TrayAction::Connect;
     view.actionText = qtTrId(upOrComingUp ? "DesktopTrayDisconnectItem" : "DesktopTrayConnectItem");
-    view.actionEnabled = input.signedIn && input.state != VpnState::Disconnecting;
+    // Taking the tunnel down needs no account; bringing it up does.
+    view.actionEnabled = input.state != VpnState::Disconnecting && (upOrComingUp || input.signedIn);
     view.regionEnabled = input.signedIn;
 
     QStringList lines{QStringLiteral("Ostrel"), view.stateText};

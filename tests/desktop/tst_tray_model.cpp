@@ -39,6 +39,8 @@ private slots:
             << S::Disconnected << true << true << P::Connecting << "Connecting…" << A::Disconnect << true;
         QTest::newRow("up") << S::Connected << false << true << P::Connected << "Connected" << A::Disconnect
                             << true;
+        QTest::newRow("up, signed out: it can still go down")
+            << S::Connected << false << false << P::Connected << "Connected" << A::Disconnect << true;
         QTest::newRow("up while a start ends")
             << S::Connected << true << true << P::Connected << "Connected" << A::Disconnect << true;
         QTest::newRow("coming up") << S::Connecting << false << true << P::Connecting << "Connecting…"
