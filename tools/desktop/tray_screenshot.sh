@@ -47,17 +47,20 @@ for _ in $(seq 50); do xdotool search --name '^Ostrel$' >/dev/null 2>&1 && break
 sleep 3
 import -window root "$out/window_and_tray.png"
 
+# The menu: a right click on the icon at the tray's right end; Escape closes it again.
+panel=$(xdotool search --onlyvisible --class trayer | tail -1)
+read -r x y width height < <(xdotool getwindowgeometry --shell "$panel" | awk -F= \
+    '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
+xdotool mousemove $((x + width - height / 2)) $((y + height / 2)) click 3
+sleep 1
+import -window root "$out/menu.png"
+xdotool key Escape
+sleep 1
+
 # The background service starts proxying (as after a start): the client notices within a second.
 curl -s -X POST -H 'Content-Type: application/json' --data '{"proxy": "sandbox", "username": "script"}' \
     "http://127.0.0.1:$service_port/enable_proxy" >/dev/null
 sleep 2
 import -window root "$out/notification.png"
 "$build/src/ostrel" --status >"$out/status.txt" 2>&1 || true
-
-# The menu: a right click on the icon at the tray's right end.
-read -r x y width height < <(xdotool search --class trayer getwindowgeometry --shell | awk -F= \
-    '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
-xdotool mousemove $((x + width - height / 2)) $((y + height / 2)) click 3
-sleep 1
-import -window root "$out/menu.png"
-echo "Saved in $out: window_and_tray.png, notification.png, menu.png, status.txt"
+echo "Saved in $out: window_and_tray.png, menu.png, notification.png, status.txt"
