@@ -10,6 +10,7 @@
 #include "platform/logging.h"
 #include "platform/platform.h"
 #include "platform/sentry_crash_reporter.h"
+#include "platform/startup_timeline.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -75,11 +76,15 @@ void showStartupError(const QString &reason) {
     window->show();
 }
 
-// For scripts/bench: leave as soon as the first frame of the root view has been drawn.
-void exitAfterFirstFrameWhenAsked(QQuickWindow *window) {
-    if (!qEnvironmentVariableIsSet("OSTREL_EXIT_AFTER_FIRST_FRAME")) return;
+// For scripts/bench: mark the first frame of the root view, and leave then when asked.
+void markFirstFrame(QQuickWindow *window) {
+    static const bool exitAfterFirstFrame = qEnvironmentVariableIsSet("OSTREL_EXIT_AFTER_FIRST_FRAME");
     QObject::connect(
-        window, &QQuickWindow::frameSwapped, qGuiApp, [] { QCoreApplication::exit(0); },
+        window, &QQuickWindow::frameSwapped, qGuiApp,
+        [] {
+            ostrel::markStartup("first frame drawn");
+            if (exitAfterFirstFrame) QCoreApplication::exit(0);
+        },
         Qt::SingleShotConnection);
 }
 
@@ -87,14 +92,18 @@ QCoro::Task<> mainAsync(ostrel::RootView &rootView, std::unique_ptr<ostrel::Desk
                         ostrel::InstanceServer &server, bool startHidden) {
     try {
         ostrel::startCrashReporter(ostrel::chooseCrashEndpoint(ostrel::configuration().crashEndpoints));
+        ostrel::markStartup("crash reporter started");
         // Nothing is shown before the facade is ready; it restores the stored language first.
         co_await ostrel::App().initialize();
+        ostrel::markStartup("facade initialised");
         ostrel::LanguageSwitcher::instance().start();
+        ostrel::markStartup("catalogue loaded");
         if (!rootView.load()) {
             showStartupError(rootView.errorText());
             co_return;
         }
-        exitAfterFirstFrameWhenAsked(rootView.window());
+        ostrel::markStartup("first page built");
+        markFirstFrame(rootView.window());
         if (ostrel::isDesktop())
             shell = std::make_unique<ostrel::DesktopShell>(
                 *rootView.window(), &server, ostrel::DesktopShell::Options{.startHidden = startHidden});
@@ -110,6 +119,7 @@ QCoro::Task<> mainAsync(ostrel::RootView &rootView, std::unique_ptr<ostrel::Desk
 
 int main(int argc, char *argv[]) {
     // The diagnostic log is one plain line per failure; QT_MESSAGE_PATTERN still overrides this.
+    ostrel::markStartup("main entered");
     qSetMessagePattern(QStringLiteral("%{message}"));
     const ostrel::CommandLine command = ostrel::parseCommandLine(argumentsOf(argc, argv));
     if (command.kind != ostrel::CommandLine::Kind::OpenWindow) return runWithoutWindow(argc, argv, command);
@@ -123,11 +133,14 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/ostrel.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("ostrel"));
 
+    ostrel::markStartup("application created");
+
     int status = 0;
     ostrel::InstanceServer server;
     if (!claimInstance(server, status)) return status;
     {
         ostrel::RootView rootView;
+        ostrel::markStartup("QML engine created");
         std::unique_ptr<ostrel::DesktopShell> shell;
         // A task starts at once and runs on the event loop; the root view and the shell outlive it.
         QCoro::Task<> startup = mainAsync(rootView, shell, server, command.hidden);

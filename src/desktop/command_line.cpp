@@ -25,7 +25,7 @@ Kind kindOf(const QString &argument) {
     return Kind::OpenWindow;
 }
 
-CommandLine invalid(const QString &error) {
+CommandLine invalidUsage(const QString &error) {
     return CommandLine{.kind = Kind::Invalid, .region = {}, .hidden = false, .error = error};
 }
 
@@ -54,13 +54,13 @@ CommandLine parseCommandLine(const QStringList &arguments) {
         if (kind == Kind::OpenWindow) continue; // Qt's own options, and their values
         if (kind == Kind::Help || kind == Kind::Version)
             return CommandLine{.kind = kind, .region = {}, .hidden = false, .error = {}};
-        if (line.kind != Kind::OpenWindow) return invalid(QStringLiteral("Give one command at a time."));
+        if (line.kind != Kind::OpenWindow) return invalidUsage(QStringLiteral("Give one command at a time."));
         line.kind = kind;
         if (kind == Kind::Connect && i + 1 < arguments.size() && !arguments[i + 1].startsWith(u'-'))
             line.region = arguments[++i].trimmed();
     }
     if (line.isRemote() && line.hidden)
-        return invalid(QStringLiteral("--hidden only goes with opening the window."));
+        return invalidUsage(QStringLiteral("--hidden only goes with opening the window."));
     return line;
 }
 

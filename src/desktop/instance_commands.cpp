@@ -9,11 +9,11 @@ namespace ostrel {
 
 namespace {
 
-InstanceReply done(const QString &message) {
+InstanceReply replyDone(const QString &message) {
     return InstanceReply{true, message};
 }
 
-InstanceReply failed(const QString &message) {
+InstanceReply replyFailed(const QString &message) {
     return InstanceReply{false, message};
 }
 
@@ -60,7 +60,7 @@ QCoro::Task<std::optional<VpnNode>> nodeNamed(QString region) {
     co_return findRegion(*nodes, region);
 }
 
-QString failureText(const std::exception &error) {
+QString startFailureText(const std::exception &error) {
     if (const auto *apiError = dynamic_cast<const ApiError *>(&error))
         return apiError->message.value_or(apiError->code.value_or(QString()));
     return QString::fromUtf8(error.what());
@@ -73,12 +73,12 @@ InstanceCommands::InstanceCommands(std::function<void()> showWindow) : m_showWin
 QCoro::Task<InstanceReply> InstanceCommands::answer(InstanceRequest request) {
     if (request.command == u"show") {
         m_showWindow();
-        co_return done(QStringLiteral("Shown."));
+        co_return replyDone(QStringLiteral("Shown."));
     }
-    if (request.command == u"status") co_return done(statusText());
+    if (request.command == u"status") co_return replyDone(statusText());
     if (request.command == u"connect") co_return co_await connect(request.region);
     if (request.command == u"disconnect") co_return co_await disconnect();
-    co_return failed(QStringLiteral("Unknown command: ") + request.command);
+    co_return replyFailed(QStringLiteral("Unknown command: ") + request.command);
 }
 
 QString InstanceCommands::statusText() {
@@ -100,43 +100,43 @@ QCoro::Task<InstanceReply> InstanceCommands::connect(QString region) {
         const bool sameRegion =
             region.isEmpty() || (app.selectedNode && findRegion({*app.selectedNode}, region));
         if (!sameRegion)
-            co_return failed(QStringLiteral("Already connected through ") + regionName() +
+            co_return replyFailed(QStringLiteral("Already connected through ") + regionName() +
                              QStringLiteral(": disconnect first to change the region."));
         bool cameUp = up;
         if (!cameUp) cameUp = co_await commands.untilStarted();
-        co_return cameUp ? done(QStringLiteral("Connected to ") + regionName())
-                         : failed(QStringLiteral("The connection could not be started."));
+        co_return cameUp ? replyDone(QStringLiteral("Connected to ") + regionName())
+                         : replyFailed(QStringLiteral("The connection could not be started."));
     }
     try {
         const ConnectObstacle obstacle = connectObstacle();
         if (obstacle == ConnectObstacle::NotSignedIn || obstacle == ConnectObstacle::Expired)
-            co_return failed(obstacleText(obstacle));
+            co_return replyFailed(obstacleText(obstacle));
         if (!region.isEmpty()) {
             const std::optional<VpnNode> node = co_await nodeNamed(region);
             if (!node)
-                co_return failed(QStringLiteral("No region is called \"") + region + QStringLiteral("\"."));
+                co_return replyFailed(QStringLiteral("No region is called \"") + region + QStringLiteral("\"."));
             app.selectNode(*node);
         }
         if (connectObstacle() == ConnectObstacle::NoRegion)
-            co_return failed(obstacleText(ConnectObstacle::NoRegion));
+            co_return replyFailed(obstacleText(ConnectObstacle::NoRegion));
 
         const auto outcome = co_await commands.start(CommandOrigin::CommandLine);
         if (outcome == ConnectionCommands::StartOutcome::NoToken)
-            co_return failed(QStringLiteral("The service gave no access for this connection."));
+            co_return replyFailed(QStringLiteral("The service gave no access for this connection."));
         const bool cameUp = co_await commands.untilStarted();
-        co_return cameUp ? done(QStringLiteral("Connected to ") + regionName())
-                         : failed(QStringLiteral("The connection could not be started."));
+        co_return cameUp ? replyDone(QStringLiteral("Connected to ") + regionName())
+                         : replyFailed(QStringLiteral("The connection could not be started."));
     } catch (const std::exception &error) {
-        co_return failed(QStringLiteral("The connection could not be started: ") + failureText(error));
+        co_return replyFailed(QStringLiteral("The connection could not be started: ") + startFailureText(error));
     }
 }
 
 QCoro::Task<InstanceReply> InstanceCommands::disconnect() {
     ConnectionCommands &commands = *App().connectionCommands;
     if (App().vpnService->state() == VpnState::Disconnected && !commands.isStarting())
-        co_return done(QStringLiteral("Already disconnected."));
+        co_return replyDone(QStringLiteral("Already disconnected."));
     co_await commands.stop(CommandOrigin::CommandLine);
-    co_return done(QStringLiteral("Disconnected."));
+    co_return replyDone(QStringLiteral("Disconnected."));
 }
 
 } // namespace ostrel
