@@ -2,16 +2,20 @@
 #include "app/configuration.h"
 #include "app/root_view.h"
 #include "app/startup_error_window.h"
+#include "desktop/command_line.h"
+#include "desktop/desktop_shell.h"
+#include "desktop/instance_socket.h"
 #include "i18n/language_switcher.h"
 #include "platform/crash_reporter.h"
 #include "platform/logging.h"
+#include "platform/platform.h"
 #include "platform/sentry_crash_reporter.h"
 #include "platform/startup_timeline.h"
 
-#include <QCommandLineParser>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QIcon>
 #include <QQuickWindow>
+#include <QTextStream>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(OstrelPlugin)
@@ -20,30 +24,48 @@ namespace {
 
 const char *const versionText = OSTREL_VERSION " build " QT_STRINGIFY(OSTREL_BUILD_NUMBER);
 
-bool asksForHelpOrVersion(int argc, char **argv) {
-    for (int i = 1; i < argc; ++i)
-        for (const char *option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
-            if (qstrcmp(argv[i], option) == 0) return true;
-    return false;
+QStringList argumentsOf(int argc, char **argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
-// --help and --version print and exit before any window system is needed. The short-lived application
-// object is built only for them: destroying an application runs Qt's clean-up routines, which also drop the
-// accessibility factory that Qt Quick installs when it is loaded, and the window would then be missing
-// for screen readers.
-void parseCommandLine(int &argc, char **argv) {
-    if (!asksForHelpOrVersion(argc, argv)) return;
+// Help, version, wrong usage and the commands for the running client need no window: they run on a
+// core application only. The GUI application is never built in such a run (destroying one would run Qt's
+// clean-up routines, which also drop the accessibility factory that Qt Quick installs).
+int runWithoutWindow(int &argc, char **argv, const ostrel::CommandLine &command) {
     const QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(versionText));
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Ostrel VPN and proxy client"));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    // Options of the window system (-platform, -style, ...) are left to the application object.
-    parser.parse(QCoreApplication::arguments());
-    if (parser.isSet(version)) parser.showVersion();
-    if (parser.isSet(help)) parser.showHelp();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    switch (command.kind) {
+    case ostrel::CommandLine::Kind::Help:
+        out << ostrel::commandLineHelp();
+        return ostrel::ExitDone;
+    case ostrel::CommandLine::Kind::Version:
+        out << "Ostrel " << versionText << '\n';
+        return ostrel::ExitDone;
+    case ostrel::CommandLine::Kind::Invalid:
+        err << command.error << "\nSee ostrel --help.\n";
+        return ostrel::ExitUsage;
+    default:
+        return QCoro::waitFor(
+            ostrel::runRemoteCommand(command.kind, command.region, ostrel::instanceSocketPath(), out, err));
+    }
+}
+
+// One client per user: a second start raises the running client's window instead. True when this
+// process is the one client (or runs without the socket, which could not be made); otherwise `status`
+// holds the exit status.
+bool claimInstance(ostrel::InstanceServer &server, int &status) {
+    const QString path = ostrel::instanceSocketPath();
+    if (server.listen(path)) return true;
+    const auto reply = QCoro::waitFor(
+        ostrel::askRunningInstance(path, {QStringLiteral("show"), {}}, std::chrono::seconds(5)));
+    if (!reply) return true; // nobody answers and the socket cannot be made: run without it
+    if (!reply->ok) qCWarning(lcDesktop).noquote() << reply->message;
+    status = reply->ok ? ostrel::ExitDone : ostrel::ExitFailed;
+    return false;
 }
 
 // Ends the process with a failure once the user has read the reason and closed the window.
@@ -66,7 +88,8 @@ void markFirstFrame(QQuickWindow *window) {
         Qt::SingleShotConnection);
 }
 
-QCoro::Task<> mainAsync(ostrel::RootView &rootView) {
+QCoro::Task<> mainAsync(ostrel::RootView &rootView, std::unique_ptr<ostrel::DesktopShell> &shell,
+                        ostrel::InstanceServer &server, bool startHidden) {
     try {
         ostrel::startCrashReporter(ostrel::chooseCrashEndpoint(ostrel::configuration().crashEndpoints));
         ostrel::markStartup("crash reporter started");
@@ -81,6 +104,11 @@ QCoro::Task<> mainAsync(ostrel::RootView &rootView) {
         }
         ostrel::markStartup("first page built");
         markFirstFrame(rootView.window());
+        if (ostrel::isDesktop())
+            shell = std::make_unique<ostrel::DesktopShell>(
+                *rootView.window(), &server, ostrel::DesktopShell::Options{.startHidden = startHidden});
+        else
+            rootView.window()->show();
     } catch (const std::exception &error) {
         ostrel::crashReporter().captureException(error);
         showStartupError(QString::fromUtf8(error.what()));
@@ -93,8 +121,11 @@ int main(int argc, char *argv[]) {
     // The diagnostic log is one plain line per failure; QT_MESSAGE_PATTERN still overrides this.
     ostrel::markStartup("main entered");
     qSetMessagePattern(QStringLiteral("%{message}"));
-    parseCommandLine(argc, argv);
-    QGuiApplication app(argc, argv);
+    const ostrel::CommandLine command = ostrel::parseCommandLine(argumentsOf(argc, argv));
+    if (command.kind != ostrel::CommandLine::Kind::OpenWindow) return runWithoutWindow(argc, argv, command);
+    // QtWidgets' tray icon needs the widget application: the desktops without a StatusNotifierItem host
+    // (XEmbed trays) get a widget-drawn icon and menu.
+    QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(versionText));
@@ -105,11 +136,14 @@ int main(int argc, char *argv[]) {
     ostrel::markStartup("application created");
 
     int status = 0;
+    ostrel::InstanceServer server;
+    if (!claimInstance(server, status)) return status;
     {
         ostrel::RootView rootView;
         ostrel::markStartup("QML engine created");
-        // A task starts at once and runs on the event loop; the root view outlives it.
-        QCoro::Task<> startup = mainAsync(rootView);
+        std::unique_ptr<ostrel::DesktopShell> shell;
+        // A task starts at once and runs on the event loop; the root view and the shell outlive it.
+        QCoro::Task<> startup = mainAsync(rootView, shell, server, command.hidden);
         status = QGuiApplication::exec();
     }
     // The screens are gone; the facade goes next, while the tables its members leave still exist.

@@ -11,7 +11,8 @@ Window {
     height: 720
     minimumWidth: 360
     minimumHeight: 640
-    visible: true
+    // The entry shows it, at its remembered place, or leaves it hidden in the tray at login.
+    visible: false
     title: "Ostrel"
     color: Theme.pageBackground
 
@@ -22,6 +23,13 @@ Window {
 
     RouteStackView {
         anchors.fill: parent
+    }
+
+    // Quits from every screen, also while the client would otherwise stay in the tray.
+    Shortcut {
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: Qt.quit()
     }
 
     // The dialog layer is built when the first dialog is asked for (it is not needed for the first

@@ -99,6 +99,7 @@ QCoro::Task<bool> AppImpl::initialize(AppStores stores) {
     co_await pushService->initialize();
 
     vpnService = std::make_unique<VpnService>();
+    connectionCommands = std::make_unique<ConnectionCommands>(*vpnService);
     co_await vpnService->initialize();
     markStartup("push and VPN services started");
 
@@ -244,7 +245,8 @@ QCoro::Task<bool> AppImpl::logIntoAccount() {
 }
 
 QCoro::Task<> AppImpl::logout() {
-    co_await VpnService::stopConnection();
+    // Signing out is a press in the window: the tunnel going down needs no notification.
+    co_await connectionCommands->stop(CommandOrigin::Window);
     co_await VpnService::logout();
     if (const auto pushToken = pushService->pushToken()) {
         try {
@@ -419,7 +421,7 @@ std::optional<QString> AppImpl::getEffectiveLocaleCode() const {
 // --- Connection and preferences
 
 void AppImpl::disconnect() {
-    runDetached(VpnService::stopConnection(), lcVpn());
+    runDetached(connectionCommands->stop(CommandOrigin::Window), lcVpn());
 }
 
 bool AppImpl::isDisconnected() const {

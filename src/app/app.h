@@ -18,6 +18,7 @@
 #include "api/response/commission_list.h"
 #include "api/response/invitee_list.h"
 #include "app/app_settings.h"
+#include "app/connection_commands.h"
 #include "app/navigator.h"
 #include "app/route_observer.h"
 #include "i18n/locale.h"
@@ -140,6 +141,8 @@ public:
     std::unique_ptr<AppSettings> appSettings;
     std::unique_ptr<PushService> pushService;
     std::unique_ptr<VpnService> vpnService;
+    // Connect and disconnect as the window, the tray and the command line ask for them.
+    std::unique_ptr<ConnectionCommands> connectionCommands;
     std::optional<AuthData> authData;
     std::optional<Account> account;
     std::optional<VpnNode> selectedNode;

@@ -308,6 +308,44 @@ QCoro::Task<> AppSettings::setShowVpnStats(bool show) {
     return writeNow(keys::IsShowVpnStats, show);
 }
 
+bool AppSettings::isShowNotifications() const {
+    return value(keys::IsShowNotifications).toBool();
+}
+
+QCoro::Task<> AppSettings::setShowNotifications(bool show) {
+    return writeNow(keys::IsShowNotifications, show);
+}
+
+bool AppSettings::isTrayNoticeShown() const {
+    return value(keys::IsTrayNoticeShown).toBool();
+}
+
+void AppSettings::setTrayNoticeShown() {
+    write(keys::IsTrayNoticeShown, true);
+}
+
+std::optional<QRect> AppSettings::getWindowGeometry() const {
+    const QStringList parts = value(keys::WindowGeometry).toString().split(u',');
+    if (parts.size() != 4) return std::nullopt;
+    int numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok) return std::nullopt;
+    }
+    const QRect geometry(numbers[0], numbers[1], numbers[2], numbers[3]);
+    if (geometry.isEmpty()) return std::nullopt;
+    return geometry;
+}
+
+void AppSettings::setWindowGeometry(const QRect &geometry) {
+    write(keys::WindowGeometry, QStringLiteral("%1,%2,%3,%4")
+                                    .arg(geometry.x())
+                                    .arg(geometry.y())
+                                    .arg(geometry.width())
+                                    .arg(geometry.height()));
+}
+
 QStringList AppSettings::getAllowAppList() const {
     return value(keys::AllowAppList).toStringList();
 }

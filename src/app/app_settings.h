@@ -29,6 +29,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QObject>
+#include <QRect>
 #include <QSettings>
 #include <QStringList>
 #include <memory>
@@ -136,6 +137,16 @@ public:
 
     // The push token last registered with the service.
     std::optional<QString> getLastPushToken() const;
+
+    // Desktop notifications on changes of the connection.
+    bool isShowNotifications() const;
+    QCoro::Task<> setShowNotifications(bool show);
+    // Whether the user was told once that closing the window leaves the client in the tray.
+    bool isTrayNoticeShown() const;
+    void setTrayNoticeShown();
+    // The window's last place and size ("x,y,width,height"), or none; an unreadable text reads as none.
+    std::optional<QRect> getWindowGeometry() const;
+    void setWindowGeometry(const QRect &geometry);
 
 signals:
 #define OSTREL_SETTING_SIGNAL(name, property, kind, defaultValue, sensitive) void property##Changed();

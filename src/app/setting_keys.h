@@ -56,7 +56,10 @@ struct SettingKey {
     X(SplashScreenAdLastShowDate, splashScreenAdLastShowDate, Integer,  {},                                     false) \
     X(MainScreenText,             mainScreenText,             Record,   {},                                     false) \
     X(AppUpdateData,              appUpdateData,              Record,   {},                                     false) \
-    X(PushToken,                  pushToken,                  Text,     {},                                     false)
+    X(PushToken,                  pushToken,                  Text,     {},                                     false) \
+    X(IsShowNotifications,        isShowNotifications,        Boolean,  true,                                   false) \
+    X(IsTrayNoticeShown,          isTrayNoticeShown,          Boolean,  false,                                  false) \
+    X(WindowGeometry,             windowGeometry,             Text,     {},                                     false)
 // clang-format on
 
 namespace settingKeys {

@@ -127,6 +127,21 @@
     X(DNSScreenTCPOverrideMode)                                                                              \
     X(DNSScreenTCPOverrideModeDescription)                                                                   \
     X(DNSScreenTitle)                                                                                        \
+    X(DesktopNotificationConnectedTemplate)                                                                  \
+    X(DesktopNotificationConnectionLostText)                                                                 \
+    X(DesktopTrayConnectItem)                                                                                \
+    X(DesktopTrayDisconnectItem)                                                                             \
+    X(DesktopTrayHiddenNoticeText)                                                                           \
+    X(DesktopTrayNoRegionText)                                                                               \
+    X(DesktopTrayNotSignedInText)                                                                            \
+    X(DesktopTrayQuitItem)                                                                                   \
+    X(DesktopTrayRegionTemplate)                                                                             \
+    X(DesktopTrayShowWindowItem)                                                                             \
+    X(DesktopTrayStateConnected)                                                                             \
+    X(DesktopTrayStateConnecting)                                                                            \
+    X(DesktopTrayStateDisconnected)                                                                          \
+    X(DesktopTrayStateDisconnecting)                                                                         \
+    X(DesktopTrayTimeTemplate)                                                                               \
     X(DisallowAppListScreenConfirmButtonText)                                                                \
     X(DisallowAppListScreenTitle)                                                                            \
     X(ForgotPasswordScreenAccountNotFoundDialogText)                                                         \
@@ -199,7 +214,9 @@
     X(SettingsScreenHeaderTitlePro)                                                                          \
     X(SettingsScreenLanguageAutomatic)                                                                       \
     X(SettingsScreenLanguageTitle)                                                                           \
+    X(SettingsScreenLaunchAtLoginTitle)                                                                      \
     X(SettingsScreenLogOutTitle)                                                                             \
+    X(SettingsScreenNotificationsTitle)                                                                      \
     X(SettingsScreenPolicyTitle)                                                                             \
     X(SettingsScreenSOCKSPortsTitle)                                                                         \
     X(SettingsScreenShareAppCopiedText)                                                                      \

@@ -503,6 +503,66 @@ Please, check your input.</translation>
         <source>DNS Settings</source>
         <translation>DNS Settings</translation>
     </message>
+    <message id="DesktopNotificationConnectedTemplate">
+        <source>Connected to {0}</source>
+        <translation>Connected to {0}</translation>
+    </message>
+    <message id="DesktopNotificationConnectionLostText">
+        <source>Connection lost</source>
+        <translation>Connection lost</translation>
+    </message>
+    <message id="DesktopTrayConnectItem">
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message id="DesktopTrayDisconnectItem">
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message id="DesktopTrayHiddenNoticeText">
+        <source>Ostrel keeps running in the tray. Choose Quit in its menu to end it.</source>
+        <translation>Ostrel keeps running in the tray. Choose Quit in its menu to end it.</translation>
+    </message>
+    <message id="DesktopTrayNoRegionText">
+        <source>No region selected</source>
+        <translation>No region selected</translation>
+    </message>
+    <message id="DesktopTrayNotSignedInText">
+        <source>Not signed in</source>
+        <translation>Not signed in</translation>
+    </message>
+    <message id="DesktopTrayQuitItem">
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message id="DesktopTrayRegionTemplate">
+        <source>Region: {0}</source>
+        <translation>Region: {0}</translation>
+    </message>
+    <message id="DesktopTrayShowWindowItem">
+        <source>Show window</source>
+        <translation>Show window</translation>
+    </message>
+    <message id="DesktopTrayStateConnected">
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message id="DesktopTrayStateConnecting">
+        <source>Connecting…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message id="DesktopTrayStateDisconnected">
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message id="DesktopTrayStateDisconnecting">
+        <source>Disconnecting…</source>
+        <translation>Disconnecting…</translation>
+    </message>
+    <message id="DesktopTrayTimeTemplate">
+        <source>Time: {0}</source>
+        <translation>Time: {0}</translation>
+    </message>
     <message id="DisallowAppListScreenConfirmButtonText">
         <source>Done</source>
         <translation>Done</translation>
@@ -791,9 +851,17 @@ Please, check your input.</translation>
         <source>Language</source>
         <translation>Language</translation>
     </message>
+    <message id="SettingsScreenLaunchAtLoginTitle">
+        <source>Launch at login</source>
+        <translation>Launch at login</translation>
+    </message>
     <message id="SettingsScreenLogOutTitle">
         <source>Log out</source>
         <translation>Log out</translation>
+    </message>
+    <message id="SettingsScreenNotificationsTitle">
+        <source>Notifications</source>
+        <translation>Notifications</translation>
     </message>
     <message id="SettingsScreenPolicyTitle">
         <source>Privacy Policy</source>

@@ -455,6 +455,66 @@ Please, check your input.</source>
         <source>DNS Settings</source>
         <translation>DNS設定</translation>
     </message>
+    <message id="DesktopNotificationConnectedTemplate">
+        <source>Connected to {0}</source>
+        <translation>{0} に接続しました</translation>
+    </message>
+    <message id="DesktopNotificationConnectionLostText">
+        <source>Connection lost</source>
+        <translation>接続が切れました</translation>
+    </message>
+    <message id="DesktopTrayConnectItem">
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message id="DesktopTrayDisconnectItem">
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message id="DesktopTrayHiddenNoticeText">
+        <source>Ostrel keeps running in the tray. Choose Quit in its menu to end it.</source>
+        <translation>Ostrel はトレイで動作し続けます。終了するには、メニューの「終了」を選んでください。</translation>
+    </message>
+    <message id="DesktopTrayNoRegionText">
+        <source>No region selected</source>
+        <translation>地域が選択されていません</translation>
+    </message>
+    <message id="DesktopTrayNotSignedInText">
+        <source>Not signed in</source>
+        <translation>サインインしていません</translation>
+    </message>
+    <message id="DesktopTrayQuitItem">
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message id="DesktopTrayRegionTemplate">
+        <source>Region: {0}</source>
+        <translation>地域：{0}</translation>
+    </message>
+    <message id="DesktopTrayShowWindowItem">
+        <source>Show window</source>
+        <translation>ウィンドウを表示</translation>
+    </message>
+    <message id="DesktopTrayStateConnected">
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message id="DesktopTrayStateConnecting">
+        <source>Connecting…</source>
+        <translation>接続中…</translation>
+    </message>
+    <message id="DesktopTrayStateDisconnected">
+        <source>Disconnected</source>
+        <translation>未接続</translation>
+    </message>
+    <message id="DesktopTrayStateDisconnecting">
+        <source>Disconnecting…</source>
+        <translation>切断中…</translation>
+    </message>
+    <message id="DesktopTrayTimeTemplate">
+        <source>Time: {0}</source>
+        <translation>接続時間：{0}</translation>
+    </message>
     <message id="DisallowAppListScreenConfirmButtonText">
         <source>Done</source>
         <translation>完了</translation>
@@ -711,9 +771,17 @@ Please, check your input.</source>
         <source>Language</source>
         <translation>言語</translation>
     </message>
+    <message id="SettingsScreenLaunchAtLoginTitle">
+        <source>Launch at login</source>
+        <translation>ログイン時に起動</translation>
+    </message>
     <message id="SettingsScreenLogOutTitle">
         <source>Log out</source>
         <translation>ログアウト</translation>
+    </message>
+    <message id="SettingsScreenNotificationsTitle">
+        <source>Notifications</source>
+        <translation>通知</translation>
     </message>
     <message id="SettingsScreenPolicyTitle">
         <source>Privacy Policy</source>

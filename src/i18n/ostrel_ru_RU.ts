@@ -483,6 +483,66 @@ Please, check your input.</source>
         <source>DNS Settings</source>
         <translation>Настройки DNS</translation>
     </message>
+    <message id="DesktopNotificationConnectedTemplate">
+        <source>Connected to {0}</source>
+        <translation>Подключено: {0}</translation>
+    </message>
+    <message id="DesktopNotificationConnectionLostText">
+        <source>Connection lost</source>
+        <translation>Соединение потеряно</translation>
+    </message>
+    <message id="DesktopTrayConnectItem">
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message id="DesktopTrayDisconnectItem">
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message id="DesktopTrayHiddenNoticeText">
+        <source>Ostrel keeps running in the tray. Choose Quit in its menu to end it.</source>
+        <translation>Ostrel продолжает работать в трее. Чтобы завершить его, выберите «Выйти» в его меню.</translation>
+    </message>
+    <message id="DesktopTrayNoRegionText">
+        <source>No region selected</source>
+        <translation>Регион не выбран</translation>
+    </message>
+    <message id="DesktopTrayNotSignedInText">
+        <source>Not signed in</source>
+        <translation>Вход не выполнен</translation>
+    </message>
+    <message id="DesktopTrayQuitItem">
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
+    <message id="DesktopTrayRegionTemplate">
+        <source>Region: {0}</source>
+        <translation>Регион: {0}</translation>
+    </message>
+    <message id="DesktopTrayShowWindowItem">
+        <source>Show window</source>
+        <translation>Показать окно</translation>
+    </message>
+    <message id="DesktopTrayStateConnected">
+        <source>Connected</source>
+        <translation>Подключено</translation>
+    </message>
+    <message id="DesktopTrayStateConnecting">
+        <source>Connecting…</source>
+        <translation>Подключение…</translation>
+    </message>
+    <message id="DesktopTrayStateDisconnected">
+        <source>Disconnected</source>
+        <translation>Отключено</translation>
+    </message>
+    <message id="DesktopTrayStateDisconnecting">
+        <source>Disconnecting…</source>
+        <translation>Отключение…</translation>
+    </message>
+    <message id="DesktopTrayTimeTemplate">
+        <source>Time: {0}</source>
+        <translation>Время: {0}</translation>
+    </message>
     <message id="DisallowAppListScreenConfirmButtonText">
         <source>Done</source>
         <translation>Готово</translation>
@@ -743,9 +803,17 @@ Please, check your input.</source>
         <source>Language</source>
         <translation>Язык</translation>
     </message>
+    <message id="SettingsScreenLaunchAtLoginTitle">
+        <source>Launch at login</source>
+        <translation>Запускать при входе в систему</translation>
+    </message>
     <message id="SettingsScreenLogOutTitle">
         <source>Log out</source>
         <translation>Выйти</translation>
+    </message>
+    <message id="SettingsScreenNotificationsTitle">
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
     </message>
     <message id="SettingsScreenPolicyTitle">
         <source>Privacy Policy</source>

@@ -479,6 +479,66 @@ Please, check your input.</source>
         <source>DNS Settings</source>
         <translation>DNS 设置</translation>
     </message>
+    <message id="DesktopNotificationConnectedTemplate">
+        <source>Connected to {0}</source>
+        <translation>已连接到 {0}</translation>
+    </message>
+    <message id="DesktopNotificationConnectionLostText">
+        <source>Connection lost</source>
+        <translation>连接已断开</translation>
+    </message>
+    <message id="DesktopTrayConnectItem">
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message id="DesktopTrayDisconnectItem">
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
+    <message id="DesktopTrayHiddenNoticeText">
+        <source>Ostrel keeps running in the tray. Choose Quit in its menu to end it.</source>
+        <translation>Ostrel 仍在托盘中运行。要退出，请在其菜单中选择“退出”。</translation>
+    </message>
+    <message id="DesktopTrayNoRegionText">
+        <source>No region selected</source>
+        <translation>未选择地区</translation>
+    </message>
+    <message id="DesktopTrayNotSignedInText">
+        <source>Not signed in</source>
+        <translation>未登录</translation>
+    </message>
+    <message id="DesktopTrayQuitItem">
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message id="DesktopTrayRegionTemplate">
+        <source>Region: {0}</source>
+        <translation>地区：{0}</translation>
+    </message>
+    <message id="DesktopTrayShowWindowItem">
+        <source>Show window</source>
+        <translation>显示窗口</translation>
+    </message>
+    <message id="DesktopTrayStateConnected">
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message id="DesktopTrayStateConnecting">
+        <source>Connecting…</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message id="DesktopTrayStateDisconnected">
+        <source>Disconnected</source>
+        <translation>未连接</translation>
+    </message>
+    <message id="DesktopTrayStateDisconnecting">
+        <source>Disconnecting…</source>
+        <translation>正在断开…</translation>
+    </message>
+    <message id="DesktopTrayTimeTemplate">
+        <source>Time: {0}</source>
+        <translation>时长：{0}</translation>
+    </message>
     <message id="DisallowAppListScreenConfirmButtonText">
         <source>Done</source>
         <translation>完成</translation>
@@ -739,9 +799,17 @@ Please, check your input.</source>
         <source>Language</source>
         <translation>语言</translation>
     </message>
+    <message id="SettingsScreenLaunchAtLoginTitle">
+        <source>Launch at login</source>
+        <translation>登录时启动</translation>
+    </message>
     <message id="SettingsScreenLogOutTitle">
         <source>Log out</source>
         <translation>退出登录</translation>
+    </message>
+    <message id="SettingsScreenNotificationsTitle">
+        <source>Notifications</source>
+        <translation>通知</translation>
     </message>
     <message id="SettingsScreenPolicyTitle">
         <source>Privacy Policy</source>

@@ -479,6 +479,66 @@ Please, check your input.</source>
         <source>DNS Settings</source>
         <translation>DNS 設定</translation>
     </message>
+    <message id="DesktopNotificationConnectedTemplate">
+        <source>Connected to {0}</source>
+        <translation>已連線到 {0}</translation>
+    </message>
+    <message id="DesktopNotificationConnectionLostText">
+        <source>Connection lost</source>
+        <translation>連線已中斷</translation>
+    </message>
+    <message id="DesktopTrayConnectItem">
+        <source>Connect</source>
+        <translation>連線</translation>
+    </message>
+    <message id="DesktopTrayDisconnectItem">
+        <source>Disconnect</source>
+        <translation>中斷連線</translation>
+    </message>
+    <message id="DesktopTrayHiddenNoticeText">
+        <source>Ostrel keeps running in the tray. Choose Quit in its menu to end it.</source>
+        <translation>Ostrel 仍在系統匣中執行。要結束，請在其選單中選擇「結束」。</translation>
+    </message>
+    <message id="DesktopTrayNoRegionText">
+        <source>No region selected</source>
+        <translation>未選擇地區</translation>
+    </message>
+    <message id="DesktopTrayNotSignedInText">
+        <source>Not signed in</source>
+        <translation>未登入</translation>
+    </message>
+    <message id="DesktopTrayQuitItem">
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+    <message id="DesktopTrayRegionTemplate">
+        <source>Region: {0}</source>
+        <translation>地區：{0}</translation>
+    </message>
+    <message id="DesktopTrayShowWindowItem">
+        <source>Show window</source>
+        <translation>顯示視窗</translation>
+    </message>
+    <message id="DesktopTrayStateConnected">
+        <source>Connected</source>
+        <translation>已連線</translation>
+    </message>
+    <message id="DesktopTrayStateConnecting">
+        <source>Connecting…</source>
+        <translation>正在連線…</translation>
+    </message>
+    <message id="DesktopTrayStateDisconnected">
+        <source>Disconnected</source>
+        <translation>未連線</translation>
+    </message>
+    <message id="DesktopTrayStateDisconnecting">
+        <source>Disconnecting…</source>
+        <translation>正在中斷…</translation>
+    </message>
+    <message id="DesktopTrayTimeTemplate">
+        <source>Time: {0}</source>
+        <translation>時長：{0}</translation>
+    </message>
     <message id="DisallowAppListScreenConfirmButtonText">
         <source>Done</source>
         <translation>完成</translation>
@@ -739,9 +799,17 @@ Please, check your input.</source>
         <source>Language</source>
         <translation>語言</translation>
     </message>
+    <message id="SettingsScreenLaunchAtLoginTitle">
+        <source>Launch at login</source>
+        <translation>登入時啟動</translation>
+    </message>
     <message id="SettingsScreenLogOutTitle">
         <source>Log out</source>
         <translation>登出</translation>
+    </message>
+    <message id="SettingsScreenNotificationsTitle">
+        <source>Notifications</source>
+        <translation>通知</translation>
     </message>
     <message id="SettingsScreenPolicyTitle">
         <source>Privacy Policy</source>

@@ -9,3 +9,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcVpn)      // ostrel.vpn: background service and VPN
 Q_DECLARE_LOGGING_CATEGORY(lcPush)     // ostrel.push: push notification bridge
 Q_DECLARE_LOGGING_CATEGORY(lcUi)       // ostrel.ui: screens, dialogs, navigation
 Q_DECLARE_LOGGING_CATEGORY(lcPlatform) // ostrel.platform: keychain, reporter, channels, URL opener
+Q_DECLARE_LOGGING_CATEGORY(lcDesktop)  // ostrel.desktop: tray, instance socket, command line, autostart

@@ -72,6 +72,8 @@ MainScreenState::MainScreenState(QObject *parent)
         });
     connect(App().appSettings.get(), &AppSettings::isShowVpnStatsChanged, this,
             &MainScreenState::trafficShownChanged);
+    // The tray and the command line choose regions too.
+    connect(App().appSettings.get(), &AppSettings::selectedNodeChanged, this, &MainScreenState::nodeChanged);
     readFooter();
 }
 
@@ -110,8 +112,9 @@ QCoro::Task<> MainScreenState::connectButtonClicked() {
 
 QCoro::Task<> MainScreenState::connectOrDisconnect() {
     AppImpl &app = App();
+    ConnectionCommands &commands = *app.connectionCommands;
     if (isUpOrComingUp(app.vpnService->state())) {
-        app.disconnect();
+        runDetached(commands.stop(CommandOrigin::Window), lcUi());
         co_return;
     }
     if (app.isExpiredFreeTrial() || app.isExpiredProAccount()) {
@@ -130,45 +133,16 @@ QCoro::Task<> MainScreenState::connectOrDisconnect() {
     switch (app.vpnService->state()) {
     case VpnState::Disconnected:
     case VpnState::Error:
-        co_await startConnection();
+        co_await whileShown(commands.start(CommandOrigin::Window));
         break;
     case VpnState::Connecting:
     case VpnState::Connected:
     case VpnState::Reconnecting:
-        co_await VpnService::stopConnection();
+        co_await whileShown(commands.stop(CommandOrigin::Window));
         break;
     case VpnState::Disconnecting:
         break;
     }
-}
-
-QCoro::Task<> MainScreenState::startConnection() {
-    AppImpl &app = App();
-    if (!app.selectedNode || !app.account) co_return;
-    const VpnNode node = *app.selectedNode;
-    const Account account = *app.account;
-
-    const std::optional<QString> proxyToken = co_await whileShown(app.getProxyToken2());
-    if (!proxyToken || proxyToken->isEmpty()) {
-        co_await VpnService::stopConnection();
-        co_return;
-    }
-    ConnectionRequest request{
-        .node = node,
-        .account = account,
-        .proxyToken = *proxyToken,
-        .useSmartRouting = app.useSmartRouting(),
-        .dnsMode = app.dnsMode,
-        .primaryDNS = app.primaryDNS,
-        .isPrimaryDNSOverVPN = app.isPrimaryDNSOverVPN,
-        .secondaryDNS = app.secondaryDNS,
-        .isSecondaryDNSOverVPN = app.isSecondaryDNSOverVPN,
-        .allowedApps = app.appSettings->getAllowAppList(),
-        .disallowedApps = app.appSettings->getDisallowAppList(),
-    };
-    // Not waited for: on desktop systems the start may still ask about the background service, and the
-    // button is usable again meanwhile.
-    runDetached(VpnService::startConnection(std::move(request)), lcUi());
 }
 
 QCoro::Task<> MainScreenState::selectNode() {

@@ -120,7 +120,6 @@ protected:
 
 private:
     QCoro::Task<> connectOrDisconnect();
-    QCoro::Task<> startConnection();
     void setBusy(bool busy);
     void setShownState(VpnState state);
     void readFooter();

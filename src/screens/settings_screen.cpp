@@ -4,6 +4,7 @@
 #include "app/configuration.h"
 #include "app/events.h"
 #include "app/navigator.h"
+#include "desktop/autostart.h"
 #include "i18n/placeholders.h"
 #include "platform/clock.h"
 #include "platform/logging.h"
@@ -61,6 +62,21 @@ const QList<SettingsRowSpec> &settingsRowTable() {
          Trailing::Switch,
          always},
         {SettingsRow::DNS, 'A', "SettingsScreenDNSTitle", nullptr, {}, Trailing::Arrow, always},
+        // The desktop's own: its start-up and its notifications.
+        {SettingsRow::LaunchAtLogin,
+         'L',
+         "SettingsScreenLaunchAtLoginTitle",
+         nullptr,
+         {},
+         Trailing::Switch,
+         [](const Account &) { return Autostart::isSupported(); }},
+        {SettingsRow::Notifications,
+         'L',
+         "SettingsScreenNotificationsTitle",
+         nullptr,
+         {},
+         Trailing::Switch,
+         [](const Account &) { return isDesktop(); }},
         {SettingsRow::DisallowApps,
          'B',
          "SettingsScreenDisallowAppsTitle",
@@ -261,6 +277,12 @@ QList<SettingsScreenState::SettingsRowView> SettingsScreenState::rowViews() cons
         case SettingsRow::DNS:
             view.value = dnsSummary(App().dnsMode, App().primaryDNS, App().secondaryDNS);
             break;
+        case SettingsRow::LaunchAtLogin:
+            view.checked = Autostart().isEnabled();
+            break;
+        case SettingsRow::Notifications:
+            view.checked = App().appSettings->isShowNotifications();
+            break;
         case SettingsRow::DisallowApps:
             view.value = appCountText(App().appSettings->getDisallowAppList());
             break;
@@ -339,6 +361,8 @@ void SettingsScreenState::rowTapped(int row) {
         break;
     case SettingsRow::ShowConnectionStats:
     case SettingsRow::GlobalRouting:
+    case SettingsRow::LaunchAtLogin:
+    case SettingsRow::Notifications:
         break; // their switches act
     }
 }
@@ -359,6 +383,15 @@ void SettingsScreenState::switchToggled(int row, bool on) {
         m_globalRouting = on;
         rebuild();
         runDetached(App().appSettings->setGlobalRoutingMode(on), lcUi());
+        break;
+    case SettingsRow::LaunchAtLogin:
+        // The switch shows the file as it is afterwards, also when it could not be changed.
+        Autostart().setEnabled(on);
+        rebuild();
+        break;
+    case SettingsRow::Notifications:
+        runDetached(App().appSettings->setShowNotifications(on), lcUi());
+        rebuild();
         break;
     default:
         break;

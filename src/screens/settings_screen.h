@@ -45,6 +45,8 @@ public:
         ShowConnectionStats,
         GlobalRouting,
         DNS,
+        LaunchAtLogin,
+        Notifications,
         DisallowApps,
         AccountDetails,
         SocksPort,

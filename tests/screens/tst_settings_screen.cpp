@@ -75,19 +75,23 @@ private slots:
         const QList<Row> tail{Row::CustomerSupport, Row::Language,      Row::ShareApp,
                               Row::TermsOfService,  Row::PrivacyPolicy, Row::Logout};
         const QList<Row> connection{Row::ShowConnectionStats, Row::GlobalRouting, Row::DNS};
+        // Launch at login only where its autostart layer exists (Linux); notifications on every desktop.
         QTest::newRow("Linux, free account that may bind")
             << QByteArray("linux") << true << true
             << (connection +
-                QList<Row>{Row::AccountDetails, Row::SocksPort, Row::BindReferralCode, Row::Affiliate} + tail)
-            << QList<Row>{Row::AccountDetails, Row::SocksPort, Row::Logout};
+                QList<Row>{Row::LaunchAtLogin, Row::Notifications, Row::AccountDetails, Row::SocksPort,
+                           Row::BindReferralCode, Row::Affiliate} +
+                tail)
+            << QList<Row>{Row::LaunchAtLogin, Row::AccountDetails, Row::SocksPort, Row::Logout};
         QTest::newRow("macOS, free account that bound already")
             << QByteArray("macos") << true << false
-            << (connection + QList<Row>{Row::AccountDetails, Row::SocksPort, Row::Affiliate} + tail)
-            << QList<Row>{Row::AccountDetails, Row::SocksPort, Row::Logout};
+            << (connection +
+                QList<Row>{Row::Notifications, Row::AccountDetails, Row::SocksPort, Row::Affiliate} + tail)
+            << QList<Row>{Row::Notifications, Row::AccountDetails, Row::SocksPort, Row::Logout};
         QTest::newRow("Windows, no upgrade: no referral rows whatever canBindReferrer says")
             << QByteArray("windows") << false << true
-            << (connection + QList<Row>{Row::AccountDetails, Row::SocksPort} + tail)
-            << QList<Row>{Row::AccountDetails, Row::SocksPort, Row::Logout};
+            << (connection + QList<Row>{Row::Notifications, Row::AccountDetails, Row::SocksPort} + tail)
+            << QList<Row>{Row::Notifications, Row::AccountDetails, Row::SocksPort, Row::Logout};
         QTest::newRow("Android: the disallowed apps in a group of their own, no SOCKS")
             << QByteArray("android") << false << false
             << (connection + QList<Row>{Row::DisallowApps, Row::AccountDetails} + tail)

@@ -29,6 +29,21 @@ bool isShowing(const QQuickItem *item) {
     return true;
 }
 
+// Scrolls the nearest scrolling page around `item` so that the item lies in view, as a user scrolls
+// before pressing something below the window's edge.
+void scrollIntoView(const QQuickItem *item) {
+    for (QQuickItem *page = item->parentItem(); page; page = page->parentItem()) {
+        if (!page->inherits("QQuickFlickable")) continue;
+        const QRectF shown = item->mapRectToItem(page, QRectF(0, 0, item->width(), item->height()));
+        const qreal contentY = page->property("contentY").toReal();
+        if (shown.top() < 0)
+            page->setProperty("contentY", contentY + shown.top());
+        else if (shown.bottom() > page->height())
+            page->setProperty("contentY", contentY + shown.bottom() - page->height());
+        return;
+    }
+}
+
 } // namespace
 
 UiHarness::UiHarness() : m_view(std::make_unique<RootView>()) {}
@@ -94,6 +109,7 @@ bool UiHarness::click(const QString &objectName) {
         qWarning().noquote() << "Nothing to click named" << objectName;
         return false;
     }
+    scrollIntoView(item);
     clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
     return true;
 }

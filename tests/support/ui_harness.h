@@ -29,6 +29,7 @@ public:
     QQuickItem *find(const QString &objectName) const;
     bool waitForItem(const QString &objectName, int timeoutMs = 5000) const;
 
+    // Scrolls the item into view first when its page scrolls.
     bool click(const QString &objectName);
     // Clicks at `point` in window coordinates.
     void clickAt(QPointF point);

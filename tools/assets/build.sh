@@ -126,6 +126,9 @@ build_own_drawings() {
     rsvg-convert -w 104 -h 104 "$assets/src/back.svg" -o "$images/back.png"
     rsvg-convert -w 104 -h 104 "$assets/src/cancel.svg" -o "$images/cancel.png"
     rsvg-convert -w 48 -h 72 "$assets/src/forward_white.svg" -o "$images/forward_white.png"
+    for state in disconnected connecting connected; do
+        rsvg-convert -w 64 -h 64 "$assets/src/tray_$state.svg" -o "$images/tray_$state.png"
+    done
     rsvg-convert -w 256 -h 256 "$assets/ostrel.svg" -o "$assets/ostrel.png"
 }
 

@@ -1,0 +1,104 @@
+#include "desktop/command_line.h"
+
+#include "desktop/instance_socket.h"
+
+#include <QTextStream>
+
+namespace ostrel {
+
+namespace {
+
+using Kind = CommandLine::Kind;
+using namespace std::chrono_literals;
+
+// A start may wait for the background service and for the user's answers to its dialogs.
+constexpr std::chrono::milliseconds connectTimeout = 3min;
+constexpr std::chrono::milliseconds commandTimeout = 20s;
+
+Kind kindOf(const QString &argument) {
+    if (argument == u"--status") return Kind::Status;
+    if (argument == u"--connect") return Kind::Connect;
+    if (argument == u"--disconnect") return Kind::Disconnect;
+    if (argument == u"-h" || argument == u"--help" || argument == u"-?" || argument == u"--help-all")
+        return Kind::Help;
+    if (argument == u"-v" || argument == u"--version") return Kind::Version;
+    return Kind::OpenWindow;
+}
+
+CommandLine invalidUsage(const QString &error) {
+    return CommandLine{.kind = Kind::Invalid, .region = {}, .hidden = false, .error = error};
+}
+
+QString requestName(Kind kind) {
+    switch (kind) {
+    case Kind::Status:
+        return QStringLiteral("status");
+    case Kind::Connect:
+        return QStringLiteral("connect");
+    default:
+        return QStringLiteral("disconnect");
+    }
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments) {
+    CommandLine line;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == u"--hidden") {
+            line.hidden = true;
+            continue;
+        }
+        const Kind kind = kindOf(argument);
+        if (kind == Kind::OpenWindow) continue; // Qt's own options, and their values
+        if (kind == Kind::Help || kind == Kind::Version)
+            return CommandLine{.kind = kind, .region = {}, .hidden = false, .error = {}};
+        if (line.kind != Kind::OpenWindow) return invalidUsage(QStringLiteral("Give one command at a time."));
+        line.kind = kind;
+        if (kind == Kind::Connect && i + 1 < arguments.size() && !arguments[i + 1].startsWith(u'-'))
+            line.region = arguments[++i].trimmed();
+    }
+    if (line.isRemote() && line.hidden)
+        return invalidUsage(QStringLiteral("--hidden only goes with opening the window."));
+    return line;
+}
+
+QString commandLineHelp() {
+    return QStringLiteral(
+        "Usage: ostrel [--hidden]\n"
+        "       ostrel --status | --connect [REGION] | --disconnect\n"
+        "\n"
+        "Ostrel VPN and proxy client. Without a command it opens its window, or raises the window of the\n"
+        "client already running.\n"
+        "\n"
+        "Commands for the running client:\n"
+        "  --status            Print the connection state, the region and the running time.\n"
+        "  --connect [REGION]  Connect, through REGION when given (a region's id name or name, in any\n"
+        "                      case), else through the selected region.\n"
+        "  --disconnect        Disconnect.\n"
+        "\n"
+        "Options:\n"
+        "  --hidden            Start in the tray without showing the window (used at login).\n"
+        "  -h, --help          Show this help.\n"
+        "  -v, --version       Show the version.\n"
+        "\n"
+        "Exit status: 0 done; 1 the client could not do it; 2 no Ostrel client is running; 3 wrong usage.\n");
+}
+
+QCoro::Task<int> runRemoteCommand(CommandLine::Kind kind, QString region, QString socketPath,
+                                  QTextStream &out, QTextStream &err) {
+    const auto timeout = kind == Kind::Connect ? connectTimeout : commandTimeout;
+    // Built before the wait: gcc 12 destroys a braced argument of an awaited call twice.
+    InstanceRequest request{requestName(kind), region};
+    const std::optional<InstanceReply> reply =
+        co_await askRunningInstance(socketPath, std::move(request), timeout);
+    if (!reply) {
+        err << "No Ostrel client is running: start Ostrel first.\n";
+        co_return ExitNotRunning;
+    }
+    (reply->ok ? out : err) << reply->message << '\n';
+    co_return reply->ok ? ExitDone : ExitFailed;
+}
+
+} // namespace ostrel

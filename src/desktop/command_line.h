@@ -1,0 +1,45 @@
+#pragma once
+// The client's command line. Without a command it opens the window (or raises the one already running);
+// the commands act through the running client over its instance socket, for scripts and keyboard
+// shortcuts, and print what happened. Options it does not know are left to Qt (-platform, -style, ...).
+//
+//     ostrel --status                 state, region and running time
+//     ostrel --connect [REGION]       REGION: a region's id name or name, in any case
+//     ostrel --disconnect
+//
+// Exit status: 0 done; 1 the client could not do it; 2 no client runs; 3 wrong usage.
+
+#include <QCoroTask>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+
+class QTextStream;
+
+namespace ostrel {
+
+struct CommandLine {
+    enum class Kind { OpenWindow, Status, Connect, Disconnect, Help, Version, Invalid };
+    Kind kind = Kind::OpenWindow;
+    QString region;      // Connect: empty for the selected region
+    bool hidden = false; // OpenWindow: start in the tray when there is one
+    QString error;       // Invalid: what is wrong
+
+    // Whether the command talks to the running client instead of opening a window.
+    bool isRemote() const {
+        return kind == Kind::Status || kind == Kind::Connect || kind == Kind::Disconnect;
+    }
+};
+
+enum ExitStatus { ExitDone = 0, ExitFailed = 1, ExitNotRunning = 2, ExitUsage = 3 };
+
+// `arguments` as QCoreApplication::arguments() gives them, the program first.
+CommandLine parseCommandLine(const QStringList &arguments);
+QString commandLineHelp();
+
+// Sends a remote command (its kind and region) to the client listening at `socketPath`, prints its
+// answer (to `out`, or a failure to `err`) and completes with the exit status.
+QCoro::Task<int> runRemoteCommand(CommandLine::Kind kind, QString region, QString socketPath,
+                                  QTextStream &out, QTextStream &err);
+
+} // namespace ostrel

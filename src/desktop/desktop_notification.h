@@ -1,0 +1,11 @@
+#pragma once
+// A message through the desktop's notification service (org.freedesktop.Notifications on the session
+// bus), for desktops without a tray. Nobody waits for it; a desktop without the service shows nothing.
+
+#include <QString>
+
+namespace ostrel {
+
+void sendDesktopNotification(const QString &text);
+
+} // namespace ostrel

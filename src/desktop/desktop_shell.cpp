@@ -1,0 +1,180 @@
+#include "desktop/desktop_shell.h"
+
+#include "app/app.h"
+#include "app/navigator.h"
+#include "desktop/connect_rules.h"
+#include "desktop/desktop_notification.h"
+#include "desktop/instance_socket.h"
+#include "desktop/tray_icon.h"
+#include "desktop/window_placement.h"
+#include "i18n/language_switcher.h"
+#include "platform/logging.h"
+#include "screens/node_list_screen.h"
+#include "utils/detached_task.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+
+namespace ostrel {
+
+namespace {
+
+QList<QRect> screenAreas() {
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return areas;
+}
+
+} // namespace
+
+DesktopShell::DesktopShell(QQuickWindow &window, InstanceServer *server, Options options)
+    : m_window(window), m_options(options), m_commands([this] { showWindow(); }),
+      m_notifier([this](const QString &text) { notify(text); }) {
+    placeWindow();
+    m_window.installEventFilter(this);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (m_window.isVisible()) rememberPlace();
+    });
+    if (server)
+        server->setHandler([this](InstanceRequest request) { return m_commands.answer(std::move(request)); });
+
+    const bool hidden = m_options.startHidden && m_options.withTray && TrayIcon::isAvailable();
+    if (hidden) {
+        startTray();
+        return;
+    }
+    m_window.show();
+    // The tray asks the desktop for its services: not before the window's first frame.
+    if (m_options.withTray)
+        connect(
+            &m_window, &QQuickWindow::frameSwapped, this,
+            [this] { QMetaObject::invokeMethod(this, &DesktopShell::startTray, Qt::QueuedConnection); },
+            Qt::SingleShotConnection);
+}
+
+DesktopShell::~DesktopShell() = default;
+
+void DesktopShell::showWindow() {
+    if (m_window.windowStates() & Qt::WindowMinimized)
+        m_window.showNormal();
+    else
+        m_window.show();
+    m_window.raise();
+    m_window.requestActivate();
+}
+
+TrayView DesktopShell::currentTrayView() const {
+    const AppImpl &app = App();
+    return trayView({.state = app.vpnService->state(),
+                     .starting = app.connectionCommands->isStarting(),
+                     .signedIn = app.account.has_value(),
+                     .regionName = app.selectedNode ? std::optional(app.selectedNode->name) : std::nullopt,
+                     .connectedSeconds = runningSeconds()});
+}
+
+QCoro::Task<> DesktopShell::connectFromTray() {
+    switch (connectObstacle()) {
+    case ConnectObstacle::NotSignedIn:
+        showWindow();
+        co_return;
+    case ConnectObstacle::Expired:
+        showWindow();
+        navigator().push(QStringLiteral("/purchase"));
+        co_return;
+    case ConnectObstacle::NoRegion: {
+        const bool chosen = co_await chooseRegion();
+        if (!chosen) co_return;
+        break;
+    }
+    case ConnectObstacle::None:
+        break;
+    }
+    co_await App().connectionCommands->start(CommandOrigin::Tray);
+}
+
+QCoro::Task<bool> DesktopShell::chooseRegion() {
+    showWindow();
+    NodeListArguments arguments;
+    if (App().selectedNode) arguments.selectedNodeIdName = App().selectedNode->idname;
+    const QVariant result =
+        co_await navigator().pushNamed(QStringLiteral("/nodes"), QVariant::fromValue(arguments));
+    if (!result.canConvert<VpnNode>()) co_return false;
+    App().selectNode(result.value<VpnNode>());
+    co_return true;
+}
+
+QCoro::Task<> DesktopShell::openRegionList() {
+    co_await chooseRegion();
+}
+
+bool DesktopShell::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != &m_window || event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
+    rememberPlace();
+    if (!m_tray) return false; // no tray: closing quits, as it always did
+    event->ignore();
+    m_window.hide();
+    AppSettings &settings = *App().appSettings;
+    if (!settings.isTrayNoticeShown()) {
+        m_tray->showMessage(qtTrId("DesktopTrayHiddenNoticeText"));
+        settings.setTrayNoticeShown();
+    }
+    return true;
+}
+
+void DesktopShell::placeWindow() {
+    const std::optional<QRect> saved = App().appSettings->getWindowGeometry();
+    if (!saved) return;
+    const WindowPlacement placement = placementFor(*saved, screenAreas(), m_window.minimumSize());
+    m_window.resize(placement.size);
+    if (placement.position) m_window.setPosition(*placement.position);
+}
+
+void DesktopShell::rememberPlace() {
+    App().appSettings->setWindowGeometry(m_window.geometry());
+}
+
+void DesktopShell::startTray() {
+    if (m_tray || !TrayIcon::isAvailable()) return;
+    m_tray = std::make_unique<TrayIcon>();
+    connect(m_tray.get(), &TrayIcon::actionChosen, this, &DesktopShell::onTrayAction);
+    connect(m_tray.get(), &TrayIcon::regionChosen, this,
+            [this] { runDetached(openRegionList(), lcDesktop()); });
+    connect(m_tray.get(), &TrayIcon::showWindowChosen, this, &DesktopShell::showWindow);
+    connect(m_tray.get(), &TrayIcon::quitChosen, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // Closing the window now leaves the client in the tray; Quit in its menu ends it.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    AppImpl &app = App();
+    // The desktop service reports every second: the running time in the tooltip follows.
+    m_states = app.vpnService->stateStream().listen(this, [this](const VpnState &) { refreshTray(); });
+    connect(app.connectionCommands.get(), &ConnectionCommands::startingChanged, this,
+            &DesktopShell::refreshTray);
+    connect(app.appSettings.get(), &AppSettings::selectedNodeChanged, this, &DesktopShell::refreshTray);
+    connect(app.appSettings.get(), &AppSettings::accountChanged, this, &DesktopShell::refreshTray);
+    connect(&LanguageSwitcher::instance(), &LanguageSwitcher::localeChanged, this,
+            &DesktopShell::refreshTray);
+    refreshTray();
+}
+
+void DesktopShell::refreshTray() {
+    if (m_tray) m_tray->show(currentTrayView());
+}
+
+void DesktopShell::notify(const QString &text) {
+    if (m_tray)
+        m_tray->showMessage(text);
+    else
+        sendDesktopNotification(text);
+}
+
+void DesktopShell::onTrayAction(TrayAction action) {
+    if (action == TrayAction::Connect)
+        runDetached(connectFromTray(), lcDesktop());
+    else
+        runDetached(App().connectionCommands->stop(CommandOrigin::Tray), lcDesktop());
+}
+
+} // namespace ostrel

@@ -1,0 +1,45 @@
+#pragma once
+// What the tray shows for a moment of the connection: its picture, its tooltip and its menu. Pure: the
+// tray icon draws it, tests read it.
+//
+//     const TrayView view = trayView({.state = VpnState::Connected, .signedIn = true,
+//                                     .regionName = "Japan", .connectedSeconds = 75});
+//     view.picture;        // TrayPicture::Connected
+//     view.tooltip;        // "Ostrel\nConnected\nRegion: Japan\nTime: 00:01:15"
+
+#include "service/vpn_state.h"
+
+#include <QString>
+#include <optional>
+
+namespace ostrel {
+
+enum class TrayPicture { Disconnected, Connecting, Connected };
+
+// What the first menu entry does when chosen.
+enum class TrayAction { Connect, Disconnect };
+
+struct TrayInput {
+    VpnState state = VpnState::Disconnected;
+    bool starting = false; // a start is on its way (the desktop service reports only down and up)
+    bool signedIn = false;
+    std::optional<QString> regionName; // the selected node's name
+    qint64 connectedSeconds = 0;       // the running time while connected
+};
+
+struct TrayView {
+    TrayPicture picture = TrayPicture::Disconnected;
+    QString stateText;
+    QString tooltip;
+    TrayAction action = TrayAction::Connect;
+    QString actionText;
+    bool actionEnabled = false;
+    QString regionText;         // "Region: Japan", or "No region selected"
+    bool regionEnabled = false; // choosing it opens the region list
+};
+
+TrayView trayView(const TrayInput &input);
+// Where a picture lives among the pictures of assets/images.
+QString trayPictureUrl(TrayPicture picture);
+
+} // namespace ostrel

@@ -1,0 +1,148 @@
+// The running client's answers to the command line, over the real facade and connection service against
+// fakes of the remote and background services: the status lines, connecting by region name under the
+// main screen's rules, and disconnecting.
+
+#include "app/app.h"
+#include "desktop/instance_commands.h"
+#include "support/app_fixture.h"
+#include "support/task_outcome.h"
+#include "support/test_main.h"
+
+using namespace ostrel;
+using namespace ostrel::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QByteArray proxyTokenReply = "{\"success\": true, \"data\": {\"proxyToken\": \"pt-1\"}}";
+
+QList<VpnNode> regions() {
+    return {AppFixture::node("jp-1", "Tokyo", "JP"), AppFixture::node("hk-1", "Hong Kong", "HK")};
+}
+
+// A signed-in client whose service hands out proxy tokens and lists the regions.
+void signInWithRegions(AppFixture &app, const Account &account = AppFixture::account()) {
+    app.signIn(account);
+    app.api.on("POST", "/account/proxytoken2", HttpResponse::json(proxyTokenReply));
+    app.api.on("GET", "/nodes/list", HttpResponse::json(AppFixture::nodeListReply(regions())));
+}
+
+// The background service reports a tunnel up since a minute and a bit, or none.
+void serviceReportsUp(AppFixture &app, bool up) {
+    const qint64 started = app.clock().now().toMSecsSinceEpoch() - 75000;
+    app.service.answer("/proxy_stats", up ? QByteArray::number(started) : QByteArray("false"));
+}
+
+InstanceReply ask(AppFixture &app, InstanceCommands &commands, const QString &command,
+                  const QString &region = {}) {
+    auto reply = startTask(commands.answer({command, region}));
+    if (!app.advanceUntil([&] { return reply->finished; }, 30s) || !reply->value) return {false, "no reply"};
+    return *reply->value;
+}
+
+} // namespace
+
+class InstanceCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void statusNamesStateRegionAndTime() {
+        AppFixture app;
+        QVERIFY(app.isStarted());
+        InstanceCommands commands([] {});
+        QCOMPARE(InstanceCommands::statusText(), "State: Disconnected\nRegion: none\nNot signed in");
+
+        signInWithRegions(app);
+        App().selectNode(regions().first());
+        serviceReportsUp(app, true);
+        QVERIFY(app.advanceUntil([] { return App().vpnService->state() == VpnState::Connected; }, 5s));
+        const InstanceReply reply = ask(app, commands, "status");
+        QVERIFY(reply.ok);
+        QVERIFY2(reply.message.startsWith("State: Connected\nRegion: Tokyo\nTime: 00:01:"),
+                 qPrintable(reply.message));
+    }
+
+    void connectByRegionNameStartsAndWaitsForTheTunnel() {
+        AppFixture app;
+        QVERIFY(app.isStarted());
+        signInWithRegions(app);
+        InstanceCommands commands([] {});
+        auto reply = startTask(commands.answer({"connect", " HONG kong"}));
+        QVERIFY(app.advanceUntil([&] { return !app.service.requestsTo("/enable_proxy").isEmpty(); }, 10s));
+        QVERIFY(!reply->finished);
+        // The service takes the start: its next report shows the tunnel up.
+        serviceReportsUp(app, true);
+        QVERIFY(app.advanceUntil([&] { return reply->finished; }, 10s));
+        QVERIFY2(reply->value->ok, qPrintable(reply->value->message));
+        QCOMPARE(reply->value->message, "Connected to Hong Kong");
+        QCOMPARE(App().selectedNode->idname, "hk-1");
+        QCOMPARE(app.service.requestsTo("/enable_proxy").size(), 1);
+        QCOMPARE(App().connectionCommands->lastCommand()->origin, CommandOrigin::CommandLine);
+
+        // Already up through that region: nothing more is sent.
+        QVERIFY(ask(app, commands, "connect", "hk-1").ok);
+        const InstanceReply other = ask(app, commands, "connect", "jp-1");
+        QVERIFY(!other.ok);
+        QVERIFY(other.message.contains("disconnect first"));
+        QCOMPARE(app.service.requestsTo("/enable_proxy").size(), 1);
+
+        QCOMPARE(ask(app, commands, "disconnect").message, "Disconnected.");
+        QCOMPARE(app.service.requestsTo("/disable_proxy").size(), 1);
+    }
+
+    void connectRefusalsSayWhy_data() {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<bool>("expired");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("signed out") << false << false << "jp-1"
+                                    << "Not signed in: sign in in the Ostrel window first.";
+        QTest::newRow("trial over") << true << true << "jp-1"
+                                    << "Your free trial has expired.";
+        QTest::newRow("no region chosen")
+            << true << false << ""
+            << "Choose a region first: ostrel --connect REGION, or in the Ostrel window.";
+        QTest::newRow("unknown region") << true << false << "Atlantis"
+                                        << "No region is called \"Atlantis\".";
+    }
+    void connectRefusalsSayWhy() {
+        QFETCH(bool, signedIn);
+        QFETCH(bool, expired);
+        QFETCH(QString, region);
+        AppFixture app;
+        QVERIFY(app.isStarted());
+        if (signedIn) signInWithRegions(app, AppFixture::account(AccountType::FREE, expired));
+        InstanceCommands commands([] {});
+        const InstanceReply reply = ask(app, commands, "connect", region);
+        QVERIFY(!reply.ok);
+        QTEST(reply.message, "message");
+        QVERIFY(app.service.requestsTo("/enable_proxy").isEmpty());
+    }
+
+    void startTheServiceDoesNotTakeFails() {
+        AppFixture app;
+        QVERIFY(app.isStarted());
+        signInWithRegions(app);
+        App().selectNode(regions().first());
+        InstanceCommands commands([] {});
+        const InstanceReply reply = ask(app, commands, "connect");
+        QVERIFY(!reply.ok);
+        QCOMPARE(reply.message, "The connection could not be started.");
+        QCOMPARE(app.service.requestsTo("/enable_proxy").size(), 1);
+        QVERIFY(!App().connectionCommands->isStarting());
+    }
+
+    void showRaisesTheWindowAndUnknownCommandsFail() {
+        AppFixture app;
+        QVERIFY(app.isStarted());
+        int shown = 0;
+        InstanceCommands commands([&shown] { ++shown; });
+        QVERIFY(ask(app, commands, "show").ok);
+        QCOMPARE(shown, 1);
+        QVERIFY(!ask(app, commands, "reboot").ok);
+        QCOMPARE(ask(app, commands, "disconnect").message, "Already disconnected.");
+    }
+};
+
+OSTREL_TEST_MAIN(InstanceCommandsTest)
+#include "tst_instance_commands.moc"
