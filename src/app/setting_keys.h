@@ -56,7 +56,9 @@ struct SettingKey {
     X(SplashScreenAdLastShowDate, splashScreenAdLastShowDate, Integer,  {},                                     false) \
     X(MainScreenText,             mainScreenText,             Record,   {},                                     false) \
     X(AppUpdateData,              appUpdateData,              Record,   {},                                     false) \
-    X(PushToken,                  pushToken,                  Text,     {},                                     false)
+    X(PushToken,                  pushToken,                  Text,     {},                                     false) \
+    X(FavouriteNodes,             favouriteNodes,             TextList, QStringList(),                          false) \
+    X(IsNodeListSortedByLatency,  isNodeListSortedByLatency,  Boolean,  false,                                  false)
 // clang-format on
 
 namespace settingKeys {
