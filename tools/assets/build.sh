@@ -126,6 +126,10 @@ build_own_drawings() {
     rsvg-convert -w 104 -h 104 "$assets/src/back.svg" -o "$images/back.png"
     rsvg-convert -w 104 -h 104 "$assets/src/cancel.svg" -o "$images/cancel.png"
     rsvg-convert -w 48 -h 72 "$assets/src/forward_white.svg" -o "$images/forward_white.png"
+    local drawing
+    for drawing in star star_outline search; do
+        rsvg-convert -w 96 -h 96 "$assets/src/$drawing.svg" -o "$images/$drawing.png"
+    done
     rsvg-convert -w 256 -h 256 "$assets/ostrel.svg" -o "$assets/ostrel.png"
 }
 
