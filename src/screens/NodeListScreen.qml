@@ -10,12 +10,11 @@ Rectangle {
 
     color: Theme.pageBackground
 
-    Component.onCompleted: if (screenState.searchFocusedAtStart) search.forceActiveFocus()
-
     NodeListScreenState {
         id: screenState
         route: screen.route
         objectName: "nodeListScreenState"
+        onSearchFocusRequested: search.forceActiveFocus()
     }
 
     DecorativeBackground {}
@@ -57,7 +56,8 @@ Rectangle {
 
                 Text {
                     id: sortTitle
-                    x: 18
+                    anchors.left: parent.left
+                    anchors.leftMargin: 18
                     anchors.right: sortSwitch.left
                     anchors.rightMargin: 12
                     anchors.verticalCenter: sortSwitch.verticalCenter
@@ -318,7 +318,10 @@ Rectangle {
 
                                 // The divider between rows (a group title stands in for it).
                                 Rectangle {
+                                    // qmllint disable unqualified
+                                    // (the state is an id of this file; Qt 6.4 has no "pragma ComponentBehavior: Bound")
                                     visible: (entry.index > 0 || screenState.fastestShown) && entry.groupTitle === ""
+                                    // qmllint enable unqualified
                                     x: 18
                                     width: parent.width - 36
                                     height: 1

@@ -88,10 +88,6 @@ void NodeListScreenState::setSortedByLatency(bool sorted) {
     rebuildRows();
 }
 
-bool NodeListScreenState::isSearchFocusedAtStart() const {
-    return isDesktop();
-}
-
 bool NodeListScreenState::isFastestShown() const {
     return !m_loading && !m_nodes.isEmpty() && m_searchText.trimmed().isEmpty();
 }
@@ -141,6 +137,7 @@ void NodeListScreenState::afterFirstFrame() {
     m_favourites = App().appSettings->getFavouriteNodes();
     m_sortedByLatency = App().appSettings->isNodeListSortedByLatency();
     emit sortedByLatencyChanged();
+    if (isDesktop()) emit searchFocusRequested();
     // A failed request leaves the progress indicator; the user leaves with the back button.
     runDetached(load(), lcUi());
 }

@@ -53,8 +53,6 @@ class NodeListScreenState : public ostrel::BaseState {
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(
         bool sortedByLatency READ isSortedByLatency WRITE setSortedByLatency NOTIFY sortedByLatencyChanged)
-    // Desktop systems start with the keyboard in the search field.
-    Q_PROPERTY(bool searchFocusedAtStart READ isSearchFocusedAtStart CONSTANT)
     // The "fastest region" entry: shown above the list while nothing is searched; it can be tapped once a
     // region the account may use has answered; its caption names that region and its latency.
     Q_PROPERTY(bool fastestShown READ isFastestShown NOTIFY fastestChanged)
@@ -72,7 +70,6 @@ public:
     void setSearchText(const QString &text);
     bool isSortedByLatency() const { return m_sortedByLatency; }
     void setSortedByLatency(bool sorted);
-    bool isSearchFocusedAtStart() const;
     bool isFastestShown() const;
     bool isFastestAvailable() const { return fastestNode().has_value(); }
     QString fastestCaption() const;
@@ -95,6 +92,8 @@ signals:
     void searchTextChanged();
     void sortedByLatencyChanged();
     void fastestChanged();
+    // After the first frame on desktop systems: the keyboard starts in the search field.
+    void searchFocusRequested();
 
 protected:
     void afterFirstFrame() override;

@@ -79,6 +79,7 @@ bool renderNodeList(test::UiHarness &ui, test::AppFixture &app, const QString &f
     ok = ui.waitUntil(latencyShown(0)) && ok;
     ok = shoot(ui, folder + "/nodes_measuring.png") && ok;
     lateAgain.letIn();
+    ok = ui.waitUntil(latencyShown(1)) && ok; // Frankfurt, still in the service's order
     app.clock().advance(timings().nodeProbeTimeout);
     // Unreachable last, in the service's order.
     ok = ui.waitUntil([&] { return ui.text(QStringLiteral("nodeName3")) == "Germany - Frankfurt"; }) && ok;
