@@ -280,7 +280,7 @@ Rectangle {
                                     id: star
                                     objectName: "nodeStar" + entry.index
                                     anchors.right: mark.left
-                                    anchors.rightMargin: mark.visible ? 6 : 0
+                                    anchors.rightMargin: 6
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: 40
                                     height: 40
@@ -309,7 +309,8 @@ Rectangle {
                                     anchors.right: parent.right
                                     anchors.rightMargin: 18
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: visible ? 24 : 0
+                                    // Its place stays when it is hidden, so the stars form a column.
+                                    width: 24
                                     height: 24
                                     source: "qrc:/assets/images/selected_node.png"
                                     sourceSize.width: 48
