@@ -6,6 +6,7 @@
 #include "platform/crash_reporter.h"
 #include "platform/logging.h"
 #include "platform/sentry_crash_reporter.h"
+#include "platform/startup_timeline.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -53,25 +54,33 @@ void showStartupError(const QString &reason) {
     window->show();
 }
 
-// For scripts/bench: leave as soon as the first frame of the root view has been drawn.
-void exitAfterFirstFrameWhenAsked(QQuickWindow *window) {
-    if (!qEnvironmentVariableIsSet("OSTREL_EXIT_AFTER_FIRST_FRAME")) return;
+// For scripts/bench: mark the first frame of the root view, and leave then when asked.
+void markFirstFrame(QQuickWindow *window) {
+    static const bool exitAfterFirstFrame = qEnvironmentVariableIsSet("OSTREL_EXIT_AFTER_FIRST_FRAME");
     QObject::connect(
-        window, &QQuickWindow::frameSwapped, qGuiApp, [] { QCoreApplication::exit(0); },
+        window, &QQuickWindow::frameSwapped, qGuiApp,
+        [] {
+            ostrel::markStartup("first frame drawn");
+            if (exitAfterFirstFrame) QCoreApplication::exit(0);
+        },
         Qt::SingleShotConnection);
 }
 
 QCoro::Task<> mainAsync(ostrel::RootView &rootView) {
     try {
         ostrel::startCrashReporter(ostrel::chooseCrashEndpoint(ostrel::configuration().crashEndpoints));
+        ostrel::markStartup("crash reporter started");
         // Nothing is shown before the facade is ready; it restores the stored language first.
         co_await ostrel::App().initialize();
+        ostrel::markStartup("facade initialised");
         ostrel::LanguageSwitcher::instance().start();
+        ostrel::markStartup("catalogue loaded");
         if (!rootView.load()) {
             showStartupError(rootView.errorText());
             co_return;
         }
-        exitAfterFirstFrameWhenAsked(rootView.window());
+        ostrel::markStartup("first page built");
+        markFirstFrame(rootView.window());
     } catch (const std::exception &error) {
         ostrel::crashReporter().captureException(error);
         showStartupError(QString::fromUtf8(error.what()));
@@ -82,6 +91,7 @@ QCoro::Task<> mainAsync(ostrel::RootView &rootView) {
 
 int main(int argc, char *argv[]) {
     // The diagnostic log is one plain line per failure; QT_MESSAGE_PATTERN still overrides this.
+    ostrel::markStartup("main entered");
     qSetMessagePattern(QStringLiteral("%{message}"));
     parseCommandLine(argc, argv);
     QGuiApplication app(argc, argv);
@@ -92,9 +102,12 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/ostrel.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("ostrel"));
 
+    ostrel::markStartup("application created");
+
     int status = 0;
     {
         ostrel::RootView rootView;
+        ostrel::markStartup("QML engine created");
         // A task starts at once and runs on the event loop; the root view outlives it.
         QCoro::Task<> startup = mainAsync(rootView);
         status = QGuiApplication::exec();

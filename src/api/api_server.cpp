@@ -160,7 +160,7 @@ bool isAcceptedPostStatus(int status) {
     return status == 200 || status == 401 || status == 403 || status == 422;
 }
 
-void reportFailure(const std::exception &error, const QString &logLine) {
+void reportApiFailure(const std::exception &error, const QString &logLine) {
     crashReporter().captureException(error);
     qCWarning(lcApi).noquote() << logLine;
 }
@@ -273,9 +273,9 @@ QCoro::Task<> ApiServer::_get(QString path, Token token, Accept accept) {
         try {
             if (co_await getOnce(path, headers, accept)) co_return;
         } catch (const std::exception &error) {
-            reportFailure(error, QString::fromStdString(error.what()));
+            reportApiFailure(error, QString::fromStdString(error.what()));
         } catch (...) {
-            reportFailure(unknownFailure, QString::fromStdString(unknownFailure.what()));
+            reportApiFailure(unknownFailure, QString::fromStdString(unknownFailure.what()));
         }
         _tryNextApiBaseURL();
     }
@@ -296,9 +296,9 @@ QCoro::Task<> ApiServer::_post(QString path, std::optional<Json> params, Token t
         } catch (const ApiError &) {
             throw;
         } catch (const std::exception &error) {
-            reportFailure(error, failureLine + QString::fromStdString(error.what()));
+            reportApiFailure(error, failureLine + QString::fromStdString(error.what()));
         } catch (...) {
-            reportFailure(unknownFailure, failureLine + QString::fromStdString(unknownFailure.what()));
+            reportApiFailure(unknownFailure, failureLine + QString::fromStdString(unknownFailure.what()));
         }
         _tryNextApiBaseURL();
     }

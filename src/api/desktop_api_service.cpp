@@ -8,11 +8,13 @@
 #include "platform/process_runner.h"
 #include "platform/timings.h"
 
+#include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QUrl>
 #include <charconv>
 #include <memory>
@@ -37,6 +39,17 @@ RequestBody jsonBody(const nlohmann::ordered_json &json) {
     return RequestBody{"application/json; charset=utf-8", QByteArray::fromStdString(json.dump()), true};
 }
 
+// One access manager for every request: a new one starts a network thread of its own, too costly for the
+// statistics asked every second. It belongs to the application, which ends it.
+QNetworkAccessManager &loopbackNetwork() {
+    static QPointer<QNetworkAccessManager> network;
+    if (!network) {
+        network = new QNetworkAccessManager(QCoreApplication::instance());
+        network->setProxy(QNetworkProxy::NoProxy);
+    }
+    return *network;
+}
+
 // POSTs to `baseUrl` + `path` and completes with the reply's body, whatever its status, or none when no
 // reply arrived within `timeout` (the request is then abandoned), the reply was larger than the cap, or the
 // request could not be made.
@@ -48,15 +61,15 @@ QCoro::Task<std::optional<QString>> post(QString baseUrl, QString path, std::chr
                                           .arg(baseUrl + path, url.errorString());
         co_return std::nullopt;
     }
-    QNetworkAccessManager network; // its own, so every request opens its own connection
-    network.setProxy(QNetworkProxy::NoProxy);
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // No connection stays open between requests.
+    request.setRawHeader("Connection", "close");
     if (body) {
         request.setRawHeader("Content-Type", body->contentType);
         if (body->acceptsJson) request.setRawHeader("Accept", "application/json");
     }
-    std::unique_ptr<QNetworkReply> reply(network.post(request, body ? body->bytes : QByteArray()));
+    std::unique_ptr<QNetworkReply> reply(loopbackNetwork().post(request, body ? body->bytes : QByteArray()));
     const ReplySizeLimit sizeLimit(reply.get(), ReplySizeLimit::backgroundService);
     // Our own deadline: the transfer time-out of the request only limits inactivity.
     const bool finished = co_await qCoro(reply.get()).waitForFinished(timeout);

@@ -13,6 +13,7 @@
 #include "platform/keychain_credential_store.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "platform/startup_timeline.h"
 #include "platform/timings.h"
 #include "platform/url_opener.h"
 #include "utils/detached_task.h"
@@ -39,11 +40,6 @@ QString failureText(const std::exception &error) {
     if (const auto *apiError = dynamic_cast<const ApiError *>(&error))
         return apiError->message.value_or(QString());
     return QString::fromUtf8(error.what());
-}
-
-// Lets a task whose answer nobody needs run detached.
-template <typename T> QCoro::Task<> withoutResult(QCoro::Task<T> task) {
-    co_await std::move(task);
 }
 
 bool isPro(const std::optional<Account> &account) {
@@ -80,11 +76,13 @@ QCoro::Task<bool> AppImpl::initialize(AppStores stores) {
     m_stores = std::move(stores);
     appSettings = std::make_unique<AppSettings>(*m_stores.preferences, *m_stores.credentials);
     co_await appSettings->migrate();
+    markStartup("preferences read");
 
     if (const auto chosen = appSettings->getUILocale())
         LanguageSwitcher::instance().restoreChosenLocale(localeOf(*chosen));
 
     authData = co_await appSettings->getAuthData();
+    markStartup("sign-in read from the credential store");
     try {
         account = appSettings->getAccount();
     } catch (const std::exception &error) {
@@ -102,6 +100,7 @@ QCoro::Task<bool> AppImpl::initialize(AppStores stores) {
 
     vpnService = std::make_unique<VpnService>();
     co_await vpnService->initialize();
+    markStartup("push and VPN services started");
 
     startMonitoringAccount();
     co_return true;

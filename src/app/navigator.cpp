@@ -8,14 +8,6 @@
 
 namespace ostrel {
 
-namespace {
-
-QCoro::Task<> withoutResult(QCoro::Task<QVariant> task) {
-    co_await std::move(task);
-}
-
-} // namespace
-
 UnknownRouteError::UnknownRouteError(const QString &name)
     : std::invalid_argument(("Unknown route: " + name).toStdString()) {}
 

@@ -2,9 +2,11 @@
 
 #include "app/navigator.h"
 #include "i18n/language_switcher.h"
+#include "platform/crash_reporter.h"
 #include "platform/logging.h"
 #include "utils/detached_task.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -117,6 +119,15 @@ QCoro::Task<> BaseState::whileShown(QCoro::Task<> task) {
 
 void BaseState::throwIfGone(const QPointer<const BaseState> &screen) {
     if (!screen || !screen->isShown()) throw ScreenGone{};
+}
+
+void BaseState::reportUnexpected(const std::exception &error) {
+    crashReporter().captureException(error);
+    qCWarning(lcUi).noquote() << error.what();
+}
+
+Qt::ApplicationState BaseState::currentApplicationState() {
+    return qGuiApp ? qGuiApp->applicationState() : Qt::ApplicationActive;
 }
 
 } // namespace ostrel

@@ -105,6 +105,11 @@ protected:
     }
     QCoro::Task<> whileShown(QCoro::Task<> task);
 
+    // Reports a failure the screen did not expect to the crash reporter and the log; the screen carries on.
+    static void reportUnexpected(const std::exception &error);
+    // The application's state now: active where no GUI application runs (states driven without one).
+    static Qt::ApplicationState currentApplicationState();
+
     virtual void afterFirstFrame() {}
     // Refreshes texts the state holds in C++ members; the QML bindings of qsTrId refresh by themselves.
     virtual void retranslate() {}

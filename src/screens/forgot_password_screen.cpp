@@ -14,11 +14,6 @@ namespace ostrel {
 
 namespace {
 
-void reportUnexpected(const std::exception &error) {
-    crashReporter().captureException(error);
-    qCWarning(lcUi).noquote() << error.what();
-}
-
 void showError(const char *messageKey) {
     runDetached(showErrorDialog(BaseState::loc(messageKey)), lcUi());
 }

@@ -17,8 +17,10 @@
 #include "ui/dialogs.h"
 #include "utils/detached_task.h"
 #include "utils/saturating.h"
+#include "utils/string_helper.h"
 
 #include <QGuiApplication>
+#include <tuple>
 
 namespace ostrel {
 
@@ -29,10 +31,6 @@ const QString adRoute = QStringLiteral("/ad");
 // States in which a press of the connect button takes the tunnel down.
 bool isUpOrComingUp(VpnState state) {
     return state == VpnState::Connected || state == VpnState::Connecting || state == VpnState::Reconnecting;
-}
-
-QString twoDigits(qint64 part) {
-    return part <= 9 ? "0" + QString::number(part) : QString::number(part);
 }
 
 // Nobody waits for the answer. A system without a push bridge behind the channel (a Linux desktop) is no
@@ -54,10 +52,6 @@ QCoro::Task<> showAdRoute() {
 // desktop one.
 bool isIOSOrAndroid() {
     return platform() == Platform::IOS || platform() == Platform::Android;
-}
-
-Qt::ApplicationState currentApplicationState() {
-    return qGuiApp ? qGuiApp->applicationState() : Qt::ApplicationActive;
 }
 
 } // namespace
@@ -87,7 +81,8 @@ MainScreenState::~MainScreenState() = default;
 
 QString MainScreenState::formatDuration(qint64 seconds) {
     if (seconds == 0) return QStringLiteral("00:00:00");
-    return twoDigits(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" + twoDigits(seconds % 60);
+    return StringHelper::twoDigits(seconds / 3600) + ":" + StringHelper::twoDigits(seconds / 60 % 60) + ":" +
+           StringHelper::twoDigits(seconds % 60);
 }
 
 QString MainScreenState::formatTraffic(qint64 bytes) {
@@ -223,9 +218,15 @@ void MainScreenState::onVpnStats(const VpnStats &stats) {
         seconds = std::max<qint64>(
             0, saturatingSub(clock().now().toMSecsSinceEpoch(), *stats.connectionStartDate) / 1000);
     setShownState(App().vpnService->state());
-    m_durationText = formatDuration(seconds);
-    m_uploadText = formatTraffic(stats.bytesOut);
-    m_downloadText = formatTraffic(stats.bytesIn);
+    QString duration = formatDuration(seconds);
+    QString upload = formatTraffic(stats.bytesOut);
+    QString download = formatTraffic(stats.bytesIn);
+    // Texts that read as before are not laid out again: at rest the tick changes nothing on screen.
+    if (std::tie(duration, upload, download) == std::tie(m_durationText, m_uploadText, m_downloadText))
+        return;
+    m_durationText = std::move(duration);
+    m_uploadText = std::move(upload);
+    m_downloadText = std::move(download);
     emit statsChanged();
 }
 

@@ -30,10 +30,6 @@ const QString noPaymentAddressDetail =
 const QString serverSideErrorDetail = QStringLiteral("\n\nServer-side error");
 const QString orderFailedDetail = QStringLiteral("\n\nOrder failed.");
 
-Qt::ApplicationState currentApplicationState() {
-    return qGuiApp ? qGuiApp->applicationState() : Qt::ApplicationActive;
-}
-
 ApiServer::Token accessToken() {
     return App().authData ? App().authData->accessToken : std::nullopt;
 }

@@ -12,15 +12,6 @@
 
 namespace ostrel {
 
-namespace {
-
-void reportUnexpected(const std::exception &error) {
-    crashReporter().captureException(error);
-    qCWarning(lcUi).noquote() << error.what();
-}
-
-} // namespace
-
 std::optional<QString> signupErrorText(const ApiError &error) {
     const QString code = error.code.value_or(QString());
     if (code == u"UsernameAlreadyTaken")

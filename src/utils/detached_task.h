@@ -21,6 +21,11 @@ struct ScreenGone {};
 
 void runDetached(QCoro::Task<> task, const QLoggingCategory &category);
 
+// Lets a task whose answer nobody needs run detached.
+template <typename T> QCoro::Task<> withoutResult(QCoro::Task<T> task) {
+    co_await std::move(task);
+}
+
 // Runs a handler that the event loop calls (a slot, a timer, a stream listener, a screen hook). An
 // exception that left it would end the process; here it is reported and logged once, and the handler's
 // remaining work is skipped, so the program carries on with what it had.

@@ -26,10 +26,6 @@ QRegularExpression emailPattern() {
     return QRegularExpression(pattern);
 }
 
-QString twoDigits(int value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 bool StringHelper::isNullOrWhitespace(const QString &text) {
@@ -39,6 +35,10 @@ bool StringHelper::isNullOrWhitespace(const QString &text) {
 bool StringHelper::isEmail(const QString &text) {
     static const QRegularExpression pattern = emailPattern();
     return !text.isEmpty() && pattern.match(text).hasMatch();
+}
+
+QString StringHelper::twoDigits(qint64 value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
 QString StringHelper::formatDate(const QDateTime &moment) {

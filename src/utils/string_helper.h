@@ -23,6 +23,8 @@ public:
     // True when the whole text (not trimmed) is an e-mail address: a plain or quoted local part, "@", and
     // a domain of dotted labels ending in two or more letters, or an IPv4 address in square brackets.
     static bool isEmail(const QString &text);
+    // The number in decimal, with a leading zero below 10: "07", "12", "130".
+    static QString twoDigits(qint64 value);
     // "yyyy-MM-dd hh:mm" in the date-time's own time zone, with the 12-hour hour and no AM/PM marker.
     static QString formatDate(const QDateTime &moment);
     // The ratio as a whole percentage: 0.15 gives "15%".

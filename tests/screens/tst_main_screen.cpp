@@ -92,6 +92,10 @@ private slots:
 
         screen->onVpnStats(VpnStats{.bytesIn = 0, .bytesOut = 0, .connectionStartDate = std::nullopt});
         QCOMPARE(screen->durationText(), "00:00:00");
+        // A tick that changes no text leaves the screen alone.
+        QSignalSpy changes(screen.get(), &MainScreenState::statsChanged);
+        screen->onVpnStats(VpnStats{.bytesIn = 0, .bytesOut = 0, .connectionStartDate = std::nullopt});
+        QCOMPARE(changes.count(), 0);
         // A start date a little ahead of this computer's clock is no negative time.
         screen->onVpnStats(VpnStats{.connectionStartDate = now + 4000});
         QCOMPARE(screen->durationText(), "00:00:00");

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/navigator.h"
+#include "render_shot.h"
 #include "support/app_fixture.h"
 #include "support/ui_harness.h"
 #include "ui/qml_dialog_host.h"
@@ -11,8 +12,6 @@
 namespace ostrel {
 
 namespace {
-
-constexpr int settleMs = 600;
 
 // The account screen over the main screen for `account`, which account refreshes also bring back.
 bool renderAccount(test::UiHarness &ui, test::AppFixture &app, const Account &account, const QString &path) {

@@ -1,6 +1,7 @@
 #include "render_affiliate.h"
 
 #include "app/navigator.h"
+#include "render_shot.h"
 
 #include <QTest>
 #include <nlohmann/json.hpp>
@@ -10,9 +11,6 @@ using namespace ostrel::test;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-// A page has its first frame drawn and its first load answered before it is taken.
-constexpr int settleMs = 600;
 
 // 2021-03-05 14:20 UTC.
 constexpr qint64 created = 1614954000000;

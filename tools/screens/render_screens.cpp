@@ -12,6 +12,7 @@
 #include "render_affiliate.h"
 #include "render_node_list.h"
 #include "render_settings_screens.h"
+#include "render_shot.h"
 #include "support/app_fixture.h"
 #include "support/json_text.h"
 #include "support/recording_url_opener.h"
@@ -32,9 +33,6 @@ using ostrel::test::UiHarness;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A page has its first frame drawn and its first load started before it is taken.
-constexpr int settleMs = 600;
 
 QString fileNameOf(const QString &route) {
     return route == "/" ? QStringLiteral("route_root") : "route" + QString(route).replace('/', '_');
@@ -182,11 +180,6 @@ void fillSampleContent(AppFixture &app) {
                                                              .presentNotMoreOftenThenInSec = 3600}));
     test::awaitTask(App().appSettings->setSplashScreenAdLastShowDate(app.clock().now().addSecs(-60)));
     offerSamplePlans(app);
-}
-
-bool shoot(UiHarness &ui, const QString &path) {
-    QTest::qWait(settleMs);
-    return ui.saveScreenshotTo(path);
 }
 
 // The main screen of a desktop computer while connected, and in the compact layout of a short window.

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/navigator.h"
 #include "i18n/language_switcher.h"
+#include "render_shot.h"
 #include "screens/app_list_screen.h"
 #include "support/app_fixture.h"
 #include "support/task_outcome.h"
@@ -19,13 +20,6 @@ using test::UiHarness;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr int settleMs = 600;
-
-bool shoot(UiHarness &ui, const QString &path) {
-    QTest::qWait(settleMs);
-    return ui.saveScreenshotTo(path);
-}
 
 // `route` over the main screen, as the settings button and the rows open them.
 bool showOverMain(UiHarness &ui, const QStringList &routes) {

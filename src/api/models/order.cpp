@@ -5,7 +5,7 @@
 namespace ostrel {
 
 namespace {
-constexpr std::array<EnumName<OrderStatus>, 3> statusNames{{
+constexpr std::array<EnumName<OrderStatus>, 3> orderStatusNames{{
     {OrderStatus::Pending, "Pending"},
     {OrderStatus::Completed, "Completed"},
     {OrderStatus::Failed, "Failed"},
@@ -13,11 +13,11 @@ constexpr std::array<EnumName<OrderStatus>, 3> statusNames{{
 } // namespace
 
 QString toText(OrderStatus status) {
-    return enumText("OrderStatus", statusNames, status);
+    return enumText("OrderStatus", orderStatusNames, status);
 }
 
 std::optional<OrderStatus> getOrderStatusFromString(const std::optional<QString> &text) {
-    return enumFromText("OrderStatus", statusNames, text);
+    return enumFromText("OrderStatus", orderStatusNames, text);
 }
 
 Order Order::fromJson(const Json &object) {

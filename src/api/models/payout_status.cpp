@@ -5,7 +5,7 @@
 namespace ostrel {
 
 namespace {
-constexpr std::array<EnumName<PayoutStatus>, 5> statusNames{{
+constexpr std::array<EnumName<PayoutStatus>, 5> payoutStatusNames{{
     {PayoutStatus::Pending, "Pending"},
     {PayoutStatus::Processing, "Processing"},
     {PayoutStatus::Completed, "Completed"},
@@ -15,11 +15,11 @@ constexpr std::array<EnumName<PayoutStatus>, 5> statusNames{{
 } // namespace
 
 QString toText(PayoutStatus status) {
-    return enumText("PayoutStatus", statusNames, status);
+    return enumText("PayoutStatus", payoutStatusNames, status);
 }
 
 std::optional<PayoutStatus> getPayoutStatusFromString(const std::optional<QString> &text) {
-    return enumFromText("PayoutStatus", statusNames, text);
+    return enumFromText("PayoutStatus", payoutStatusNames, text);
 }
 
 } // namespace ostrel
