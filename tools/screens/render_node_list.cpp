@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/navigator.h"
 #include "platform/timings.h"
+#include "render_shot.h"
 #include "support/app_fixture.h"
 #include "support/task_outcome.h"
 #include "support/tcp_ports.h"
@@ -14,19 +15,12 @@ namespace ostrel {
 
 namespace {
 
-constexpr int settleMs = 600;
-
 VpnNode localNode(const QString &idname, const QString &name, const QString &country, quint16 port,
                   VpnNodeType type = VpnNodeType::FREE) {
     VpnNode node = test::AppFixture::node(idname, name, country, type);
     node.host = QStringLiteral("127.0.0.1");
     node.port = port;
     return node;
-}
-
-bool shoot(test::UiHarness &ui, const QString &path) {
-    QTest::qWait(settleMs);
-    return ui.saveScreenshotTo(path);
 }
 
 } // namespace
