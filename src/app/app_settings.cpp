@@ -358,6 +358,24 @@ QCoro::Task<> AppSettings::setDisallowAppList(QStringList applicationIds) {
     return writeNow(keys::DisallowAppList, applicationIds);
 }
 
+// Region list
+
+QStringList AppSettings::getFavouriteNodes() const {
+    return value(keys::FavouriteNodes).toStringList();
+}
+
+QCoro::Task<> AppSettings::setFavouriteNodes(QStringList idnames) {
+    return writeNow(keys::FavouriteNodes, idnames);
+}
+
+bool AppSettings::isNodeListSortedByLatency() const {
+    return value(keys::IsNodeListSortedByLatency).toBool();
+}
+
+QCoro::Task<> AppSettings::setNodeListSortedByLatency(bool sorted) {
+    return writeNow(keys::IsNodeListSortedByLatency, sorted);
+}
+
 // Interface locale
 
 std::optional<QLocale> AppSettings::getUILocale() const {

@@ -135,6 +135,14 @@ public:
     std::optional<AppUpdateData> getAppUpdateData() const;
     QCoro::Task<> saveAppUpdateData(std::optional<AppUpdateData> update);
 
+    // The id names of the regions the user starred, in the order they were starred. Id names the service
+    // no longer offers stay, so that a region coming back is a favourite again.
+    QStringList getFavouriteNodes() const;
+    QCoro::Task<> setFavouriteNodes(QStringList idnames);
+    // Whether the region list is ordered by latency rather than in the service's order.
+    bool isNodeListSortedByLatency() const;
+    QCoro::Task<> setNodeListSortedByLatency(bool sorted);
+
     // The push token last registered with the service.
     std::optional<QString> getLastPushToken() const;
 

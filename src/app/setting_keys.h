@@ -59,7 +59,9 @@ struct SettingKey {
     X(PushToken,                  pushToken,                  Text,     {},                                     false) \
     X(IsShowNotifications,        isShowNotifications,        Boolean,  true,                                   false) \
     X(IsTrayNoticeShown,          isTrayNoticeShown,          Boolean,  false,                                  false) \
-    X(WindowGeometry,             windowGeometry,             Text,     {},                                     false)
+    X(WindowGeometry,             windowGeometry,             Text,     {},                                     false) \
+    X(FavouriteNodes,             favouriteNodes,             TextList, QStringList(),                          false) \
+    X(IsNodeListSortedByLatency,  isNodeListSortedByLatency,  Boolean,  false,                                  false)
 // clang-format on
 
 namespace settingKeys {

@@ -187,7 +187,18 @@
     X(MainScreenStatsDownload)                                                                               \
     X(MainScreenStatsTime)                                                                                   \
     X(MainScreenStatsUpload)                                                                                 \
+    X(NodeListScreenAddFavouriteText)                                                                        \
+    X(NodeListScreenAllRegionsTitle)                                                                         \
     X(NodeListScreenAppBarTitle)                                                                             \
+    X(NodeListScreenFastestRegionTitle)                                                                      \
+    X(NodeListScreenFavouritesTitle)                                                                         \
+    X(NodeListScreenLatencyText)                                                                             \
+    X(NodeListScreenMeasuringText)                                                                           \
+    X(NodeListScreenNoRegionAnswersText)                                                                     \
+    X(NodeListScreenNothingFoundText)                                                                        \
+    X(NodeListScreenRemoveFavouriteText)                                                                     \
+    X(NodeListScreenSearchInputHintText)                                                                     \
+    X(NodeListScreenSortByLatencyTitle)                                                                      \
     X(PurchaseScreenAppBarTitle)                                                                             \
     X(PurchaseScreenBodyHeaderTitle)                                                                         \
     X(PurchaseScreenFailedToPurchaseErrorDialogText)                                                         \

@@ -743,9 +743,53 @@ Please, check your input.</translation>
         <source>Upload</source>
         <translation>Upload</translation>
     </message>
+    <message id="NodeListScreenAddFavouriteText">
+        <source>Add to favourites</source>
+        <translation>Add to favourites</translation>
+    </message>
+    <message id="NodeListScreenAllRegionsTitle">
+        <source>All regions</source>
+        <translation>All regions</translation>
+    </message>
     <message id="NodeListScreenAppBarTitle">
         <source>Servers</source>
         <translation>Servers</translation>
+    </message>
+    <message id="NodeListScreenFastestRegionTitle">
+        <source>Fastest region</source>
+        <translation>Fastest region</translation>
+    </message>
+    <message id="NodeListScreenFavouritesTitle">
+        <source>Favourites</source>
+        <translation>Favourites</translation>
+    </message>
+    <message id="NodeListScreenLatencyText">
+        <source>{0} ms</source>
+        <translation>{0} ms</translation>
+    </message>
+    <message id="NodeListScreenMeasuringText">
+        <source>Measuring…</source>
+        <translation>Measuring…</translation>
+    </message>
+    <message id="NodeListScreenNoRegionAnswersText">
+        <source>No region answers</source>
+        <translation>No region answers</translation>
+    </message>
+    <message id="NodeListScreenNothingFoundText">
+        <source>No region matches your search</source>
+        <translation>No region matches your search</translation>
+    </message>
+    <message id="NodeListScreenRemoveFavouriteText">
+        <source>Remove from favourites</source>
+        <translation>Remove from favourites</translation>
+    </message>
+    <message id="NodeListScreenSearchInputHintText">
+        <source>Search regions</source>
+        <translation>Search regions</translation>
+    </message>
+    <message id="NodeListScreenSortByLatencyTitle">
+        <source>Sort by latency</source>
+        <translation>Sort by latency</translation>
     </message>
     <message id="PurchaseScreenAppBarTitle">
         <source>Purchase</source>

@@ -683,9 +683,53 @@ Please, check your input.</source>
         <source>Upload</source>
         <translation>アップロード</translation>
     </message>
+    <message id="NodeListScreenAddFavouriteText">
+        <source>Add to favourites</source>
+        <translation>お気に入りに追加</translation>
+    </message>
+    <message id="NodeListScreenAllRegionsTitle">
+        <source>All regions</source>
+        <translation>すべての地域</translation>
+    </message>
     <message id="NodeListScreenAppBarTitle">
         <source>Servers</source>
         <translation>サーバー</translation>
+    </message>
+    <message id="NodeListScreenFastestRegionTitle">
+        <source>Fastest region</source>
+        <translation>最速の地域</translation>
+    </message>
+    <message id="NodeListScreenFavouritesTitle">
+        <source>Favourites</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message id="NodeListScreenLatencyText">
+        <source>{0} ms</source>
+        <translation>{0} ms</translation>
+    </message>
+    <message id="NodeListScreenMeasuringText">
+        <source>Measuring…</source>
+        <translation>測定中…</translation>
+    </message>
+    <message id="NodeListScreenNoRegionAnswersText">
+        <source>No region answers</source>
+        <translation>応答する地域がありません</translation>
+    </message>
+    <message id="NodeListScreenNothingFoundText">
+        <source>No region matches your search</source>
+        <translation>検索に一致する地域はありません</translation>
+    </message>
+    <message id="NodeListScreenRemoveFavouriteText">
+        <source>Remove from favourites</source>
+        <translation>お気に入りから削除</translation>
+    </message>
+    <message id="NodeListScreenSearchInputHintText">
+        <source>Search regions</source>
+        <translation>地域を検索</translation>
+    </message>
+    <message id="NodeListScreenSortByLatencyTitle">
+        <source>Sort by latency</source>
+        <translation>遅延の少ない順に並べ替え</translation>
     </message>
     <message id="PurchaseScreenAppBarTitle">
         <source>Purchase</source>

@@ -687,9 +687,53 @@ Please, check your input.</source>
         <source>Upload</source>
         <translation>업로드</translation>
     </message>
+    <message id="NodeListScreenAddFavouriteText">
+        <source>Add to favourites</source>
+        <translation>즐겨찾기에 추가</translation>
+    </message>
+    <message id="NodeListScreenAllRegionsTitle">
+        <source>All regions</source>
+        <translation>모든 지역</translation>
+    </message>
     <message id="NodeListScreenAppBarTitle">
         <source>Servers</source>
         <translation>서버</translation>
+    </message>
+    <message id="NodeListScreenFastestRegionTitle">
+        <source>Fastest region</source>
+        <translation>가장 빠른 지역</translation>
+    </message>
+    <message id="NodeListScreenFavouritesTitle">
+        <source>Favourites</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message id="NodeListScreenLatencyText">
+        <source>{0} ms</source>
+        <translation>{0} ms</translation>
+    </message>
+    <message id="NodeListScreenMeasuringText">
+        <source>Measuring…</source>
+        <translation>측정 중…</translation>
+    </message>
+    <message id="NodeListScreenNoRegionAnswersText">
+        <source>No region answers</source>
+        <translation>응답하는 지역이 없습니다</translation>
+    </message>
+    <message id="NodeListScreenNothingFoundText">
+        <source>No region matches your search</source>
+        <translation>검색과 일치하는 지역이 없습니다</translation>
+    </message>
+    <message id="NodeListScreenRemoveFavouriteText">
+        <source>Remove from favourites</source>
+        <translation>즐겨찾기에서 삭제</translation>
+    </message>
+    <message id="NodeListScreenSearchInputHintText">
+        <source>Search regions</source>
+        <translation>지역 검색</translation>
+    </message>
+    <message id="NodeListScreenSortByLatencyTitle">
+        <source>Sort by latency</source>
+        <translation>지연 시간순으로 정렬</translation>
     </message>
     <message id="PurchaseScreenAppBarTitle">
         <source>Purchase</source>

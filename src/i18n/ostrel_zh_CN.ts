@@ -707,9 +707,53 @@ Please, check your input.</source>
         <source>Upload</source>
         <translation>上传</translation>
     </message>
+    <message id="NodeListScreenAddFavouriteText">
+        <source>Add to favourites</source>
+        <translation>添加到收藏</translation>
+    </message>
+    <message id="NodeListScreenAllRegionsTitle">
+        <source>All regions</source>
+        <translation>所有地区</translation>
+    </message>
     <message id="NodeListScreenAppBarTitle">
         <source>Servers</source>
         <translation>服务器</translation>
+    </message>
+    <message id="NodeListScreenFastestRegionTitle">
+        <source>Fastest region</source>
+        <translation>最快的地区</translation>
+    </message>
+    <message id="NodeListScreenFavouritesTitle">
+        <source>Favourites</source>
+        <translation>收藏</translation>
+    </message>
+    <message id="NodeListScreenLatencyText">
+        <source>{0} ms</source>
+        <translation>{0} 毫秒</translation>
+    </message>
+    <message id="NodeListScreenMeasuringText">
+        <source>Measuring…</source>
+        <translation>正在测量…</translation>
+    </message>
+    <message id="NodeListScreenNoRegionAnswersText">
+        <source>No region answers</source>
+        <translation>没有地区响应</translation>
+    </message>
+    <message id="NodeListScreenNothingFoundText">
+        <source>No region matches your search</source>
+        <translation>没有符合搜索条件的地区</translation>
+    </message>
+    <message id="NodeListScreenRemoveFavouriteText">
+        <source>Remove from favourites</source>
+        <translation>从收藏中移除</translation>
+    </message>
+    <message id="NodeListScreenSearchInputHintText">
+        <source>Search regions</source>
+        <translation>搜索地区</translation>
+    </message>
+    <message id="NodeListScreenSortByLatencyTitle">
+        <source>Sort by latency</source>
+        <translation>按延迟排序</translation>
     </message>
     <message id="PurchaseScreenAppBarTitle">
         <source>Purchase</source>

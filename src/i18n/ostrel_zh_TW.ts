@@ -707,9 +707,53 @@ Please, check your input.</source>
         <source>Upload</source>
         <translation>上傳</translation>
     </message>
+    <message id="NodeListScreenAddFavouriteText">
+        <source>Add to favourites</source>
+        <translation>加入收藏</translation>
+    </message>
+    <message id="NodeListScreenAllRegionsTitle">
+        <source>All regions</source>
+        <translation>所有地區</translation>
+    </message>
     <message id="NodeListScreenAppBarTitle">
         <source>Servers</source>
         <translation>伺服器</translation>
+    </message>
+    <message id="NodeListScreenFastestRegionTitle">
+        <source>Fastest region</source>
+        <translation>最快的地區</translation>
+    </message>
+    <message id="NodeListScreenFavouritesTitle">
+        <source>Favourites</source>
+        <translation>收藏</translation>
+    </message>
+    <message id="NodeListScreenLatencyText">
+        <source>{0} ms</source>
+        <translation>{0} 毫秒</translation>
+    </message>
+    <message id="NodeListScreenMeasuringText">
+        <source>Measuring…</source>
+        <translation>正在測量…</translation>
+    </message>
+    <message id="NodeListScreenNoRegionAnswersText">
+        <source>No region answers</source>
+        <translation>沒有地區回應</translation>
+    </message>
+    <message id="NodeListScreenNothingFoundText">
+        <source>No region matches your search</source>
+        <translation>沒有符合搜尋條件的地區</translation>
+    </message>
+    <message id="NodeListScreenRemoveFavouriteText">
+        <source>Remove from favourites</source>
+        <translation>從收藏中移除</translation>
+    </message>
+    <message id="NodeListScreenSearchInputHintText">
+        <source>Search regions</source>
+        <translation>搜尋地區</translation>
+    </message>
+    <message id="NodeListScreenSortByLatencyTitle">
+        <source>Sort by latency</source>
+        <translation>依延遲排序</translation>
     </message>
     <message id="PurchaseScreenAppBarTitle">
         <source>Purchase</source>

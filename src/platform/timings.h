@@ -32,6 +32,8 @@ struct Timings {
     std::chrono::milliseconds orderWatchPeriod = 10s;
     std::chrono::milliseconds adCountdownTick = 1s;
     std::chrono::milliseconds shareNoticeDuration = 3s;
+    // Region list: a region whose connection has not opened by then counts as unreachable
+    std::chrono::milliseconds nodeProbeTimeout = 2s;
 };
 
 // The process-wide table; tests may change its entries before they start the code under test.

@@ -3,7 +3,9 @@ import QtQuick.Templates as T
 
 // A one-line input of a form: an icon in front, the hint while empty, a line under it that turns blue
 // with the focus, and an edit menu on the right mouse button. A secret field hides its text behind "•"
-// and its menu offers only paste and select all (the text cannot be copied or cut out of it).
+// and its menu offers only paste and select all (the text cannot be copied or cut out of it). A field
+// with `clearsOnEscape` (a search) empties itself on Esc while it holds text, instead of the page going
+// back.
 //     FormField { objectName: "loginUsernameField"; icon: "qrc:/assets/images/username.png"
 //                 hint: qsTrId("LoginScreenUsernameInputHintText"); text: screenState.username
 //                 onTextEdited: screenState.username = text }
@@ -13,6 +15,7 @@ FocusScope {
     property url icon
     property string hint: ""
     property bool secret: false
+    property bool clearsOnEscape: false
     property int maximumLength: 32767
     property int inputMethodHints: Qt.ImhNone
     property alias text: input.text
@@ -79,6 +82,15 @@ FocusScope {
         persistentSelection: menu.visible
         onTextEdited: field.textEdited()
         onAccepted: field.accepted()
+        // Taking Esc before the page's back shortcut sees it.
+        Keys.onShortcutOverride: event => event.accepted = field.clearsOnEscape && event.key === Qt.Key_Escape && input.text !== ""
+        Keys.onEscapePressed: event => {
+            event.accepted = field.clearsOnEscape && input.text !== "";
+            if (event.accepted) {
+                input.clear();
+                field.textEdited();
+            }
+        }
 
         // The placeholder: the templates leave drawing it to the style.
         Text {

@@ -40,6 +40,10 @@ QtObject {
     readonly property color linkSupport: "#5AA9F5"
     readonly property color error: "#F44336"
     readonly property color warning: "#E59400"
+    // The latency of a region by band: quick, usable, slow (unreachable ones use textHint).
+    readonly property color latencyGood: "#2E9E5B"
+    readonly property color latencyFair: "#D98E04"
+    readonly property color latencySlow: "#E04B3F"
 
     // Lines, rows and states of pressable things
     readonly property color shadow: "#B0D2F9"

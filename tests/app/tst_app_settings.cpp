@@ -123,6 +123,8 @@ private slots:
         QCOMPARE(settings->getMainScreenText(), std::nullopt);
         QCOMPARE(settings->getAppUpdateData(), std::nullopt);
         QCOMPARE(settings->getLastPushToken(), std::nullopt);
+        QCOMPARE(settings->getFavouriteNodes(), QStringList());
+        QVERIFY(!settings->isNodeListSortedByLatency());
     }
 
     void migration_data() {
@@ -170,6 +172,8 @@ private slots:
         awaitTask(settings->setSplashScreenAdLastShowDate(dateFromMilliseconds(1700000000123)));
         awaitTask(settings->saveMainScreenText(mainText));
         awaitTask(settings->saveAppUpdateData(update));
+        awaitTask(settings->setFavouriteNodes({"de1", "gone-1"}));
+        awaitTask(settings->setNodeListSortedByLatency(true));
 
         reopen();
         QCOMPARE(settings->getUniqueIdentifier(), u"device-1");
@@ -190,6 +194,8 @@ private slots:
         QCOMPARE(settings->getSplashScreenAdLastShowDate(), dateFromMilliseconds(1700000000123));
         QCOMPARE(settings->getMainScreenText(), mainText);
         QCOMPARE(settings->getAppUpdateData(), update);
+        QCOMPARE(settings->getFavouriteNodes(), (QStringList{"de1", "gone-1"}));
+        QVERIFY(settings->isNodeListSortedByLatency());
     }
 
     void recordsAreStoredAsCompactJson() {

@@ -15,7 +15,7 @@ private slots:
                 "4k about account ad2 affiliate agent arrow_right chat confirm_password date "
                 "email free globe history language lock logo password pro referral rocket "
                 "selected selected_method selected_node share terms unselected_method username settings back "
-                "cancel forward_white")
+                "cancel forward_white star star_outline search")
                 .split(QLatin1Char(' '));
         for (const QString &name : screenPictures)
             QTest::newRow(qPrintable(name)) << QStringLiteral(":/assets/images/%1.png").arg(name);

@@ -4,8 +4,10 @@
 #include "support/blocking_http_client.h"
 #include "support/test_main.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -112,6 +114,30 @@ private slots:
         startSandbox();
     }
     void cleanup() { m_sandbox.reset(); }
+
+    // The regions' hosts and ports are the sandbox's own listeners: most open a connection at once, Germany
+    // a second late (its first attempt is dropped) and Singapore never.
+    void regionsAnswerWithDifferentDelays() {
+        const QString token = signUp(QStringLiteral("ping@example.com"), QStringLiteral("secret1"));
+        const Json nodes = get("/nodes/list", token).body["nodes"];
+        QElapsedTimer started;
+        started.start();
+        std::map<std::string, std::unique_ptr<QTcpSocket>> sockets;
+        std::map<std::string, qint64> openedAfter;
+        for (const auto &node : nodes) {
+            const std::string idname = node["idname"].get<std::string>();
+            QCOMPARE(node["host"], "127.0.0.1");
+            auto socket = std::make_unique<QTcpSocket>();
+            connect(socket.get(), &QTcpSocket::connected, this,
+                    [&openedAfter, &started, idname] { openedAfter[idname] = started.elapsed(); });
+            socket->connectToHost(QHostAddress::LocalHost, node["port"].get<quint16>());
+            sockets[idname] = std::move(socket);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return openedAfter.size() == 5; }, 5000));
+        QVERIFY(!openedAfter.contains("sg-pro"));
+        QVERIFY(openedAfter["de-free"] >= 500);
+        QVERIFY(openedAfter["us-free"] < openedAfter["de-free"]);
+    }
 
     void signupLoginAndPurchaseMakeTheAccountPro() {
         QVERIFY(!signUp(QStringLiteral("Ann@Example.com"), QStringLiteral("secret1")).isEmpty());

@@ -1,5 +1,6 @@
 // End to end through the real window: from the main screen the user picks a region, connects against
 // the fake background service until the disconnect caption and a running time show, and disconnects.
+// The region list is also searched from the keyboard alone.
 
 #include "app/app.h"
 #include "app/navigator.h"
@@ -85,6 +86,47 @@ private slots:
         QVERIFY(ui.waitForRoute(QStringLiteral("/nodes")));
         QVERIFY(ui.waitUntil([&] { return !ui.find("nodeListProgress")->isVisible(); }));
         QVERIFY(ui.find("nodeCard")->height() >= 60);
+    }
+
+    // The keyboard starts in the search field; Esc empties it, then goes back; Enter takes the one match.
+    void searchingTheRegionListFromTheKeyboard() {
+        AppFixture app;
+        QVERIFY(app.isStarted());
+        app.signIn(AppFixture::account());
+        app.api.on("GET", "/nodes/list",
+                   HttpResponse::json(AppFixture::nodeListReply({AppFixture::node("us-1", "New York", "US"),
+                                                                 AppFixture::node("at-1", "Vienna", "AT")})));
+        UiHarness ui;
+        QVERIFY(ui.start());
+        navigator().replaceAll(QStringLiteral("/main"));
+        QVERIFY(ui.waitForRoute(QStringLiteral("/main")));
+        QVERIFY(ui.click("regionButton"));
+        QVERIFY(ui.waitForRoute(QStringLiteral("/nodes")));
+        QVERIFY(ui.waitForItem("nodeRow1"));
+        QVERIFY(ui.find("nodeSearchFieldInput")->hasActiveFocus());
+
+        const auto typeKeys = [&](const char *keys) {
+            for (const char *key = keys; *key; ++key)
+                QTest::keyClick(ui.window(), *key);
+        };
+        typeKeys("vie");
+        QVERIFY(ui.waitUntil([&] { return !ui.find("nodeRow1") && ui.text("nodeName0") == "Vienna"; }));
+        QTest::keyClick(ui.window(), Qt::Key_Escape);
+        QVERIFY(ui.waitForItem("nodeRow1"));
+        QCOMPARE(ui.text("nodeSearchFieldInput"), QString());
+        QCOMPARE(navigator().currentRouteName(), "/nodes");
+        QTest::keyClick(ui.window(), Qt::Key_Escape);
+        QVERIFY(ui.waitForRoute(QStringLiteral("/main")));
+        QVERIFY(!App().hasSelectedNode());
+
+        QVERIFY(ui.click("regionButton"));
+        QVERIFY(ui.waitForRoute(QStringLiteral("/nodes")));
+        QVERIFY(ui.waitForItem("nodeRow1"));
+        typeKeys("york");
+        QVERIFY(ui.waitUntil([&] { return !ui.find("nodeRow1"); }));
+        QTest::keyClick(ui.window(), Qt::Key_Return);
+        QVERIFY(ui.waitForRoute(QStringLiteral("/main")));
+        QCOMPARE(ui.text("regionName"), "New York");
     }
 
     void advertisementRefusesBackWhileCountingAndOpensItsLink() {

@@ -1,11 +1,16 @@
 // The node list: a fresh list at every opening in the service's order, the selected mark by id name,
 // the tapped node as the result, no result on back, and nothing changed by an answer that comes late.
+// Around it: the search, the latencies measured against local ports with the order they give, the
+// fastest region the account may use, and favourites.
 
 #include "app/app.h"
 #include "app/navigator.h"
 #include "screens/node_list_screen.h"
+#include "screens/node_search.h"
+#include "platform/timings.h"
 #include "support/app_fixture.h"
 #include "support/task_outcome.h"
+#include "support/tcp_ports.h"
 #include "support/test_main.h"
 
 using namespace ostrel;
@@ -40,6 +45,30 @@ QStringList names(NodeListScreenState &screen) {
     for (int row = 0; row < screen.rows()->rowCount(); ++row)
         names << screen.rows()->value(row, "name").toString();
     return names;
+}
+
+QStringList groupTitles(NodeListScreenState &screen) {
+    QStringList titles;
+    for (int row = 0; row < screen.rows()->rowCount(); ++row)
+        titles << screen.rows()->value(row, "groupTitle").toString();
+    return titles;
+}
+
+// A node whose host and port are a local port of the test.
+VpnNode localNode(const QString &idname, quint16 port, VpnNodeType type = VpnNodeType::FREE) {
+    VpnNode node = AppFixture::node(idname, idname.toUpper(), QStringLiteral("US"), type);
+    node.host = QStringLiteral("127.0.0.1");
+    node.port = port;
+    return node;
+}
+
+bool measured(const NodeListScreenState &screen, const QStringList &idnames) {
+    return QTest::qWaitFor(
+        [&] {
+            return std::all_of(idnames.begin(), idnames.end(),
+                               [&](const QString &idname) { return screen.latencyOf(idname).has_value(); });
+        },
+        5000);
 }
 
 QList<bool> marks(NodeListScreenState &screen) {
@@ -119,6 +148,147 @@ private slots:
         QVERIFY(opened.screen->isLoading());
         QCOMPARE(opened.screen->rows()->rowCount(), 0);
         QCOMPARE(rebuilt.count(), 0);
+    }
+
+    void searchMatches_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("matches");
+        // The node: "Zürich - Bahnhof", id name "ch-zrh", country "CH".
+        QTest::newRow("name in another case") << "BAHN" << true;
+        QTest::newRow("accents left out of the query") << "zurich" << true;
+        QTest::newRow("accents typed") << "ZÜR" << true;
+        QTest::newRow("id name") << "ch-Z" << true;
+        QTest::newRow("country code") << "ch" << true;
+        QTest::newRow("country name") << "switzer" << true;
+        QTest::newRow("blank") << "  " << true;
+        QTest::newRow("another region") << "tokyo" << false;
+    }
+
+    void searchMatches() {
+        QFETCH(QString, query);
+        QFETCH(bool, matches);
+        const VpnNode node = AppFixture::node("ch-zrh", QStringLiteral("Zürich - Bahnhof"), "CH");
+        QCOMPARE(matchesNodeSearch(node, query), matches);
+    }
+
+    void searchFiltersTheRowsAndEnterTakesTheOnlyOne() {
+        auto opened = openNodeList(std::nullopt);
+        QVERIFY(waitForList(*opened.screen));
+        QVERIFY(opened.screen->isFastestShown());
+        opened.screen->setSearchText(QStringLiteral("e"));
+        QCOMPARE(names(*opened.screen), (QStringList{"New York", "Vienna", "Somewhere"}));
+        opened.screen->searchAccepted(); // three results: nothing is chosen
+        QCOMPARE(navigator().currentRouteName(), "/nodes");
+
+        opened.screen->setSearchText(QStringLiteral("zzz"));
+        QVERIFY(opened.screen->isNothingFound());
+        opened.screen->setSearchText(QStringLiteral("VIEN"));
+        QCOMPARE(names(*opened.screen), QStringList{"Vienna"});
+        QVERIFY(!opened.screen->isFastestShown());
+        opened.screen->searchAccepted();
+        QVERIFY(waitUntilFinished(opened.result));
+        QCOMPARE(opened.result->value->value<VpnNode>().idname, "at-1");
+    }
+
+    // Rows show at once; each latency comes when measured; the sort puts the unreachable ones last and
+    // is remembered for the next opening.
+    void latenciesFillTheRowsAndOrderThem() {
+        OpenPort quick;
+        FullQueuePort late;
+        FullQueuePort silent;
+        app->api.on("GET", "/nodes/list",
+                    HttpResponse::json(AppFixture::nodeListReply(
+                        {localNode("refused", closedPort()), localNode("late", late.port()),
+                         localNode("quick", quick.port()), localNode("silent", silent.port())})));
+        auto opened = openNodeList(std::nullopt);
+        QVERIFY(waitForList(*opened.screen));
+        QCOMPARE(names(*opened.screen), (QStringList{"REFUSED", "LATE", "QUICK", "SILENT"}));
+        QVERIFY(measured(*opened.screen, {"refused", "quick"}));
+        late.letIn();
+        QVERIFY(measured(*opened.screen, {"late"}));
+        QCOMPARE(opened.screen->rows()->value(3, "latencyText").toString(), QString()); // still measuring
+        app->clock().advance(timings().nodeProbeTimeout);
+        QVERIFY(measured(*opened.screen, {"silent"}));
+
+        const ListModelBase *rows = opened.screen->rows();
+        QCOMPARE(rows->value(0, "latencyText").toString(), "—");
+        QCOMPARE(rows->value(0, "latencyBand").toString(), "none");
+        QVERIFY(rows->value(1, "latencyText").toString().endsWith(" ms"));
+        QCOMPARE(rows->value(1, "latencyBand").toString(), "slow");
+        QCOMPARE(rows->value(2, "latencyBand").toString(), "good");
+
+        opened.screen->setSortedByLatency(true);
+        QCOMPARE(names(*opened.screen), (QStringList{"QUICK", "LATE", "REFUSED", "SILENT"}));
+        QVERIFY(App().appSettings->isNodeListSortedByLatency());
+        opened.screen->setSortedByLatency(false);
+        QCOMPARE(names(*opened.screen), (QStringList{"REFUSED", "LATE", "QUICK", "SILENT"}));
+
+        opened.screen->setSortedByLatency(true);
+        auto reopened = openNodeList(std::nullopt);
+        QVERIFY(reopened.screen->isSortedByLatency());
+    }
+
+    void fastestHonoursTheAccountType_data() {
+        QTest::addColumn<bool>("pro");
+        QTest::addColumn<bool>("expired");
+        QTest::addColumn<QString>("fastest");
+        QTest::newRow("free account: free regions only") << false << false << "free-late";
+        QTest::newRow("PRO account: every region") << true << false << "pro-quick";
+        QTest::newRow("expired PRO account: free regions only") << true << true << "free-late";
+    }
+
+    void fastestHonoursTheAccountType() {
+        QFETCH(bool, pro);
+        QFETCH(bool, expired);
+        QFETCH(QString, fastest);
+        app->signIn(AppFixture::account(pro ? AccountType::PRO : AccountType::FREE, expired));
+        OpenPort quick;
+        FullQueuePort late;
+        app->api.on("GET", "/nodes/list",
+                    HttpResponse::json(AppFixture::nodeListReply(
+                        {localNode("pro-quick", quick.port(), VpnNodeType::PRO),
+                         localNode("free-refused", closedPort()), localNode("free-late", late.port())})));
+        auto opened = openNodeList(std::nullopt);
+        QVERIFY(waitForList(*opened.screen));
+        QVERIFY(measured(*opened.screen, {"pro-quick", "free-refused"}));
+        late.letIn();
+        QVERIFY(measured(*opened.screen, {"free-late"}));
+        QVERIFY(opened.screen->fastestCaption().startsWith(fastest.toUpper() + " · "));
+        opened.screen->fastestTapped();
+        QVERIFY(waitUntilFinished(opened.result));
+        QCOMPARE(opened.result->value->value<VpnNode>().idname, fastest);
+    }
+
+    void noFastestWhileNoAllowedRegionAnswers() {
+        app->api.on("GET", "/nodes/list",
+                    HttpResponse::json(AppFixture::nodeListReply({localNode("free-refused", closedPort())})));
+        auto opened = openNodeList(std::nullopt);
+        QVERIFY(waitForList(*opened.screen));
+        QVERIFY(measured(*opened.screen, {"free-refused"}));
+        QVERIFY(!opened.screen->isFastestAvailable());
+        QCOMPARE(opened.screen->fastestCaption(), "No region answers");
+        opened.screen->fastestTapped();
+        QCOMPARE(navigator().currentRouteName(), "/nodes");
+    }
+
+    // Stored favourites come first in their own group; an id name the list no longer offers is kept.
+    void favouritesComeFirstAndOutliveAChangedList() {
+        awaitTask(App().appSettings->setFavouriteNodes({"xx-1", "gone-1"}));
+        auto opened = openNodeList(std::nullopt);
+        QVERIFY(waitForList(*opened.screen));
+        QCOMPARE(names(*opened.screen), (QStringList{"Somewhere", "New York", "Vienna"}));
+        QCOMPARE(groupTitles(*opened.screen), (QStringList{"Favourites", "All regions", ""}));
+
+        opened.screen->favouriteTapped(2); // Vienna
+        QCOMPARE(names(*opened.screen), (QStringList{"Vienna", "Somewhere", "New York"}));
+        opened.screen->favouriteTapped(1); // Somewhere, no longer
+        QCOMPARE(names(*opened.screen), (QStringList{"Vienna", "New York", "Somewhere"}));
+        QCOMPARE(App().appSettings->getFavouriteNodes(), (QStringList{"gone-1", "at-1"}));
+        QVERIFY(opened.screen->rows()->value(0, "favourite").toBool());
+
+        opened.screen->favouriteTapped(0);
+        QCOMPARE(groupTitles(*opened.screen), (QStringList{"", "", ""}));
+        QCOMPARE(names(*opened.screen), (QStringList{"New York", "Vienna", "Somewhere"}));
     }
 
     void failedRequestKeepsTheProgressIndicator() {

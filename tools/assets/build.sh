@@ -129,6 +129,10 @@ build_own_drawings() {
     for state in disconnected connecting connected; do
         rsvg-convert -w 64 -h 64 "$assets/src/tray_$state.svg" -o "$images/tray_$state.png"
     done
+    local drawing
+    for drawing in star star_outline search; do
+        rsvg-convert -w 96 -h 96 "$assets/src/$drawing.svg" -o "$images/$drawing.png"
+    done
     rsvg-convert -w 256 -h 256 "$assets/ostrel.svg" -o "$assets/ostrel.png"
 }
 

@@ -91,7 +91,7 @@ RemoteService::RemoteService(SandboxData &data, QObject *parent) : QObject(paren
 
 bool RemoteService::listen(quint16 port) {
     m_port = listenOnLoopback(m_server, port);
-    return m_port != 0;
+    return m_port != 0 && m_regionEndpoints.open(regions());
 }
 
 QString RemoteService::baseUrl() const {
@@ -330,10 +330,11 @@ ApiReply RemoteService::nodeList(const Call &) {
                          {"country", text(region.country)},
                          {"transport", "wss"},
                          {"protocol", "socks5"},
-                         {"host", text(region.idname + QStringLiteral(".nodes.sandbox.invalid"))},
-                         {"port", 443},
+                         {"host", "127.0.0.1"},
+                         {"port", m_regionEndpoints.portOf(region.idname)},
                          {"path", "/tunnel"},
                          {"sort_index", region.sortIndex}});
+    m_regionEndpoints.nodeListServed();
     return ApiReply::ok({{"nodes", nodes}});
 }
 

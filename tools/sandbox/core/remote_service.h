@@ -3,6 +3,7 @@
 // pages (e-mail codes, admin switches, payment page) on the same port.
 
 #include "core/api_reply.h"
+#include "core/region_endpoints.h"
 #include "core/sandbox_data.h"
 #include "core/sandbox_pages.h"
 
@@ -18,7 +19,7 @@ class RemoteService : public QObject {
 public:
     RemoteService(SandboxData &data, QObject *parent = nullptr);
 
-    // Binds 127.0.0.1 only; port 0 picks a free port.
+    // Binds 127.0.0.1 only; port 0 picks a free port. Also opens the regions' own listeners on free ports.
     bool listen(quint16 port);
     quint16 port() const { return m_port; }
     QString baseUrl() const;
@@ -66,6 +67,7 @@ private:
     SandboxData &m_data;
     QHttpServer m_server;
     std::unique_ptr<SandboxPages> m_pages;
+    RegionEndpoints m_regionEndpoints;
     quint16 m_port = 0;
 };
 

@@ -5,10 +5,12 @@ namespace ostrel::sandbox {
 const QList<Region> &regions() {
     static const QList<Region> list{
         {QStringLiteral("us-free"), QStringLiteral("United States"), QStringLiteral("us"), false, 1},
-        {QStringLiteral("de-free"), QStringLiteral("Germany"), QStringLiteral("de"), false, 2},
+        {QStringLiteral("de-free"), QStringLiteral("Germany"), QStringLiteral("de"), false, 2,
+         RegionAnswer::Slow},
         {QStringLiteral("us-pro"), QStringLiteral("United States PRO"), QStringLiteral("us"), true, 3},
         {QStringLiteral("jp-pro"), QStringLiteral("Japan"), QStringLiteral("jp"), true, 4},
-        {QStringLiteral("sg-pro"), QStringLiteral("Singapore"), QStringLiteral("sg"), true, 5},
+        {QStringLiteral("sg-pro"), QStringLiteral("Singapore"), QStringLiteral("sg"), true, 5,
+         RegionAnswer::Silent},
         {QStringLiteral("gb-pro"), QStringLiteral("United Kingdom"), QStringLiteral("gb"), true, 6},
     };
     return list;

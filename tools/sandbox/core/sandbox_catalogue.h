@@ -7,12 +7,16 @@
 
 namespace ostrel::sandbox {
 
+// How a region answers a TCP connection (see region_endpoints.h).
+enum class RegionAnswer { Prompt, Slow, Silent };
+
 struct Region {
     QString idname;
     QString name;
     QString country; // ISO 3166 code, lower case: the client shows the matching flag
     bool pro = false;
     int sortIndex = 0;
+    RegionAnswer answer = RegionAnswer::Prompt;
 };
 
 struct PaymentPlanOffer {

@@ -1,0 +1,101 @@
+// The latency prober against local ports: the time a connection takes to open, refused and silent ports
+// as unreachable (the silent one once the time-out passes on the clock), and never more than eight
+// connections opening at once.
+
+#include "platform/timings.h"
+#include "service/latency_prober.h"
+#include "support/fake_clock.h"
+#include "support/tcp_ports.h"
+#include "support/test_main.h"
+
+#include <QMap>
+
+using namespace ostrel;
+using namespace ostrel::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Every result of a prober, by target index.
+struct Results {
+    explicit Results(LatencyProber &prober) {
+        QObject::connect(&prober, &LatencyProber::measured,
+                         [this](int index, Latency latency) { byIndex.insert(index, latency); });
+        QObject::connect(&prober, &LatencyProber::finished, [this] { ++finished; });
+    }
+    QMap<int, Latency> byIndex;
+    int finished = 0;
+};
+
+LatencyTarget local(quint16 port) {
+    return {QStringLiteral("127.0.0.1"), port};
+}
+
+} // namespace
+
+class LatencyProberTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void measuresOpeningTimesAndTellsUnreachablePorts() {
+        ScopedFakeClock clock;
+        OpenPort quick;
+        FullQueuePort late;
+        FullQueuePort silent;
+        LatencyProber prober;
+        Results results(prober);
+        prober.measure({local(quick.port()),
+                        local(closedPort()),
+                        local(silent.port()),
+                        local(late.port()),
+                        {QStringLiteral("127.0.0.1"), 70000}});
+        // Once the quick answers are in, the late port's first attempt has been turned away.
+        QVERIFY(QTest::qWaitFor([&] { return results.byIndex.contains(0) && results.byIndex.contains(1); }));
+        late.letIn();
+        QVERIFY(QTest::qWaitFor([&] { return results.byIndex.size() == 4; }, 5000));
+
+        QVERIFY(results.byIndex.value(0).has_value());
+        QCOMPARE(results.byIndex.value(1), std::nullopt); // refused
+        QVERIFY(!results.byIndex.contains(2));            // still waiting for its time-out
+        QVERIFY(*results.byIndex.value(3) >= 500ms);      // got in on the retry, a second later
+        QVERIFY(*results.byIndex.value(0) < *results.byIndex.value(3));
+        QCOMPARE(results.byIndex.value(4), std::nullopt); // no such port
+        QCOMPARE(results.finished, 0);
+
+        clock.advance(timings().nodeProbeTimeout);
+        QCOMPARE(results.byIndex.value(2), std::nullopt);
+        QCOMPARE(results.finished, 1);
+        QVERIFY(!prober.isMeasuring());
+    }
+
+    // Twelve silent ports: if all opened at once, one time-out would end them all.
+    void neverMoreThanEightOpenAtOnce() {
+        ScopedFakeClock clock;
+        FullQueuePort silent;
+        LatencyProber prober;
+        Results results(prober);
+        prober.measure(QList<LatencyTarget>(12, local(silent.port())));
+        runPendingEvents();
+        QCOMPARE(results.byIndex.size(), 0);
+
+        clock.advance(timings().nodeProbeTimeout);
+        QCOMPARE(results.byIndex.keys(), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+        clock.advance(timings().nodeProbeTimeout);
+        QCOMPARE(results.byIndex.size(), 12);
+        QCOMPARE(results.finished, 1);
+    }
+
+    // The region list is closed while measuring: nothing reaches the gone prober.
+    void aProberGoneWhileMeasuringIsLeftAlone() {
+        ScopedFakeClock clock;
+        FullQueuePort silent;
+        auto prober = std::make_unique<LatencyProber>();
+        prober->measure({local(silent.port())});
+        runPendingEvents();
+        prober.reset();
+        clock.advance(timings().nodeProbeTimeout);
+    }
+};
+
+OSTREL_TEST_MAIN(LatencyProberTest)
+#include "tst_latency_prober.moc"
