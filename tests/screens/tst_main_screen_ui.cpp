@@ -3,6 +3,7 @@
 // The region list is also searched from the keyboard alone.
 
 #include "app/app.h"
+#include "app/app_settings.h"
 #include "app/navigator.h"
 #include "platform/timings.h"
 #include "support/app_fixture.h"
@@ -11,6 +12,9 @@
 #include "support/test_main.h"
 #include "support/ui_harness.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 using namespace ostrel;
@@ -71,6 +75,30 @@ private slots:
         QVERIFY(ui.waitUntil([&] { return ui.text("connectButton") == "CONNECT VPN"; }));
         QVERIFY(!ui.find("statsRow")->isVisible());
         QVERIFY(service.violations().isEmpty());
+    }
+
+    // Markup in the service's texts (the footer, an announcement) is shown as it stands: drawn as rich text,
+    // an <img> in it would make the client fetch that address.
+    void serviceTextsShowTheirMarkup() {
+        AppFixture app;
+        app.signIn(AppFixture::account());
+        const QString markup = QStringLiteral("<img src='http://127.0.0.1:9/beacon.png'><b>Hello</b>");
+        QVERIFY(waitUntilFinished(
+            startTask(App().appSettings->saveMainScreenText(MainScreenText{.text = markup}))));
+        const QJsonObject announcement{{"date", "2021-03-05T10:00:00"}, {"text", markup}};
+        const QJsonObject reply{{"success", true}, {"data", QJsonArray{announcement}}};
+        app.api.on("POST", "/content/announcements", HttpResponse::json(QJsonDocument(reply).toJson()));
+
+        UiHarness ui;
+        QVERIFY(ui.start());
+        navigator().replaceAll(QStringLiteral("/main"));
+        QVERIFY(ui.waitForRoute(QStringLiteral("/main")));
+        QVERIFY(ui.waitUntil([&] { return ui.text("footerText") == markup; }));
+        QCOMPARE(ui.find("footerText")->property("textFormat").toInt(), int(Qt::PlainText));
+        QVERIFY(navigator().push(QStringLiteral("/annonuncement")));
+        QVERIFY(ui.waitForItem("announcementText0"));
+        QCOMPARE(ui.text("announcementText0"), markup);
+        QCOMPARE(ui.find("announcementText0")->property("textFormat").toInt(), int(Qt::PlainText));
     }
 
     void anEmptyRegionListShowsAnEmptyCard() {

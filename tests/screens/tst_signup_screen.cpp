@@ -3,6 +3,7 @@
 
 #include "screens/signup_screen.h"
 #include "support/app_fixture.h"
+#include "support/fake_http_server.h"
 #include "support/json_text.h"
 #include "support/test_main.h"
 
@@ -10,6 +11,8 @@ using namespace ostrel;
 using namespace ostrel::test;
 using namespace std::chrono_literals;
 using Field = SignupScreenState::Field;
+
+Q_DECLARE_METATYPE(ostrel::test::HttpResponse)
 
 namespace {
 
@@ -215,6 +218,38 @@ private slots:
         state->signupButtonClicked();
         QVERIFY(app.dialogs.waitForShown(2));
         QCOMPARE(app.dialogs.top().text, dialog);
+        QVERIFY(!state->isSigningUp());
+        QCOMPARE(navigator().routeNames(), QStringList{"/signup"});
+    }
+
+    // Failures that are not the service's explicit answer (a broken or missing reply on every base): each
+    // button ends with its own failure text and is usable again.
+    void brokenAnswersEndInTheButtonsOwnFailure_data() {
+        QTest::addColumn<HttpResponse>("reply");
+        QTest::newRow("not JSON") << HttpResponse::json("<html>busy</html>");
+        QTest::newRow("JSON array") << HttpResponse::json("[true]");
+        QTest::newRow("server error") << HttpResponse::json(sentReply(), 500);
+        QTest::newRow("connection dropped") << HttpResponse::dropped();
+    }
+
+    void brokenAnswersEndInTheButtonsOwnFailure() {
+        QFETCH(HttpResponse, reply);
+        AppFixture app;
+        app.api.on("POST", codeRequest, reply);
+        app.api.on("POST", "/register2", reply);
+        auto state = app.showScreen<SignupScreenState>("/signup");
+        fill(*state, "ann@example.org", "4321", "secret", "secret");
+
+        state->sendCodeButtonClicked();
+        QVERIFY(app.dialogs.waitForShown(1, 10000));
+        QCOMPARE(app.dialogs.top().text, "Failed to send verification code");
+        QVERIFY(state->canSendCode());
+        QCOMPARE(state->sendCodeCountdown(), 0);
+        app.dialogs.press(0);
+
+        state->signupButtonClicked();
+        QVERIFY(app.dialogs.waitForShown(2, 10000));
+        QCOMPARE(app.dialogs.top().text, "Failed to sign up");
         QVERIFY(!state->isSigningUp());
         QCOMPARE(navigator().routeNames(), QStringList{"/signup"});
     }
