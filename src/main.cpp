@@ -13,7 +13,6 @@
 #include "platform/startup_timeline.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QtQml/qqmlextensionplugin.h>
@@ -88,13 +87,20 @@ void markFirstFrame(QQuickWindow *window) {
         Qt::SingleShotConnection);
 }
 
-QCoro::Task<> mainAsync(ostrel::RootView &rootView, std::unique_ptr<ostrel::DesktopShell> &shell,
-                        ostrel::InstanceServer &server, bool startHidden) {
+// The facade starts before the root view exists: its waits (the keychain, the background service) then
+// overlap the QML engine's creation and the first page's compilation.
+QCoro::Task<> initializeFacade() {
+    ostrel::startCrashReporter(ostrel::chooseCrashEndpoint(ostrel::configuration().crashEndpoints));
+    ostrel::markStartup("crash reporter started");
+    co_await ostrel::App().initialize();
+}
+
+QCoro::Task<> mainAsync(QCoro::Task<> facadeReady, ostrel::RootView &rootView,
+                        std::unique_ptr<ostrel::DesktopShell> &shell, ostrel::InstanceServer &server,
+                        bool startHidden) {
     try {
-        ostrel::startCrashReporter(ostrel::chooseCrashEndpoint(ostrel::configuration().crashEndpoints));
-        ostrel::markStartup("crash reporter started");
         // Nothing is shown before the facade is ready; it restores the stored language first.
-        co_await ostrel::App().initialize();
+        co_await std::move(facadeReady);
         ostrel::markStartup("facade initialised");
         ostrel::LanguageSwitcher::instance().start();
         ostrel::markStartup("catalogue loaded");
@@ -130,7 +136,6 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(versionText));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrel"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/ostrel.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("ostrel"));
 
     ostrel::markStartup("application created");
@@ -139,11 +144,13 @@ int main(int argc, char *argv[]) {
     ostrel::InstanceServer server;
     if (!claimInstance(server, status)) return status;
     {
+        // Tasks start at once and go on from the event loop; the root view and the shell outlive them.
+        QCoro::Task<> facadeReady = initializeFacade();
         ostrel::RootView rootView;
+        rootView.prepare();
         ostrel::markStartup("QML engine created");
         std::unique_ptr<ostrel::DesktopShell> shell;
-        // A task starts at once and runs on the event loop; the root view and the shell outlive it.
-        QCoro::Task<> startup = mainAsync(rootView, shell, server, command.hidden);
+        QCoro::Task<> startup = mainAsync(std::move(facadeReady), rootView, shell, server, command.hidden);
         status = QGuiApplication::exec();
     }
     // The screens are gone; the facade goes next, while the tables its members leave still exist.

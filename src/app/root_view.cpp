@@ -1,10 +1,12 @@
 #include "app/root_view.h"
 
 #include "app/navigator.h"
+#include "app/route_table.h"
 #include "i18n/language_switcher.h"
 #include "platform/logging.h"
 #include "ui/qml_dialog_host.h"
 
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTimer>
 #ifdef __GLIBC__
@@ -35,9 +37,16 @@ RootView::~RootView() {
     if (&dialogHost() == &QmlDialogHost::instance()) setDialogHost(nullptr);
 }
 
+void RootView::prepare() {
+    for (const QUrl &url : {rootUrl(), RouteTable::pageUrl(QStringLiteral("/"))})
+        m_prepared.push_back(std::make_unique<QQmlComponent>(&m_engine, url, QQmlComponent::Asynchronous));
+}
+
 bool RootView::load(const QUrl &url) {
     m_errors.clear();
     m_engine.load(url);
+    // The engine holds what the window uses; closed screens' types can now be trimmed as usual.
+    m_prepared.clear();
     if (window()) return true;
     if (m_errors.isEmpty()) m_errors << "The window of " + url.toString() + " could not be created";
     qCCritical(lcUi).noquote() << errorText();

@@ -5,6 +5,10 @@
 #include <QQmlApplicationEngine>
 #include <QUrl>
 
+#include <memory>
+#include <vector>
+
+class QQmlComponent;
 class QQuickWindow;
 
 namespace ostrel {
@@ -16,6 +20,9 @@ public:
     explicit RootView(QObject *parent = nullptr);
     ~RootView() override;
 
+    // Starts compiling the root view and the first route's page on the engine's loader thread, so that
+    // load() finds them ready.
+    void prepare();
     // Builds the window from `url` (the root view by default) and shows the initial route.
     // False when it could not be built; errorText() then tells why (the latest QML warnings).
     bool load(const QUrl &url = rootUrl());
@@ -32,6 +39,7 @@ private:
 
     QQmlApplicationEngine m_engine;
     QStringList m_errors;
+    std::vector<std::unique_ptr<QQmlComponent>> m_prepared;
 };
 
 } // namespace ostrel

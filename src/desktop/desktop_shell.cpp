@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -43,16 +44,21 @@ DesktopShell::DesktopShell(QQuickWindow &window, InstanceServer *server, Options
 
     const bool hidden = m_options.startHidden && m_options.withTray && TrayIcon::isAvailable();
     if (hidden) {
-        startTray();
+        finishStart();
         return;
     }
     m_window.show();
-    // The tray asks the desktop for its services: not before the window's first frame.
-    if (m_options.withTray)
-        connect(
-            &m_window, &QQuickWindow::frameSwapped, this,
-            [this] { QMetaObject::invokeMethod(this, &DesktopShell::startTray, Qt::QueuedConnection); },
-            Qt::SingleShotConnection);
+    connect(
+        &m_window, &QQuickWindow::frameSwapped, this,
+        [this] { QMetaObject::invokeMethod(this, &DesktopShell::finishStart, Qt::QueuedConnection); },
+        Qt::SingleShotConnection);
+}
+
+// What the window's first frame does not need: the icon (a picture to decode) and the tray (which asks the
+// desktop for its services).
+void DesktopShell::finishStart() {
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/ostrel.png")));
+    if (m_options.withTray) startTray();
 }
 
 DesktopShell::~DesktopShell() = default;

@@ -53,6 +53,7 @@ protected:
 private:
     void placeWindow();
     void rememberPlace();
+    void finishStart();
     void startTray();
     void refreshTray();
     void notify(const QString &text);

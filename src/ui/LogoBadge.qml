@@ -14,6 +14,8 @@ Rectangle {
         width: parent.logoSize
         height: parent.logoSize
         source: "qrc:/assets/images/logo.png"
+        // Decoded beside the page's creation rather than before it: the splash screen shows it at start.
+        asynchronous: true
         sourceSize.width: 2 * width
         sourceSize.height: 2 * height
         fillMode: Image.PreserveAspectFit

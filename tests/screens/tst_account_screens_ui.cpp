@@ -150,7 +150,13 @@ private slots:
         QVERIFY(ui.start());
         QVERIFY(ui.waitForRoute("/"));
         QCOMPARE(ui.text("splashStatusText"), "Logging ...");
-        QVERIFY(app.advanceUntil([&] { return ui.find("splashTryAgainButton")->isVisible(); }, 60s));
+        // The failure view is built when the attempts have failed.
+        QVERIFY(app.advanceUntil(
+            [&] {
+                const QQuickItem *button = ui.find("splashTryAgainButton");
+                return button && button->isVisible();
+            },
+            60s));
         QCOMPARE(ui.text("splashFailedText"), "Failed to log in to your account");
         QVERIFY(ui.click("splashCreateAccountButton"));
         QVERIFY(ui.waitForRoute("/signup"));
