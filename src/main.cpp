@@ -87,15 +87,7 @@ void markFirstFrame(QQuickWindow *window) {
         Qt::SingleShotConnection);
 }
 
-// The facade starts before the root view exists: its waits (the keychain, the background service) then
-// overlap the QML engine's creation and the first page's compilation.
-QCoro::Task<> initializeFacade() {
-    ostrel::startCrashReporter(ostrel::chooseCrashEndpoint(ostrel::configuration().crashEndpoints));
-    ostrel::markStartup("crash reporter started");
-    co_await ostrel::App().initialize();
-}
-
-QCoro::Task<> mainAsync(QCoro::Task<> facadeReady, ostrel::RootView &rootView,
+QCoro::Task<> mainAsync(QCoro::Task<bool> facadeReady, ostrel::RootView &rootView,
                         std::unique_ptr<ostrel::DesktopShell> &shell, ostrel::InstanceServer &server,
                         bool startHidden) {
     try {
@@ -144,13 +136,18 @@ int main(int argc, char *argv[]) {
     ostrel::InstanceServer server;
     if (!claimInstance(server, status)) return status;
     {
-        // Tasks start at once and go on from the event loop; the root view and the shell outlive them.
-        QCoro::Task<> facadeReady = initializeFacade();
+        ostrel::startCrashReporter(ostrel::chooseCrashEndpoint(ostrel::configuration().crashEndpoints));
+        ostrel::markStartup("crash reporter started");
+        // The root view's QML is compiled on the engine's loader thread (the longest part of the start)
+        // while the facade starts: the facade's waits for the keychain and the background service
+        // overlap it.
         ostrel::RootView rootView;
         rootView.prepare();
         ostrel::markStartup("QML engine created");
+        // Tasks start at once and go on from the event loop; the root view and the shell outlive them.
         std::unique_ptr<ostrel::DesktopShell> shell;
-        QCoro::Task<> startup = mainAsync(std::move(facadeReady), rootView, shell, server, command.hidden);
+        QCoro::Task<> startup =
+            mainAsync(ostrel::App().initialize(), rootView, shell, server, command.hidden);
         status = QGuiApplication::exec();
     }
     // The screens are gone; the facade goes next, while the tables its members leave still exist.

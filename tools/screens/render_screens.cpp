@@ -21,6 +21,7 @@
 #include "support/ui_harness.h"
 #include "ui/dialogs.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QFile>
@@ -286,7 +287,7 @@ bool renderKit(const QString &folder) {
 
 int main(int argc, char *argv[]) {
     ostrel::test::isolateUserFolders();
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv); // as the client: the tray and `qApp` need the widget application
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
     const std::optional<Request> request = readRequest(app);

@@ -8,6 +8,7 @@
 #include "app/root_view.h"
 #include "i18n/language_switcher.h"
 
+#include <QApplication>
 #include <QCoroNetworkReply>
 #include <QCoroTimer>
 #include <QDateTime>
@@ -110,7 +111,7 @@ QCoro::Task<> measure(ostrel::RootView &rootView, std::chrono::seconds rest) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv); // as the client: the tray and `qApp` need the widget application
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
     int status = 1;
