@@ -7,14 +7,17 @@
 #include "desktop/instance_socket.h"
 #include "i18n/language_switcher.h"
 #include "platform/crash_reporter.h"
+#include "platform/keychain_credential_store.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
 #include "platform/sentry_crash_reporter.h"
 #include "platform/startup_timeline.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QQuickWindow>
 #include <QTextStream>
+#include <QThreadPool>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(OstrelPlugin)
@@ -87,6 +90,14 @@ void markFirstFrame(QQuickWindow *window) {
         Qt::SingleShotConnection);
 }
 
+// What the first frame needs that can be read beside the facade's start, on worker threads: the system's
+// font configuration and font list (the first text would read them on the window's thread) and the
+// keychain's library (the facade's first read would load it there).
+void startWarmUp(QThreadPool &pool) {
+    pool.start([] { QFontDatabase::families(); });
+    pool.start([] { ostrel::SystemKeychain::preload(); });
+}
+
 QCoro::Task<> mainAsync(QCoro::Task<bool> facadeReady, ostrel::RootView &rootView,
                         std::unique_ptr<ostrel::DesktopShell> &shell, ostrel::InstanceServer &server,
                         bool startHidden) {
@@ -136,6 +147,9 @@ int main(int argc, char *argv[]) {
     ostrel::InstanceServer server;
     if (!claimInstance(server, status)) return status;
     {
+        // Ended (waited for) before the application object, whose font database the first task reads.
+        QThreadPool warmUp;
+        startWarmUp(warmUp);
         ostrel::startCrashReporter(ostrel::chooseCrashEndpoint(ostrel::configuration().crashEndpoints));
         ostrel::markStartup("crash reporter started");
         // The root view's QML is compiled on the engine's loader thread (the longest part of the start)

@@ -339,6 +339,8 @@ std::optional<QRect> AppSettings::getWindowGeometry() const {
 }
 
 void AppSettings::setWindowGeometry(const QRect &geometry) {
+    // A quit with the window where it was writes nothing to the disk.
+    if (getWindowGeometry() == geometry) return;
     write(keys::WindowGeometry, QStringLiteral("%1,%2,%3,%4")
                                     .arg(geometry.x())
                                     .arg(geometry.y())

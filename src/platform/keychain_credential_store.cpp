@@ -5,6 +5,7 @@
 #include "platform/timings.h"
 
 #include <QCoroSignal>
+#include <QLibrary>
 #include <qt6keychain/keychain.h>
 
 namespace ostrel {
@@ -29,6 +30,13 @@ CredentialStoreError jobFailure(const QKeychain::Job &job, const char *operation
 } // namespace
 
 SystemKeychain::SystemKeychain(QString service) : m_service(std::move(service)) {}
+
+void SystemKeychain::preload() {
+#ifdef Q_OS_LINUX
+    // The name and version QtKeychain asks for; a library already loaded is not loaded again.
+    QLibrary(QStringLiteral("secret-1"), 0).load();
+#endif
+}
 
 QCoro::Task<std::optional<QString>> SystemKeychain::read(QString key) {
     auto *job = new QKeychain::ReadPasswordJob(m_service);

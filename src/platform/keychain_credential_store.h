@@ -29,6 +29,10 @@ public:
     QCoro::Task<> remove(QString key) override;
     bool persists() const override { return true; }
 
+    // Loads the library through which the keychain is reached (the Secret Service's on Linux): on a worker
+    // thread at start-up, the first read then does not load it on the window's thread.
+    static void preload();
+
 private:
     QString m_service;
 };
