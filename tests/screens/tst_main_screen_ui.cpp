@@ -21,6 +21,20 @@ using namespace ostrel;
 using namespace ostrel::test;
 using namespace std::chrono_literals;
 
+namespace {
+
+// Signs in with `nodes` offered, shows the main screen and opens the region list from its button.
+bool openRegionList(AppFixture &app, UiHarness &ui, const QList<VpnNode> &nodes) {
+    app.signIn(AppFixture::account());
+    app.api.on("GET", "/nodes/list", HttpResponse::json(AppFixture::nodeListReply(nodes)));
+    if (!ui.start()) return false;
+    navigator().replaceAll(QStringLiteral("/main"));
+    return ui.waitForRoute(QStringLiteral("/main")) && ui.click("regionButton") &&
+           ui.waitForRoute(QStringLiteral("/nodes"));
+}
+
+} // namespace
+
 class MainScreenUiTest : public QObject {
     Q_OBJECT
 
@@ -104,14 +118,8 @@ private slots:
     void anEmptyRegionListShowsAnEmptyCard() {
         AppFixture app;
         QVERIFY(app.isStarted());
-        app.signIn(AppFixture::account());
-        app.api.on("GET", "/nodes/list", HttpResponse::json(AppFixture::nodeListReply({})));
         UiHarness ui;
-        QVERIFY(ui.start());
-        navigator().replaceAll(QStringLiteral("/main"));
-        QVERIFY(ui.waitForRoute(QStringLiteral("/main")));
-        QVERIFY(ui.click("regionButton"));
-        QVERIFY(ui.waitForRoute(QStringLiteral("/nodes")));
+        QVERIFY(openRegionList(app, ui, {}));
         QVERIFY(ui.waitUntil([&] { return !ui.find("nodeListProgress")->isVisible(); }));
         QVERIFY(ui.find("nodeCard")->height() >= 60);
     }
@@ -120,16 +128,9 @@ private slots:
     void searchingTheRegionListFromTheKeyboard() {
         AppFixture app;
         QVERIFY(app.isStarted());
-        app.signIn(AppFixture::account());
-        app.api.on("GET", "/nodes/list",
-                   HttpResponse::json(AppFixture::nodeListReply({AppFixture::node("us-1", "New York", "US"),
-                                                                 AppFixture::node("at-1", "Vienna", "AT")})));
         UiHarness ui;
-        QVERIFY(ui.start());
-        navigator().replaceAll(QStringLiteral("/main"));
-        QVERIFY(ui.waitForRoute(QStringLiteral("/main")));
-        QVERIFY(ui.click("regionButton"));
-        QVERIFY(ui.waitForRoute(QStringLiteral("/nodes")));
+        QVERIFY(openRegionList(
+            app, ui, {AppFixture::node("us-1", "New York", "US"), AppFixture::node("at-1", "Vienna", "AT")}));
         QVERIFY(ui.waitForItem("nodeRow1"));
         QVERIFY(ui.find("nodeSearchFieldInput")->hasActiveFocus());
 
