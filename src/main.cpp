@@ -147,17 +147,17 @@ int main(int argc, char *argv[]) {
     ostrel::InstanceServer server;
     if (!claimInstance(server, status)) return status;
     {
-        // Ended (waited for) before the application object, whose font database the first task reads.
-        QThreadPool warmUp;
-        startWarmUp(warmUp);
         ostrel::startCrashReporter(ostrel::chooseCrashEndpoint(ostrel::configuration().crashEndpoints));
         ostrel::markStartup("crash reporter started");
         // The root view's QML is compiled on the engine's loader thread (the longest part of the start)
         // while the facade starts: the facade's waits for the keychain and the background service
-        // overlap it.
+        // overlap it. The loader thread starts first, as the warm-up threads share the cores with it.
         ostrel::RootView rootView;
         rootView.prepare();
         ostrel::markStartup("QML engine created");
+        // Ended (waited for) before the application object, whose font database the first task reads.
+        QThreadPool warmUp;
+        startWarmUp(warmUp);
         // Tasks start at once and go on from the event loop; the root view and the shell outlive them.
         std::unique_ptr<ostrel::DesktopShell> shell;
         QCoro::Task<> startup =

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Ostrel
 
 // The root view: one window with the route stack and the dialog layer above it.

@@ -60,59 +60,12 @@ Rectangle {
             }
         }
 
-        // The failure view is built only when it is needed: the start draws the logo and the spinner alone.
+        // The failure view is built only when the checks failed, from its own file: the start compiles
+        // neither it nor its buttons, and draws the logo and the spinner alone.
         Loader {
             width: parent.width
             active: page.failed
-            // qmllint disable unqualified
-            // (the view reads ids of this file; Qt 6.4 has no "pragma ComponentBehavior: Bound")
-            sourceComponent: Column {
-                Text {
-                    objectName: "splashFailedText"
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: qsTrId("SplashScreenFailedToLoginToAccountText")
-                    font.pixelSize: Theme.fontTitle
-                    color: Theme.inkSplash
-                }
-
-                Item { width: 1; height: 24 }
-
-                GradientButton {
-                    objectName: "splashTryAgainButton"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 220
-                    height: 42
-                    radius: Theme.radiusCard
-                    fontSize: Theme.fontField
-                    text: qsTrId("SplashScreenTryAgainButtonTitle")
-                    action: page.failed ? screenState.tryAgain : null
-                }
-
-                Item { width: 1; height: 48 }
-
-                GradientButton {
-                    objectName: "splashCreateAccountButton"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 220
-                    height: 42
-                    radius: Theme.radiusCard
-                    fontSize: Theme.fontField
-                    text: qsTrId("SplashScreenCreateNewAccountButtonTitle")
-                    action: page.failed ? screenState.createNewAccount : null
-                }
-
-                Item { width: 1; height: 48 }
-
-                TextLink {
-                    objectName: "splashSupportLink"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTrId("MainScreenCustomerSupportButtonTitle")
-                    action: screenState.openSupportChat
-                }
-            }
-            // qmllint enable unqualified
+            Component.onCompleted: setSource("SplashFailureView.qml", { screenState: screenState })
         }
     }
 }

@@ -1,7 +1,8 @@
 import QtQuick
+import Ostrel
 
-// A circular progress indicator: a three-quarter ring that turns while it is visible. Drawn once on a
-// canvas and turned as a whole, so the software renderer only rotates a picture.
+// A circular progress indicator: a three-quarter ring that turns while it is visible. Drawn once and
+// turned as a whole, so the software renderer only rotates a picture.
 Item {
     id: spinner
 
@@ -11,20 +12,10 @@ Item {
     implicitWidth: 36
     implicitHeight: 36
 
-    Canvas {
-        id: ring
+    RingArc {
         anchors.fill: parent
-        onPaint: {
-            const ctx = getContext("2d");
-            ctx.reset();
-            ctx.strokeStyle = spinner.color;
-            ctx.lineWidth = spinner.lineWidth;
-            ctx.lineCap = "round";
-            ctx.beginPath();
-            const r = (Math.min(width, height) - spinner.lineWidth) / 2;
-            ctx.arc(width / 2, height / 2, r, 0, 1.5 * Math.PI);
-            ctx.stroke();
-        }
+        color: spinner.color
+        lineWidth: spinner.lineWidth
 
         RotationAnimator on rotation {
             from: 0
@@ -34,7 +25,4 @@ Item {
             running: spinner.visible
         }
     }
-
-    onColorChanged: ring.requestPaint()
-    onLineWidthChanged: ring.requestPaint()
 }

@@ -4,7 +4,11 @@
 #include "support/english_catalogue.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
+#include "ui/ring_arc.h"
 #include "utils/string_helper.h"
+
+#include <QImage>
+#include <QPainter>
 
 using namespace ostrel;
 using ostrel::test::UiHarness;
@@ -52,6 +56,28 @@ private slots:
         QVERIFY(ui.click("enabled"));
         QCOMPARE(ui.window()->property("presses").toInt(), 1);
         QCOMPARE(gradientOf(ui.find("enabled"))->opacity(), 1.0);
+    }
+
+    // The spinner's ring runs clockwise from three o'clock to twelve: its gap is the upper right quarter.
+    void spinnerRingLeavesTheUpperRightQuarterOpen() {
+        RingArc ring;
+        ring.setSize({40, 40});
+        ring.setColor(Qt::red);
+        ring.setLineWidth(4);
+        QImage picture(40, 40, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        ring.paint(&painter);
+        painter.end();
+
+        const auto onRing = [&](int degreesClockwise) {
+            const double angle = qDegreesToRadians(double(degreesClockwise));
+            return picture.pixelColor(int(20 + 18 * std::cos(angle)), int(20 + 18 * std::sin(angle)));
+        };
+        for (int degrees : {10, 90, 180, 260})
+            QCOMPARE(onRing(degrees), QColor(Qt::red));
+        for (int degrees : {300, 315, 330})
+            QCOMPARE(onRing(degrees).alpha(), 0);
     }
 
     void affiliateLevelsInEnglish_data() {
