@@ -13,8 +13,8 @@
 #include "platform/sentry_crash_reporter.h"
 #include "platform/startup_timeline.h"
 
-#include <QApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QThreadPool>
@@ -132,9 +132,7 @@ int main(int argc, char *argv[]) {
     qSetMessagePattern(QStringLiteral("%{message}"));
     const ostrel::CommandLine command = ostrel::parseCommandLine(argumentsOf(argc, argv));
     if (command.kind != ostrel::CommandLine::Kind::OpenWindow) return runWithoutWindow(argc, argv, command);
-    // QtWidgets' tray icon needs the widget application: the desktops without a StatusNotifierItem host
-    // (XEmbed trays) get a widget-drawn icon and menu.
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(versionText));

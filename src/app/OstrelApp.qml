@@ -24,11 +24,12 @@ Window {
         anchors.fill: parent
     }
 
-    // Quits from every screen, also while the client would otherwise stay in the tray.
+    // Quits from every screen, also while the client would otherwise stay in the tray: it ends the event
+    // loop directly, as a quit would first close the window, which with a tray only hides it.
     Shortcut {
         sequence: "Ctrl+Q"
         context: Qt.ApplicationShortcut
-        onActivated: Qt.quit()
+        onActivated: Qt.exit(0)
     }
 
     // The dialog layer is built when the first dialog is asked for (it is not needed for the first

@@ -33,7 +33,7 @@ QList<QRect> screenAreas() {
 
 DesktopShell::DesktopShell(QQuickWindow &window, InstanceServer *server, Options options)
     : m_window(window), m_options(options), m_commands([this] { showWindow(); }),
-      m_notifier([this](const QString &text) { notify(text); }) {
+      m_notifier(&sendDesktopNotification) {
     placeWindow();
     m_window.installEventFilter(this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
@@ -124,7 +124,7 @@ bool DesktopShell::eventFilter(QObject *watched, QEvent *event) {
     m_window.hide();
     AppSettings &settings = *App().appSettings;
     if (!settings.isTrayNoticeShown()) {
-        m_tray->showMessage(qtTrId("DesktopTrayHiddenNoticeText"));
+        sendDesktopNotification(qtTrId("DesktopTrayHiddenNoticeText"));
         settings.setTrayNoticeShown();
     }
     return true;
@@ -149,7 +149,9 @@ void DesktopShell::startTray() {
     connect(m_tray.get(), &TrayIcon::regionChosen, this,
             [this] { runDetached(openRegionList(), lcDesktop()); });
     connect(m_tray.get(), &TrayIcon::showWindowChosen, this, &DesktopShell::showWindow);
-    connect(m_tray.get(), &TrayIcon::quitChosen, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // Ends the event loop directly: a quit would first close the window, which now only hides in the tray.
+    connect(
+        m_tray.get(), &TrayIcon::quitChosen, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     // Closing the window now leaves the client in the tray; Quit in its menu ends it.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
@@ -167,13 +169,6 @@ void DesktopShell::startTray() {
 
 void DesktopShell::refreshTray() {
     if (m_tray) m_tray->show(currentTrayView());
-}
-
-void DesktopShell::notify(const QString &text) {
-    if (m_tray)
-        m_tray->showMessage(text);
-    else
-        sendDesktopNotification(text);
 }
 
 void DesktopShell::onTrayAction(TrayAction action) {

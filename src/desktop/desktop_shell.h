@@ -56,7 +56,6 @@ private:
     void finishStart();
     void startTray();
     void refreshTray();
-    void notify(const QString &text);
     void onTrayAction(TrayAction action);
     QCoro::Task<> openRegionList();
 

@@ -1,19 +1,20 @@
 #pragma once
-// The system tray's icon and menu, drawn from a TrayView (tray_model.h). The menu: Connect or Disconnect,
-// the selected region (choosing it opens the region list), Show window, Quit. A click on the icon shows
-// the window.
+// The system tray's icon and menu, drawn from a TrayView (tray_model.h), through the desktop's tray host on
+// the session bus (a StatusNotifierItem with its menu). The menu: Connect or Disconnect, the selected region
+// (choosing it opens the region list), Show window, Quit. A click on the icon shows the window.
 //
 //     TrayIcon tray;
-//     connect(&tray, &TrayIcon::quitChosen, qApp, &QCoreApplication::quit);
+//     connect(&tray, &TrayIcon::quitChosen, qApp, [] { QCoreApplication::exit(0); });
 //     tray.show(trayView(input));
 
+#include "desktop/status_notifier_item.h"
+#include "desktop/tray_menu.h"
 #include "desktop/tray_model.h"
 
-#include <QMenu>
+#include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QObject>
-#include <QSystemTrayIcon>
-
-class QAction;
+#include <optional>
 
 namespace ostrel {
 
@@ -21,15 +22,16 @@ class TrayIcon : public QObject {
     Q_OBJECT
 
 public:
-    // Whether the desktop has a tray to show an icon in (a StatusNotifierItem host or an XEmbed tray).
-    static bool isAvailable();
+    // Whether the desktop shows tray icons: a StatusNotifierWatcher with a host is on the bus.
+    static bool isAvailable(const QDBusConnection &bus = QDBusConnection::sessionBus());
 
-    explicit TrayIcon(QObject *parent = nullptr);
+    explicit TrayIcon(const QDBusConnection &bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
     ~TrayIcon() override;
 
     // Shows the icon, the first time, and keeps it in step with `view`.
     void show(const TrayView &view);
-    void showMessage(const QString &text);
+    // The bus name the icon is registered under with the watcher.
+    QString serviceName() const { return m_serviceName; }
 
 signals:
     void actionChosen(ostrel::TrayAction action);
@@ -38,12 +40,15 @@ signals:
     void quitChosen();
 
 private:
-    QMenu m_menu;
-    QSystemTrayIcon m_icon;
-    QAction *m_action = nullptr;
-    QAction *m_region = nullptr;
-    QAction *m_showWindow = nullptr;
-    QAction *m_quit = nullptr;
+    void registerWithWatcher();
+    void onMenuChosen(TrayMenu::Entry entry);
+
+    QDBusConnection m_bus;
+    QString m_serviceName;
+    StatusNotifierItem m_item;
+    TrayMenu m_menu;
+    QDBusServiceWatcher m_watcher;
+    bool m_shown = false;
     TrayAction m_shownAction = TrayAction::Connect;
     std::optional<TrayPicture> m_shownPicture;
 };

@@ -21,10 +21,10 @@
 #include "support/ui_harness.h"
 #include "ui/dialogs.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
 
 using namespace ostrel;
@@ -287,7 +287,7 @@ bool renderKit(const QString &folder) {
 
 int main(int argc, char *argv[]) {
     ostrel::test::isolateUserFolders();
-    QApplication app(argc, argv); // as the client: the tray and `qApp` need the widget application
+    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
     const std::optional<Request> request = readRequest(app);

@@ -8,7 +8,6 @@
 #include "app/root_view.h"
 #include "i18n/language_switcher.h"
 
-#include <QApplication>
 #include <QCoroNetworkReply>
 #include <QCoroTimer>
 #include <QDateTime>
@@ -111,7 +110,7 @@ QCoro::Task<> measure(ostrel::RootView &rootView, std::chrono::seconds rest) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv); // as the client: the tray and `qApp` need the widget application
+    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
     int status = 1;
