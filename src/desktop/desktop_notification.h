@@ -1,6 +1,6 @@
 #pragma once
 // A message through the desktop's notification service (org.freedesktop.Notifications on the session
-// bus), for desktops without a tray. Nobody waits for it; a desktop without the service shows nothing.
+// bus), with a tray or without. Nobody waits for it; a desktop without the service shows nothing.
 
 #include <QString>
 
