@@ -3,114 +3,19 @@
 
 #include "desktop/tray_dbus_types.h"
 #include "desktop/tray_icon.h"
+#include "support/fake_tray_host.h"
 #include "support/test_main.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QImage>
-#include <QMutex>
-#include <QProcess>
-#include <QThread>
 
 using namespace ostrel;
+using ostrel::test::FakeTrayHost;
+using ostrel::test::PrivateBus;
 
 namespace {
-
-const QString watcherName = QStringLiteral("org.kde.StatusNotifierWatcher");
-
-// A tray host's watcher. It lives on a thread of its own, so that the icon's blocking questions to it are
-// answered while the test's thread waits.
-class FakeWatcher : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
-
-public:
-    explicit FakeWatcher(bool hostRegistered) : m_hostRegistered(hostRegistered) {}
-    bool hostRegistered() const { return m_hostRegistered; }
-    QStringList items() const {
-        QMutexLocker lock(&m_mutex);
-        return m_items;
-    }
-
-public slots:
-    Q_SCRIPTABLE void RegisterStatusNotifierItem(const QString &service) {
-        QMutexLocker lock(&m_mutex);
-        m_items << service;
-    }
-
-private:
-    const bool m_hostRegistered;
-    mutable QMutex m_mutex;
-    QStringList m_items;
-};
-
-// The host's side of the bus: its watcher (when it has one) and its questions to the icon.
-class FakeHost {
-public:
-    FakeHost(const QString &address, bool withHost)
-        : m_bus(QDBusConnection::connectToBus(address, QStringLiteral("host%1").arg(++s_hosts))),
-          m_watcher(withHost) {
-        m_thread.start();
-        m_watcher.moveToThread(&m_thread);
-        comeBack();
-    }
-    ~FakeHost() {
-        leave();
-        // Ends on the test's thread, which is then its own.
-        QMetaObject::invokeMethod(
-            &m_watcher, [this] { m_watcher.moveToThread(QCoreApplication::instance()->thread()); },
-            Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
-        QDBusConnection::disconnectFromBus(m_bus.name());
-    }
-
-    // The watcher leaves the bus and comes back, as when the panel restarts. Objects are exported from
-    // their own thread.
-    void leave() {
-        m_bus.unregisterService(watcherName);
-        QMetaObject::invokeMethod(
-            &m_watcher, [this] { m_bus.unregisterObject(QStringLiteral("/StatusNotifierWatcher")); },
-            Qt::BlockingQueuedConnection);
-    }
-    void comeBack() {
-        QMetaObject::invokeMethod(
-            &m_watcher,
-            [this] {
-                m_bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), &m_watcher,
-                                     QDBusConnection::ExportScriptableContents |
-                                         QDBusConnection::ExportAllProperties);
-            },
-            Qt::BlockingQueuedConnection);
-        m_bus.registerService(watcherName);
-    }
-
-    QStringList items() const { return m_watcher.items(); }
-
-    // A call to the icon's process, whose objects answer from the test's thread: the wait runs its events.
-    QDBusMessage call(const QString &service, const QString &path, const QString &interface,
-                      const QString &method, const QVariantList &arguments = {}) {
-        QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
-        message.setArguments(arguments);
-        return m_bus.call(message, QDBus::BlockWithGui, 5000);
-    }
-    QVariant property(const QString &service, const QString &path, const QString &interface,
-                      const QString &name) {
-        const QDBusMessage reply = call(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                        QStringLiteral("Get"), {interface, name});
-        return reply.arguments().isEmpty() ? QVariant()
-                                           : qvariant_cast<QDBusVariant>(reply.arguments().first()).variant();
-    }
-    QDBusConnection &bus() { return m_bus; }
-
-private:
-    static inline int s_hosts = 0;
-    QDBusConnection m_bus;
-    QThread m_thread;
-    FakeWatcher m_watcher;
-};
 
 // Records the signals the icon's objects send on the bus.
 class SignalRecorder : public QObject {
@@ -144,13 +49,9 @@ class TrayIconTest : public QObject {
 
 private slots:
     void initTestCase() {
-        m_daemon.start(
-            QStringLiteral("dbus-daemon"),
-            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        QVERIFY2(m_daemon.waitForReadyRead(10000), "dbus-daemon did not start");
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+        QVERIFY2(m_daemon.isRunning(), "dbus-daemon did not start");
         m_bus = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(m_address, QStringLiteral("client")));
+            QDBusConnection::connectToBus(m_daemon.address(), QStringLiteral("client")));
         QVERIFY(m_bus->isConnected());
         registerTrayDBusTypes();
     }
@@ -158,23 +59,21 @@ private slots:
     void cleanupTestCase() {
         m_bus.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("client"));
-        m_daemon.kill();
-        m_daemon.waitForFinished();
     }
 
     void availableOnlyWithAWatcherThatHasAHost() {
         QVERIFY(!TrayIcon::isAvailable(*m_bus));
         {
-            FakeHost withoutHost(m_address, false);
+            FakeTrayHost withoutHost(m_daemon.address(), false);
             QVERIFY(!TrayIcon::isAvailable(*m_bus));
         }
-        FakeHost host(m_address, true);
+        FakeTrayHost host(m_daemon.address(), true);
         QVERIFY(TrayIcon::isAvailable(*m_bus));
         QVERIFY(!TrayIcon::isAvailable(QDBusConnection(QStringLiteral("no such connection"))));
     }
 
     void hostReadsTheIconItsPicturesAndTooltip() {
-        FakeHost host(m_address, true);
+        FakeTrayHost host(m_daemon.address(), true);
         TrayIcon tray(*m_bus);
         tray.show(trayViewOf(QStringLiteral("Disconnect"), QStringLiteral("Region: Japan"),
                              TrayPicture::Connected));
@@ -212,7 +111,7 @@ private slots:
     }
 
     void hostReadsTheMenuAndItsClicksReachTheClient() {
-        FakeHost host(m_address, true);
+        FakeTrayHost host(m_daemon.address(), true);
         TrayIcon tray(*m_bus);
         tray.show(trayViewOf(QStringLiteral("Disconnect"), QStringLiteral("Region: my_node"),
                              TrayPicture::Connected));
@@ -252,7 +151,7 @@ private slots:
     }
 
     void hostHearsOfChangesOnlyWhenThereAreSome() {
-        FakeHost host(m_address, true);
+        FakeTrayHost host(m_daemon.address(), true);
         TrayIcon tray(*m_bus);
         const TrayView first =
             trayViewOf(QStringLiteral("Connect"), QStringLiteral("Region: Japan"), TrayPicture::Disconnected);
@@ -277,7 +176,7 @@ private slots:
 
     // A restarted panel's new watcher knows no icons: the icon registers with it again.
     void iconRegistersAgainWithANewWatcher() {
-        FakeHost host(m_address, true);
+        FakeTrayHost host(m_daemon.address(), true);
         TrayIcon tray(*m_bus);
         tray.show(trayViewOf(QStringLiteral("Connect"), QStringLiteral("Region: Japan"),
                              TrayPicture::Disconnected));
@@ -288,8 +187,7 @@ private slots:
     }
 
 private:
-    QProcess m_daemon;
-    QString m_address;
+    PrivateBus m_daemon;
     std::unique_ptr<QDBusConnection> m_bus;
 };
 
