@@ -6,7 +6,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QImage>
 
 namespace ostrel {
@@ -53,7 +52,7 @@ TrayIcon::TrayIcon(const QDBusConnection &bus, QObject *parent)
     connect(&m_item, &StatusNotifierItem::activated, this, &TrayIcon::showWindowChosen);
     // A restarted panel brings a new watcher, which knows no icons yet.
     connect(&m_watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] {
-        if (m_shown) registerWithWatcher();
+        if (m_shownPicture) registerWithWatcher();
     });
 }
 
@@ -64,15 +63,14 @@ TrayIcon::~TrayIcon() {
 }
 
 void TrayIcon::show(const TrayView &view) {
+    const bool first = !m_shownPicture;
     if (m_shownPicture != view.picture) {
         m_item.setPicture(QImage(trayPictureUrl(view.picture)));
         m_shownPicture = view.picture;
     }
     m_item.setToolTip(view.tooltip);
-    m_shownAction = view.action;
     m_menu.show(view);
-    if (!m_shown) registerWithWatcher();
-    m_shown = true;
+    if (first) registerWithWatcher();
 }
 
 void TrayIcon::registerWithWatcher() {
@@ -91,7 +89,7 @@ void TrayIcon::registerWithWatcher() {
 void TrayIcon::onMenuChosen(TrayMenu::Entry entry) {
     switch (entry) {
     case TrayMenu::Action:
-        emit actionChosen(m_shownAction);
+        emit actionChosen(m_menu.view().action);
         break;
     case TrayMenu::Region:
         emit regionChosen();

@@ -48,8 +48,7 @@ private:
     StatusNotifierItem m_item;
     TrayMenu m_menu;
     QDBusServiceWatcher m_watcher;
-    bool m_shown = false;
-    TrayAction m_shownAction = TrayAction::Connect;
+    // Empty until the first show(), which registers the icon.
     std::optional<TrayPicture> m_shownPicture;
 };
 

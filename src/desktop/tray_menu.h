@@ -32,6 +32,7 @@ public:
 
     // Shows `view`; the host hears of it when a text or an item's state changed.
     void show(const TrayView &view);
+    const TrayView &view() const { return m_view; }
 
     uint version() const { return 3; }
     QString textDirection() const { return QStringLiteral("ltr"); }
