@@ -9,7 +9,7 @@ namespace ostrel {
 
 struct RouteEntry {
     QString name;   // e.g. "/login"
-    QString screen; // the QML type of the screen, built from screens/<screen>.qml
+    QString screen; // the screen's feature folder and QML type: screens/<screen>.qml builds it
 };
 
 class RouteTable {

@@ -9,7 +9,7 @@
 #include "desktop/window_placement.h"
 #include "i18n/language_switcher.h"
 #include "platform/logging.h"
-#include "screens/node_list_screen.h"
+#include "screens/connect/node_list_screen.h"
 #include "utils/detached_task.h"
 
 #include <QCoreApplication>

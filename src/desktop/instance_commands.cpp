@@ -3,7 +3,7 @@
 #include "api/api_error.h"
 #include "app/app.h"
 #include "desktop/connect_rules.h"
-#include "screens/main_screen.h"
+#include "screens/connect/main_screen.h"
 
 namespace ostrel {
 

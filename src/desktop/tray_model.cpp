@@ -1,7 +1,7 @@
 #include "desktop/tray_model.h"
 
 #include "i18n/placeholders.h"
-#include "screens/main_screen.h"
+#include "screens/connect/main_screen.h"
 
 namespace ostrel {
 

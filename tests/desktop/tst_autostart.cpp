@@ -4,7 +4,7 @@
 #include "app/app.h"
 #include "app/navigator.h"
 #include "desktop/autostart.h"
-#include "screens/settings_screen.h"
+#include "screens/settings/settings_screen.h"
 #include "support/app_fixture.h"
 #include "support/test_main.h"
 

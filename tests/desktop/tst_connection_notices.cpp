@@ -5,7 +5,7 @@
 #include "app/app.h"
 #include "app/navigator.h"
 #include "desktop/connection_notifier.h"
-#include "screens/main_screen.h"
+#include "screens/connect/main_screen.h"
 #include "support/app_fixture.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"

@@ -4,7 +4,7 @@
 #include "app/navigator.h"
 #include "i18n/language_switcher.h"
 #include "render_shot.h"
-#include "screens/app_list_screen.h"
+#include "screens/settings/app_list_screen.h"
 #include "support/app_fixture.h"
 #include "support/task_outcome.h"
 #include "support/ui_harness.h"
