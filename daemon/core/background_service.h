@@ -24,6 +24,7 @@ struct ServiceOptions {
 class BackgroundService {
 public:
     explicit BackgroundService(ServiceOptions options);
+    // Only once the engine is idle (tests wait for it), or after the event loop has ended (the program).
     ~BackgroundService();
 
     // Makes the runtime folder, listens, writes the running-port file and starts the resolver (which goes

@@ -45,7 +45,8 @@ QCoro::Task<QByteArray> ControlApi::disableProxy() {
 
 QCoro::Task<QByteArray> ControlApi::proxyStats() {
     const std::optional<qint64> started = co_await m_engine.tunnelStartMs();
-    co_return started ? QByteArray::number(*started) : truth(false);
+    if (!started) co_return truth(false);
+    co_return QByteArray::number(*started);
 }
 
 QCoro::Task<QByteArray> ControlApi::isPortAvailable(QByteArray body) {

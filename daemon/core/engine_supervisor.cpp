@@ -138,8 +138,10 @@ QCoro::Task<bool> EngineSupervisor::runEngine() {
         }
     }
     if (!writeEngineConfig()) co_return false;
-    co_return co_await m_engine.start(m_paths.engineConfigFile(), ports,
-                                      m_tunnel ? m_tunnel->password : QString());
+    // gcc 12 mishandles a conditional's temporary among a co_await's arguments: the secret is a local.
+    const QString secret = m_tunnel ? m_tunnel->password : QString();
+    const bool ready = co_await m_engine.start(m_paths.engineConfigFile(), ports, secret);
+    co_return ready;
 }
 
 bool EngineSupervisor::writeEngineConfig() const {

@@ -50,6 +50,9 @@ public:
     // 127.0.0.1:`port` can be bound, or the tunnel holds it as a SOCKS port; never the resolver's port.
     QCoro::Task<bool> isPortAvailable(quint16 port);
 
+    // No operation runs or waits. The supervisor may be destroyed only then, or once the event loop has
+    // ended: an operation resumed after its supervisor is gone would use what is gone.
+    bool isIdle() const { return m_queue.isIdle(); }
     KeptPorts ports() const { return m_ports; }
     // The engine's process id, 0 when it does not run.
     qint64 engineProcessId() const { return m_engine.processId(); }

@@ -32,7 +32,8 @@ public:
 
     // Completes when every turn taken before has been given back.
     QCoro::Task<Turn> take();
-    bool isBusy() const { return m_busy; }
+    // No turn is held, and nobody waits for one.
+    bool isIdle() const { return !m_busy && m_serving == m_nextTicket; }
 
 signals:
     void turnGivenBack();

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <unistd.h>
 
 namespace ostrel {
 
@@ -66,9 +65,9 @@ bool SystemServiceStarter::startProgram() const {
     const QString log = detachedLogFile();
     process.setStandardOutputFile(log, QIODevice::Append);
     process.setStandardErrorFile(log, QIODevice::Append);
-    // A session of its own: closing the terminal the client was started from does not end the service.
-    process.setChildProcessModifier([] { ::setsid(); });
     qint64 pid = 0;
+    // Detached, it runs in a session of its own: closing the terminal the client was started from does not
+    // end the service.
     if (!process.startDetached(&pid)) {
         qCWarning(lcVpn).noquote() << "Cannot start the background service" << m_program << ":"
                                    << process.errorString();

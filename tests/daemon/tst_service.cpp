@@ -85,6 +85,12 @@ class ServiceTest : public QObject {
         QVERIFY(m_service->start());
     }
 
+    // Ends the service once the engine is idle (its first start goes on by itself).
+    void stop() {
+        QTRY_VERIFY(m_service->engine().isIdle());
+        m_service.reset();
+    }
+
     HttpExchange send(const char *path, const QByteArray &body = {},
                       const QByteArray &method = "POST") const {
         const QUrl url(
@@ -108,7 +114,7 @@ private slots:
     }
 
     void cleanup() {
-        m_service.reset();
+        if (m_service) stop();
         m_folder.reset();
     }
 
@@ -209,7 +215,7 @@ private slots:
         start();
         const quint16 socks4 = freeLoopbackPort(), socks5 = freeLoopbackPort();
         QCOMPARE(post("/setsocksport", socksPortsBody(socks4, socks5)), "true");
-        m_service.reset();
+        stop();
 
         start();
         QCOMPARE(post("/enable_proxy", tunnelBody("wss://127.0.0.1:9")), "true");
@@ -238,7 +244,7 @@ private slots:
         QCOMPARE(QFile::permissions(paths().runtimeFolder), QFile::ReadOwner | QFile::WriteOwner |
                                                                 QFile::ExeOwner | QFile::ReadUser |
                                                                 QFile::WriteUser | QFile::ExeUser);
-        m_service.reset();
+        stop();
         QVERIFY(!QFile::exists(paths().runningPortFile()));
     }
 

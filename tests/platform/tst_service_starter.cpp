@@ -13,6 +13,7 @@
 #include <QDBusObjectPath>
 #include <QFile>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 using namespace ostrel;
 using namespace ostrel::test;
@@ -120,7 +121,8 @@ private slots:
             QTRY_VERIFY(QFile::exists(m_started));
             const QStringList words = startedText().split(u' ');
             QCOMPARE(words.mid(0, 2), (QStringList{"--engine", engine}));
-            QCOMPARE(words.value(2), words.value(3)); // its own session: closing a terminal does not end it
+            // A session of its own: closing the client's terminal does not end it.
+            QVERIFY(words.value(3).toLongLong() != getsid(0));
         } else {
             QTest::qWait(200);
             QVERIFY(!QFile::exists(m_started));

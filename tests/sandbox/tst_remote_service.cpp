@@ -35,7 +35,8 @@ public:
 
     // The head of the node's answer to the opening handshake at `path`.
     QByteArray open(const QByteArray &path) {
-        m_socket.write("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+        m_socket.write("GET " + path +
+                       " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
                        "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
                        "Sec-WebSocket-Version: 13\r\n\r\n");
         QTest::qWaitFor([this] { return readMore().contains("\r\n\r\n"); }, 5000);
@@ -56,8 +57,9 @@ public:
 
     // The next `count` bytes of payload (fewer when the node closed first).
     QByteArray receive(qsizetype count) {
-        QTest::qWaitFor([&] { return payload().size() >= count || m_socket.state() != QAbstractSocket::ConnectedState; },
-                        5000);
+        QTest::qWaitFor(
+            [&] { return payload().size() >= count || m_socket.state() != QAbstractSocket::ConnectedState; },
+            5000);
         return std::exchange(m_payload, m_payload.mid(count)).left(count);
     }
 
@@ -204,7 +206,8 @@ private slots:
     // this machine; every name stands for 127.0.0.1.
     void regionsCarryTheirUsersToThisMachineOnly() {
         const QString token = signUp(QStringLiteral("wire@example.com"), QStringLiteral("secret1"));
-        const QByteArray user = "trial:" + QByteArray::fromStdString(account(token)["uid"].get<std::string>());
+        const QByteArray user =
+            "trial:" + QByteArray::fromStdString(account(token)["uid"].get<std::string>());
         const Json device = {{"deviceUid", "device-1"}, {"deviceName", "desk"}, {"platform", "unknown"}};
         const QByteArray proxyToken =
             QByteArray::fromStdString(post("/account/proxytoken2", device, token).body["data"]["proxyToken"]);
@@ -229,13 +232,13 @@ private slots:
         outward.send(greeting + authentication(user, proxyToken));
         QCOMPARE(outward.receive(4), QByteArray("\x05\x02\x01\x00", 4));
         outward.send(QByteArray("\x05\x01\x00\x01\x08\x08\x08\x08\x00\x35", 10)); // 8.8.8.8:53
-        QCOMPARE(outward.receive(2), QByteArray("\x05\x02", 2));                     // not allowed
+        QCOMPARE(outward.receive(2), QByteArray("\x05\x02", 2));                  // not allowed
 
         WireClient inward(port);
         inward.open("/tunnel");
         const QByteArray name = "page.test";
-        inward.send(greeting + authentication(user, proxyToken) + "\x05\x01\x00\x03" + char(name.size()) + name +
-                    char(page.serverPort() >> 8) + char(page.serverPort() & 0xFF));
+        inward.send(greeting + authentication(user, proxyToken) + "\x05\x01\x00\x03" + char(name.size()) +
+                    name + char(page.serverPort() >> 8) + char(page.serverPort() & 0xFF));
         QCOMPARE(inward.receive(6), QByteArray("\x05\x02\x01\x00\x05\x00", 6));
         QVERIFY(page.waitForNewConnection(5000));
         QTcpSocket *destination = page.nextPendingConnection();
