@@ -28,12 +28,17 @@ public:
     // Back to the configured default, as at start-up (for tests).
     static void resetApiBaseUrl();
 
-    // macOS: looks for the service at the port of its running-port file, then at the default address, and
-    // makes the address that answered the base address. Elsewhere true at once, without a request.
+    // Whether this system has a running-port file to discover the service with (macOS and Linux).
+    static bool hasDiscovery();
+    // macOS and Linux: looks for the service at the port of its running-port file, then at the default
+    // address, and makes the address that answered the base address. Elsewhere true at once, without a
+    // request.
     static QCoro::Task<bool> discoverService();
-    // True only when `baseUrl` + "/isrunning" answers exactly "true".
+    // True only when `baseUrl` + "/isrunning" answers exactly "true". On Linux a listener of another user
+    // is no service: it is not asked.
     static QCoro::Task<bool> isServiceRunning(QString baseUrl);
-    // Asks the service to start proxying through `node`; true when any reply arrived in time.
+    // Asks the service to start proxying through `node`; true when any reply arrived in time. On Linux the
+    // request, which carries the proxy token, goes only to a listener of this user or the administrator.
     static QCoro::Task<bool> startConnection(VpnNode node, Account account, QString password,
                                              bool useSmartRouting);
     static QCoro::Task<> stopConnection();
@@ -48,7 +53,8 @@ public:
     static QCoro::Task<bool> isDNSCryptRunning();
     static QCoro::Task<bool> reinstallDNSCrypt();
     // macOS: runs the service's installer with administrator rights; the system asks for a password,
-    // showing `prompt`. True when the installer succeeded; any failure is reported and gives false.
+    // showing `prompt`. True when the installer succeeded; any failure is reported and gives false. (Linux
+    // starts its service without an installer: see ServiceStarter.)
     static QCoro::Task<bool> reinstallService(QString prompt);
 
     // "ws://" or "wss://", the host, ":", the port, then the node's path as stored.

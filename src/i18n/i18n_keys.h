@@ -129,6 +129,9 @@
     X(DNSScreenTitle)                                                                                        \
     X(DesktopNotificationConnectedTemplate)                                                                  \
     X(DesktopNotificationConnectionLostText)                                                                 \
+    X(DesktopServiceEngineMissingDialogText)                                                                 \
+    X(DesktopServiceStartFailedDialogText)                                                                   \
+    X(DesktopServiceStartedDialogText)                                                                       \
     X(DesktopTrayConnectItem)                                                                                \
     X(DesktopTrayDisconnectItem)                                                                             \
     X(DesktopTrayHiddenNoticeText)                                                                           \

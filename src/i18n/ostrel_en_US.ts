@@ -511,6 +511,18 @@ Please, check your input.</translation>
         <source>Connection lost</source>
         <translation>Connection lost</translation>
     </message>
+    <message id="DesktopServiceEngineMissingDialogText">
+        <source>Ostrel background service cannot run: its proxy engine v2ray is not installed. Install the package v2ray, then connect again.</source>
+        <translation>Ostrel background service cannot run: its proxy engine v2ray is not installed. Install the package v2ray, then connect again.</translation>
+    </message>
+    <message id="DesktopServiceStartFailedDialogText">
+        <source>Failed to start Ostrel background service</source>
+        <translation>Failed to start Ostrel background service</translation>
+    </message>
+    <message id="DesktopServiceStartedDialogText">
+        <source>Ostrel background service was not running and has been started</source>
+        <translation>Ostrel background service was not running and has been started</translation>
+    </message>
     <message id="DesktopTrayConnectItem">
         <source>Connect</source>
         <translation>Connect</translation>

@@ -463,6 +463,18 @@ Please, check your input.</source>
         <source>Connection lost</source>
         <translation>接続が切れました</translation>
     </message>
+    <message id="DesktopServiceEngineMissingDialogText">
+        <source>Ostrel background service cannot run: its proxy engine v2ray is not installed. Install the package v2ray, then connect again.</source>
+        <translation>Ostrel バックグラウンドサービスを実行できません：プロキシエンジン v2ray がインストールされていません。v2ray パッケージをインストールしてから、もう一度接続してください。</translation>
+    </message>
+    <message id="DesktopServiceStartFailedDialogText">
+        <source>Failed to start Ostrel background service</source>
+        <translation>Ostrel バックグラウンドサービスを開始できませんでした</translation>
+    </message>
+    <message id="DesktopServiceStartedDialogText">
+        <source>Ostrel background service was not running and has been started</source>
+        <translation>Ostrel バックグラウンドサービスが実行されていなかったため、開始しました</translation>
+    </message>
     <message id="DesktopTrayConnectItem">
         <source>Connect</source>
         <translation>接続</translation>

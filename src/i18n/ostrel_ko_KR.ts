@@ -467,6 +467,18 @@ Please, check your input.</source>
         <source>Connection lost</source>
         <translation>연결이 끊어졌습니다</translation>
     </message>
+    <message id="DesktopServiceEngineMissingDialogText">
+        <source>Ostrel background service cannot run: its proxy engine v2ray is not installed. Install the package v2ray, then connect again.</source>
+        <translation>Ostrel 백그라운드 서비스를 실행할 수 없습니다: 프록시 엔진 v2ray가 설치되어 있지 않습니다. v2ray 패키지를 설치한 후 다시 연결하세요.</translation>
+    </message>
+    <message id="DesktopServiceStartFailedDialogText">
+        <source>Failed to start Ostrel background service</source>
+        <translation>Ostrel 백그라운드 서비스를 시작하지 못했습니다</translation>
+    </message>
+    <message id="DesktopServiceStartedDialogText">
+        <source>Ostrel background service was not running and has been started</source>
+        <translation>Ostrel 백그라운드 서비스가 실행 중이 아니어서 시작했습니다</translation>
+    </message>
     <message id="DesktopTrayConnectItem">
         <source>Connect</source>
         <translation>연결</translation>

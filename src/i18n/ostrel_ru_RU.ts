@@ -491,6 +491,18 @@ Please, check your input.</source>
         <source>Connection lost</source>
         <translation>Соединение потеряно</translation>
     </message>
+    <message id="DesktopServiceEngineMissingDialogText">
+        <source>Ostrel background service cannot run: its proxy engine v2ray is not installed. Install the package v2ray, then connect again.</source>
+        <translation>Фоновая служба Ostrel не может работать: не установлен прокси-движок v2ray. Установите пакет v2ray и подключитесь снова.</translation>
+    </message>
+    <message id="DesktopServiceStartFailedDialogText">
+        <source>Failed to start Ostrel background service</source>
+        <translation>Не удалось запустить фоновую службу Ostrel</translation>
+    </message>
+    <message id="DesktopServiceStartedDialogText">
+        <source>Ostrel background service was not running and has been started</source>
+        <translation>Фоновая служба Ostrel не была запущена и теперь запущена</translation>
+    </message>
     <message id="DesktopTrayConnectItem">
         <source>Connect</source>
         <translation>Подключить</translation>

@@ -487,6 +487,18 @@ Please, check your input.</source>
         <source>Connection lost</source>
         <translation>连接已断开</translation>
     </message>
+    <message id="DesktopServiceEngineMissingDialogText">
+        <source>Ostrel background service cannot run: its proxy engine v2ray is not installed. Install the package v2ray, then connect again.</source>
+        <translation>Ostrel 后台服务无法运行：未安装代理引擎 v2ray。请安装 v2ray 软件包，然后重新连接。</translation>
+    </message>
+    <message id="DesktopServiceStartFailedDialogText">
+        <source>Failed to start Ostrel background service</source>
+        <translation>Ostrel 后台服务启动失败</translation>
+    </message>
+    <message id="DesktopServiceStartedDialogText">
+        <source>Ostrel background service was not running and has been started</source>
+        <translation>Ostrel 后台服务未在运行，现已启动</translation>
+    </message>
     <message id="DesktopTrayConnectItem">
         <source>Connect</source>
         <translation>连接</translation>

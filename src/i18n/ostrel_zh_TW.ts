@@ -487,6 +487,18 @@ Please, check your input.</source>
         <source>Connection lost</source>
         <translation>連線已中斷</translation>
     </message>
+    <message id="DesktopServiceEngineMissingDialogText">
+        <source>Ostrel background service cannot run: its proxy engine v2ray is not installed. Install the package v2ray, then connect again.</source>
+        <translation>Ostrel 背景服務無法執行：未安裝代理引擎 v2ray。請安裝 v2ray 套件，然後重新連線。</translation>
+    </message>
+    <message id="DesktopServiceStartFailedDialogText">
+        <source>Failed to start Ostrel background service</source>
+        <translation>Ostrel 背景服務啟動失敗</translation>
+    </message>
+    <message id="DesktopServiceStartedDialogText">
+        <source>Ostrel background service was not running and has been started</source>
+        <translation>Ostrel 背景服務未在執行，現已啟動</translation>
+    </message>
     <message id="DesktopTrayConnectItem">
         <source>Connect</source>
         <translation>連線</translation>

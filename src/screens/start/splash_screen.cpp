@@ -6,7 +6,6 @@
 #include "platform/clock.h"
 #include "platform/crash_reporter.h"
 #include "platform/logging.h"
-#include "platform/platform.h"
 #include "platform/timings.h"
 #include "screens/start/gui_start_report.h"
 #include "service/vpn_service.h"
@@ -61,8 +60,8 @@ void SplashScreenState::openSupportChat() {
 
 QCoro::Task<> SplashScreenState::initStateAsync() {
     App().setEffectiveLocaleCode(loc("LocaleCode"));
-    // Only macOS finds its background service here; the connection code copes with a missing one.
-    if (platform() == Platform::MacOS) co_await whileShown(DesktopApiService::discoverService());
+    // Only macOS and Linux find their background service here; the connection code copes with a missing one.
+    if (DesktopApiService::hasDiscovery()) co_await whileShown(DesktopApiService::discoverService());
     if (hasStoredSignIn()) {
         co_await logIntoAccount();
         co_return;

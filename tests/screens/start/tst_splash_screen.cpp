@@ -62,14 +62,15 @@ private slots:
         QCOMPARE(app.reporter.messages, QStringList{"Starting GUI (1.125)"});
     }
 
-    // Only macOS looks for its background service before going on; Windows goes on at once.
-    void serviceDiscoveryOnlyOnMacOS_data() {
+    // macOS and Linux look for their background service before going on; Windows goes on at once.
+    void serviceDiscoveryOnMacOSAndLinux_data() {
         QTest::addColumn<QByteArray>("system");
         QTest::addColumn<bool>("discovers");
         QTest::newRow("macOS") << QByteArray("macos") << true;
+        QTest::newRow("Linux") << QByteArray("linux") << true;
         QTest::newRow("Windows") << QByteArray("windows") << false;
     }
-    void serviceDiscoveryOnlyOnMacOS() {
+    void serviceDiscoveryOnMacOSAndLinux() {
         QFETCH(QByteArray, system);
         QFETCH(bool, discovers);
         AppFixture app({.platform = system});
