@@ -152,7 +152,8 @@ public:
     // Whether the user was told once that closing the window leaves the client in the tray.
     bool isTrayNoticeShown() const;
     void setTrayNoticeShown();
-    // The window's last place and size ("x,y,width,height"), or none; an unreadable text reads as none.
+    // The window's last place and size ("x,y,width,height"), or none; an unreadable text, or numbers
+    // beyond any screen, read as none.
     std::optional<QRect> getWindowGeometry() const;
     void setWindowGeometry(const QRect &geometry);
 

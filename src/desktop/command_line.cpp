@@ -1,6 +1,7 @@
 #include "desktop/command_line.h"
 
 #include "desktop/instance_socket.h"
+#include "utils/printable_text.h"
 
 #include <QTextStream>
 
@@ -14,6 +15,26 @@ using namespace std::chrono_literals;
 // A start may wait for the background service and for the user's answers to its dialogs.
 constexpr std::chrono::milliseconds connectTimeout = 3min;
 constexpr std::chrono::milliseconds commandTimeout = 20s;
+
+// Qt's own options, which it takes with one dash or two: those followed by a value ("-platform offscreen",
+// or "-platform=offscreen"), and those without.
+const QStringList qtOptionsWithValue =
+    QStringLiteral(
+        "platform platformpluginpath platformtheme plugin qwindowgeometry geometry qwindowtitle title "
+        "qwindowicon icon session display name style stylesheet")
+        .split(u' ');
+const QStringList qtFlags =
+    QStringLiteral("reverse testability widgetcount nograb dograb sync qmljsdebugger").split(u' ');
+
+// How many arguments Qt's option at `i` takes (1 or 2), or 0 when the argument is none of Qt's.
+qsizetype qtOptionLength(const QStringList &arguments, qsizetype i) {
+    const QString &argument = arguments[i];
+    if (!argument.startsWith(u'-')) return 0;
+    const QString name = argument.mid(argument.startsWith(u"--") ? 2 : 1).section(u'=', 0, 0);
+    if (qtFlags.contains(name)) return 1;
+    if (!qtOptionsWithValue.contains(name)) return 0;
+    return argument.contains(u'=') || i + 1 >= arguments.size() ? 1 : 2;
+}
 
 Kind kindOf(const QString &argument) {
     if (argument == u"--status") return Kind::Status;
@@ -51,7 +72,16 @@ CommandLine parseCommandLine(const QStringList &arguments) {
             continue;
         }
         const Kind kind = kindOf(argument);
-        if (kind == Kind::OpenWindow) continue; // Qt's own options, and their values
+        if (kind == Kind::OpenWindow) {
+            // A mistyped command must not open the window and report success.
+            const qsizetype taken = qtOptionLength(arguments, i);
+            if (taken == 0)
+                return invalidUsage((argument.startsWith(u'-') ? QStringLiteral("Unknown option: ")
+                                                               : QStringLiteral("Unexpected argument: ")) +
+                                    printableText(argument));
+            i += taken - 1;
+            continue;
+        }
         if (kind == Kind::Help || kind == Kind::Version)
             return CommandLine{.kind = kind, .region = {}, .hidden = false, .error = {}};
         if (line.kind != Kind::OpenWindow) return invalidUsage(QStringLiteral("Give one command at a time."));
@@ -92,12 +122,17 @@ QCoro::Task<int> runRemoteCommand(CommandLine::Kind kind, QString region, QStrin
     // Built before the wait: gcc 12 destroys a braced argument of an awaited call twice.
     InstanceRequest request{requestName(kind), region};
     const std::optional<InstanceReply> reply =
-        co_await askRunningInstance(socketPath, std::move(request), timeout);
+        co_await askRunningInstance(socketPath, std::move(request), timeout, [&err] {
+            err << "Ostrel is starting; waiting for it.\n" << Qt::flush;
+        });
     if (!reply) {
         err << "No Ostrel client is running: start Ostrel first.\n";
         co_return ExitNotRunning;
     }
-    (reply->ok ? out : err) << reply->message << '\n';
+    QStringList lines = reply->message.split(u'\n');
+    for (QString &line : lines)
+        line = printableText(line);
+    (reply->ok ? out : err) << lines.join(u'\n') << '\n';
     co_return reply->ok ? ExitDone : ExitFailed;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The client's command line. Without a command it opens the window (or raises the one already running);
 // the commands act through the running client over its instance socket, for scripts and keyboard
-// shortcuts, and print what happened. Options it does not know are left to Qt (-platform, -style, ...).
+// shortcuts, and print what happened (without control characters, so that a name cannot pass for a line of
+// its own). Qt's own options are left to Qt (-platform, -style, ...); any other option or word is wrong
+// usage.
 //
 //     ostrel --status                 state, region and running time
 //     ostrel --connect [REGION]       REGION: a region's id name or name, in any case

@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/logging.h"
+#include "platform/report_limit.h"
 #include "platform/timings.h"
 
 #include <QNetworkReply>
@@ -127,7 +128,9 @@ SentryCrashReporter::SentryCrashReporter(const QString &endpoint) {
 
 void SentryCrashReporter::captureException(const std::exception &error) {
     const std::string type = typeName(error);
-    const QString description = QString::fromUtf8(error.what()); // mends text that is not valid UTF-8
+    // fromUtf8 mends text that is not valid UTF-8
+    const QString description = withoutHomeFolder(QString::fromUtf8(error.what()));
+    if (!m_limit.admit(QString::fromStdString(type), description)) return;
     qCWarning(lcPlatform).noquote() << "Reported exception:" << QString::fromStdString(type) << description;
     Json event = eventFrame("error", m_user);
     Json values = Json::array();
@@ -137,9 +140,11 @@ void SentryCrashReporter::captureException(const std::exception &error) {
 }
 
 void SentryCrashReporter::captureMessage(const QString &message) {
-    qCInfo(lcPlatform).noquote() << "Reported message:" << message;
+    const QString text = withoutHomeFolder(message);
+    if (!m_limit.admit(QString(), text)) return;
+    qCInfo(lcPlatform).noquote() << "Reported message:" << text;
     Json event = eventFrame("info", m_user);
-    event["message"] = {{"formatted", message.toStdString()}};
+    event["message"] = {{"formatted", text.toStdString()}};
     send(serialized(event));
 }
 

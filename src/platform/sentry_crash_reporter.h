@@ -7,6 +7,7 @@
 
 #include "platform/crash_reporter.h"
 #include "platform/platform.h"
+#include "platform/report_limit.h"
 
 #include <QNetworkAccessManager>
 #include <QUrl>
@@ -33,7 +34,8 @@ public:
     // address itself. An empty or invalid endpoint only writes to the diagnostic log.
     explicit SentryCrashReporter(const QString &endpoint);
 
-    // Each event is posted in the background (nothing waits for it) and announced by one log line.
+    // Each event is posted in the background (nothing waits for it) and announced by one log line; the
+    // same event only so often, and without the home folder (ReportLimit).
     void captureException(const std::exception &error) override;
     void captureMessage(const QString &message) override;
     void setUser(const ReporterUser &user) override;
@@ -49,6 +51,7 @@ private:
     QString m_publicKey;
     QString m_secretKey;
     ReporterUser m_user;
+    ReportLimit m_limit;
     QNetworkAccessManager m_network;
 };
 

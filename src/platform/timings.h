@@ -11,8 +11,10 @@ struct Timings {
     // Remote API: a complete answer within these, else the next base is tried
     std::chrono::milliseconds apiPostTimeout = 30s;
     std::chrono::milliseconds apiGetTimeout = 60s;
-    // Crash reporter: a report that stalls this long is given up
+    // Crash reporter: a report that stalls this long is given up; the same report goes out at most ten
+    // times within the window
     std::chrono::milliseconds crashReportTimeout = 30s;
+    std::chrono::milliseconds crashReportRepeatWindow = 10min;
     // Facade
     std::chrono::milliseconds accountRefreshPeriod = 60s;
     // Background service (desktop)

@@ -1,7 +1,10 @@
 #include "platform/sentry_crash_reporter.h"
+#include "platform/timings.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
 #include "support/test_main.h"
+
+#include <QDir>
 
 using namespace ostrel;
 using namespace ostrel::test;
@@ -107,6 +110,42 @@ private slots:
         QVERIFY(!request.json().contains("user"));
         QVERIFY(request.header("X-Sentry-Auth").endsWith("sentry_key=key, sentry_secret=secret"));
         QVERIFY(!logLines.join('\n').contains("secret"));
+    }
+
+    // A failure that repeats every minute (a refresh while https is blocked) is sent ten times in ten
+    // minutes, not once a minute for ever; other reports still go out.
+    void identicalReportsAreLimitedPerWindow() {
+        ScopedFakeClock fake;
+        FakeHttpServer collector;
+        collector.on("POST", "/api/1/store/", HttpResponse::json("{}"));
+        SentryCrashReporter reporter(QStringLiteral("http://key@%1/1").arg(collector.hostAndPort()));
+        for (int minute = 0; minute < 12; ++minute) {
+            reporter.captureException(shop::OrderRefused("host unreachable"));
+            fake.advance(std::chrono::seconds(50));
+        }
+        reporter.captureException(std::runtime_error("host unreachable")); // another kind
+        reporter.captureMessage(QStringLiteral("host unreachable"));
+        QVERIFY(collector.waitForRequests(12));
+        fake.advance(timings().crashReportRepeatWindow);
+        reporter.captureException(shop::OrderRefused("host unreachable"));
+        QVERIFY(collector.waitForRequests(13));
+        QTest::qWait(100);
+        QCOMPARE(collector.requests().size(), 13);
+    }
+
+    void homeFolderIsLeftOutOfReports() {
+        FakeHttpServer collector;
+        collector.on("POST", "/api/1/store/", HttpResponse::json("{}"));
+        SentryCrashReporter reporter(QStringLiteral("http://key@%1/1").arg(collector.hostAndPort()));
+        const QString home = QDir::homePath();
+        reporter.captureException(std::runtime_error(
+            QStringLiteral("cannot read %1/.config/Ostrel.conf, nor %1").arg(home).toStdString()));
+        reporter.captureMessage(QStringLiteral("%1-old/x is another folder").arg(home));
+        QVERIFY(collector.waitForRequests(2));
+        QCOMPARE(text(collector.requests()[0].json()["exception"]["values"][0]["value"]),
+                 "cannot read ~/.config/Ostrel.conf, nor ~");
+        QCOMPARE(text(collector.requests()[1].json()["message"]["formatted"]),
+                 home + "-old/x is another folder");
     }
 
     void anEndpointWithoutKeyIsTheStoreAddressItself() {
