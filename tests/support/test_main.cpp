@@ -8,12 +8,13 @@ namespace ostrel::test {
 void isolateUserFolders() {
     static QTemporaryDir home;
     const QString root = home.path();
-    for (const char *folder : {"config", "data", "cache", "runtime"})
+    for (const char *folder : {"config", "data", "cache", "state", "runtime"})
         QDir(root).mkpath(folder);
     qputenv("HOME", root.toUtf8());
     qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
     qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
     qputenv("XDG_CACHE_HOME", (root + "/cache").toUtf8());
+    qputenv("XDG_STATE_HOME", (root + "/state").toUtf8());
 }
 
 } // namespace ostrel::test
