@@ -63,6 +63,12 @@ private slots:
             << QStringList{"--connect", "--disconnect"} << Kind::Invalid << "" << false;
         QTest::newRow("hidden command")
             << QStringList{"--status", "--hidden"} << Kind::Invalid << "" << false;
+        QTest::newRow("export diagnostics")
+            << QStringList{"--export-diagnostics", "out.tar.gz"} << Kind::ExportDiagnostics << "" << false;
+        QTest::newRow("export diagnostics without a file")
+            << QStringList{"--export-diagnostics"} << Kind::Invalid << "" << false;
+        QTest::newRow("export diagnostics hidden")
+            << QStringList{"--hidden", "--export-diagnostics", "x"} << Kind::Invalid << "" << false;
     }
     void argumentsGiveTheCommand() {
         QFETCH(QStringList, arguments);
@@ -115,11 +121,35 @@ private slots:
     void helpAndWrongUsageNeedNoClient() {
         Run run = runClient({"--help"});
         QCOMPARE(run.exitCode, int(ExitDone));
-        for (const char *command : {"--status", "--connect [REGION]", "--disconnect", "--hidden"})
+        for (const char *command :
+             {"--status", "--connect [REGION]", "--disconnect", "--hidden", "--export-diagnostics FILE"})
             QVERIFY2(run.out.contains(command), command);
         run = runClient({"--connect", "--status"});
         QCOMPARE(run.exitCode, int(ExitUsage));
         QVERIFY(run.err.contains("one command at a time"));
+    }
+
+    // The export needs no running client: it prints where it saved the bundle, or why it could not.
+    void diagnosticsAreExportedWithoutAClient() {
+        qputenv("OSTREL_SERVICE_URL", "http://127.0.0.1:9");
+        QTemporaryDir folder;
+        Run run = runClient({"--export-diagnostics", folder.path()});
+        QCOMPARE(run.exitCode, int(ExitDone));
+        const QString expected =
+            folder.path() + "/ostrel-diagnostics-" + QDate::currentDate().toString(Qt::ISODate) + ".tar.gz";
+        QCOMPARE(run.out, expected + '\n');
+        QVERIFY(QFileInfo(expected).size() > 0);
+
+        run = runClient({"--export-diagnostics", folder.filePath("missing/bundle.tar.gz")});
+        QCOMPARE(run.exitCode, int(ExitFailed));
+        QVERIFY2(
+            run.err.contains("Cannot save the diagnostics to " + folder.filePath("missing/bundle.tar.gz")),
+            qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+
+        run = runClient({"--export-diagnostics"});
+        QCOMPARE(run.exitCode, int(ExitUsage));
+        QVERIFY(run.err.contains("--export-diagnostics needs the file to write"));
     }
 };
 

@@ -104,6 +104,7 @@ private:
     void measureLatencies();
     void onMeasured(int index, Latency latency);
     void onMeasuringFinished();
+    void keepLatenciesForDiagnostics() const;
     // Builds the shown rows from the nodes, the search, the favourites and the order.
     void rebuildRows();
     QList<VpnNode> sortedByLatency(QList<VpnNode> nodes) const;
