@@ -8,6 +8,8 @@
 #include "i18n/language_switcher.h"
 #include "platform/crash_reporter.h"
 #include "platform/keychain_credential_store.h"
+#include "platform/log/log_file_sink.h"
+#include "platform/log/log_files.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
 #include "platform/sentry_crash_reporter.h"
@@ -50,6 +52,8 @@ int runWithoutWindow(int &argc, char **argv, const ostrel::CommandLine &command)
     case ostrel::CommandLine::Kind::Invalid:
         err << command.error << "\nSee ostrel --help.\n";
         return ostrel::ExitUsage;
+    case ostrel::CommandLine::Kind::ExportDiagnostics:
+        return QCoro::waitFor(ostrel::runExportDiagnostics(command.file, out, err));
     default:
         return QCoro::waitFor(
             ostrel::runRemoteCommand(command.kind, command.region, ostrel::instanceSocketPath(), out, err));
@@ -144,6 +148,8 @@ int main(int argc, char *argv[]) {
     qSetMessagePattern(QStringLiteral("%{message}"));
     const ostrel::CommandLine command = ostrel::parseCommandLine(argumentsOf(argc, argv));
     if (command.kind != ostrel::CommandLine::Kind::OpenWindow) return runWithoutWindow(argc, argv, command);
+    // From here every log line also goes to the client's log file, secrets removed.
+    const ostrel::LogFileSink logFile(ostrel::logFilePath(ostrel::LogName::Client));
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));

@@ -267,6 +267,17 @@ QCoro::Task<bool> DesktopApiService::isDNSCryptRunning() {
                                     timings().serviceCommandTimeout);
 }
 
+QStringList DesktopApiService::statusPaths() {
+    return {QStringLiteral("/isrunning"), QStringLiteral("/proxy_stats"),
+            QStringLiteral("/isdnscryptrunning")};
+}
+
+QCoro::Task<std::optional<QString>> DesktopApiService::askStatus(QString path) {
+    const auto timeout =
+        path == u"/proxy_stats" ? timings().serviceStatsTimeout : timings().serviceCommandTimeout;
+    co_return co_await post(apiBaseUrl(), path, timeout);
+}
+
 QCoro::Task<bool> DesktopApiService::reinstallDNSCrypt() {
     co_return co_await postForTruth(apiBaseUrl(), QStringLiteral("/reinstalldnscrypt"),
                                     timings().serviceCommandTimeout);

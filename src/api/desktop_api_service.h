@@ -15,6 +15,7 @@
 #include <QCoroTask>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace ostrel {
@@ -51,6 +52,10 @@ public:
     static QCoro::Task<bool> isPortAvailable(int port);
     static QCoro::Task<bool> setSOCKSPorts(int socks4Port, int socks5Port);
     static QCoro::Task<bool> isDNSCryptRunning();
+    // The paths that only tell the service's state ("/isrunning", "/proxy_stats", "/isdnscryptrunning"),
+    // and the body one of them answers now, as it is, or none without an answer in the path's time.
+    static QStringList statusPaths();
+    static QCoro::Task<std::optional<QString>> askStatus(QString path);
     static QCoro::Task<bool> reinstallDNSCrypt();
     // macOS: runs the service's installer with administrator rights; the system asks for a password,
     // showing `prompt`. True when the installer succeeded; any failure is reported and gives false. (Linux

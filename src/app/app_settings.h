@@ -57,6 +57,9 @@ public:
     // ($XDG_CONFIG_HOME/Ostrel/Ostrel.conf on Linux).
     static std::unique_ptr<QSettings> openPreferences();
 
+    // What the store reads and writes (the diagnostics export reads every key of it).
+    const QSettings &preferences() const { return m_preferences; }
+
     // Run at start-up before any other read: a store older than currentVersion (a fresh one reads 0) is
     // cleared completely, tokens included, and then holds only "Version" = currentVersion.
     QCoro::Task<> migrate();

@@ -1,8 +1,13 @@
 #include "desktop/command_line.h"
 
+#include "app/app_settings.h"
+#include "app/diagnostics_export.h"
+#include "app/settings_snapshot.h"
 #include "desktop/instance_socket.h"
+#include "platform/clock.h"
 #include "utils/printable_text.h"
 
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace ostrel {
@@ -40,6 +45,7 @@ Kind kindOf(const QString &argument) {
     if (argument == u"--status") return Kind::Status;
     if (argument == u"--connect") return Kind::Connect;
     if (argument == u"--disconnect") return Kind::Disconnect;
+    if (argument == u"--export-diagnostics") return Kind::ExportDiagnostics;
     if (argument == u"-h" || argument == u"--help" || argument == u"-?" || argument == u"--help-all")
         return Kind::Help;
     if (argument == u"-v" || argument == u"--version") return Kind::Version;
@@ -47,7 +53,7 @@ Kind kindOf(const QString &argument) {
 }
 
 CommandLine invalidUsage(const QString &error) {
-    return CommandLine{.kind = Kind::Invalid, .region = {}, .hidden = false, .error = error};
+    return CommandLine{.kind = Kind::Invalid, .region = {}, .hidden = false, .error = error, .file = {}};
 }
 
 QString requestName(Kind kind) {
@@ -83,13 +89,18 @@ CommandLine parseCommandLine(const QStringList &arguments) {
             continue;
         }
         if (kind == Kind::Help || kind == Kind::Version)
-            return CommandLine{.kind = kind, .region = {}, .hidden = false, .error = {}};
+            return CommandLine{.kind = kind, .region = {}, .hidden = false, .error = {}, .file = {}};
         if (line.kind != Kind::OpenWindow) return invalidUsage(QStringLiteral("Give one command at a time."));
         line.kind = kind;
         if (kind == Kind::Connect && i + 1 < arguments.size() && !arguments[i + 1].startsWith(u'-'))
             line.region = arguments[++i].trimmed();
+        if (kind == Kind::ExportDiagnostics) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                return invalidUsage(QStringLiteral("--export-diagnostics needs the file to write."));
+            line.file = arguments[++i];
+        }
     }
-    if (line.isRemote() && line.hidden)
+    if (line.kind != Kind::OpenWindow && line.hidden)
         return invalidUsage(QStringLiteral("--hidden only goes with opening the window."));
     return line;
 }
@@ -98,6 +109,7 @@ QString commandLineHelp() {
     return QStringLiteral(
         "Usage: ostrel [--hidden]\n"
         "       ostrel --status | --connect [REGION] | --disconnect\n"
+        "       ostrel --export-diagnostics FILE\n"
         "\n"
         "Ostrel VPN and proxy client. Without a command it opens its window, or raises the window of the\n"
         "client already running.\n"
@@ -107,6 +119,12 @@ QString commandLineHelp() {
         "  --connect [REGION]  Connect, through REGION when given (a region's id name or name, in any\n"
         "                      case), else through the selected region.\n"
         "  --disconnect        Disconnect.\n"
+        "\n"
+        "Without a running client:\n"
+        "  --export-diagnostics FILE\n"
+        "                      Save the logs, the settings without secrets and the state of the client\n"
+        "                      and the background service to FILE (a .tar.gz; in FILE when it is a\n"
+        "                      folder), for the support desk, and print its path.\n"
         "\n"
         "Options:\n"
         "  --hidden            Start in the tray without showing the window (used at login).\n"
@@ -134,6 +152,22 @@ QCoro::Task<int> runRemoteCommand(CommandLine::Kind kind, QString region, QStrin
         line = printableText(line);
     (reply->ok ? out : err) << lines.join(u'\n') << '\n';
     co_return reply->ok ? ExitDone : ExitFailed;
+}
+
+QCoro::Task<int> runExportDiagnostics(QString target, QTextStream &out, QTextStream &err) {
+    const QFileInfo given(target);
+    const QString path = given.isDir()
+                             ? given.absoluteFilePath() + u'/' + diagnosticsFileName(clock().now().date())
+                             : given.absoluteFilePath();
+    const std::unique_ptr<QSettings> preferences = AppSettings::openPreferences();
+    QByteArray settings = settingsWithoutSecrets(*preferences);
+    const DiagnosticsOutcome outcome = co_await exportDiagnostics(path, std::move(settings));
+    if (!outcome.saved) {
+        err << "Cannot save the diagnostics to " << outcome.path << ": " << outcome.failure << '\n';
+        co_return ExitFailed;
+    }
+    out << outcome.path << '\n';
+    co_return ExitDone;
 }
 
 } // namespace ostrel

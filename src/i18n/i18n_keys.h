@@ -170,6 +170,19 @@
     X(InstallServiceSuccessfullyInstalledDialogText)                                                         \
     X(LanguageScreenTitle)                                                                                   \
     X(LocaleCode)                                                                                            \
+    X(LogScreenAppBarTitle)                                                                                  \
+    X(LogScreenClientTabTitle)                                                                               \
+    X(LogScreenCopiedText)                                                                                   \
+    X(LogScreenCopyButtonTitle)                                                                              \
+    X(LogScreenExportButtonTitle)                                                                            \
+    X(LogScreenExportDialogTitle)                                                                            \
+    X(LogScreenExportFailedTemplate)                                                                         \
+    X(LogScreenExportSavedTemplate)                                                                          \
+    X(LogScreenFilterHintText)                                                                               \
+    X(LogScreenLinesAccessibleName)                                                                          \
+    X(LogScreenNoLinesText)                                                                                  \
+    X(LogScreenNoMatchText)                                                                                  \
+    X(LogScreenServiceTabTitle)                                                                              \
     X(LoginScreenAppBarTitle)                                                                                \
     X(LoginScreenBodyTitle)                                                                                  \
     X(LoginScreenFailedToLoginDialogText)                                                                    \
@@ -230,6 +243,7 @@
     X(SettingsScreenLanguageTitle)                                                                           \
     X(SettingsScreenLaunchAtLoginTitle)                                                                      \
     X(SettingsScreenLogOutTitle)                                                                             \
+    X(SettingsScreenLogsTitle)                                                                               \
     X(SettingsScreenNotificationsTitle)                                                                      \
     X(SettingsScreenPolicyTitle)                                                                             \
     X(SettingsScreenSOCKSPortsTitle)                                                                         \
@@ -265,6 +279,7 @@
     X(SocksPortScreenSOCKS5Title)                                                                            \
     X(SplashScreenCreateNewAccountButtonTitle)                                                               \
     X(SplashScreenFailedToLoginToAccountText)                                                                \
+    X(SplashScreenShowLogsButtonTitle)                                                                       \
     X(SplashScreenStatusTextLoading)                                                                         \
     X(SplashScreenStatusTextLogging)                                                                         \
     X(SplashScreenTryAgainButtonTitle)                                                                       \

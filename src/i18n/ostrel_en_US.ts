@@ -675,6 +675,58 @@ Please, check your input.</translation>
         <source>en_US</source>
         <translation>en_US</translation>
     </message>
+    <message id="LogScreenAppBarTitle">
+        <source>Logs</source>
+        <translation>Logs</translation>
+    </message>
+    <message id="LogScreenClientTabTitle">
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message id="LogScreenCopiedText">
+        <source>Copied to the clipboard</source>
+        <translation>Copied to the clipboard</translation>
+    </message>
+    <message id="LogScreenCopyButtonTitle">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="LogScreenExportButtonTitle">
+        <source>Export diagnostics</source>
+        <translation>Export diagnostics</translation>
+    </message>
+    <message id="LogScreenExportDialogTitle">
+        <source>Save diagnostics</source>
+        <translation>Save diagnostics</translation>
+    </message>
+    <message id="LogScreenExportFailedTemplate">
+        <source>The diagnostics could not be saved: {0}</source>
+        <translation>The diagnostics could not be saved: {0}</translation>
+    </message>
+    <message id="LogScreenExportSavedTemplate">
+        <source>The diagnostics were saved to {0}. Send this file to the support desk.</source>
+        <translation>The diagnostics were saved to {0}. Send this file to the support desk.</translation>
+    </message>
+    <message id="LogScreenFilterHintText">
+        <source>Filter lines</source>
+        <translation>Filter lines</translation>
+    </message>
+    <message id="LogScreenLinesAccessibleName">
+        <source>Log lines</source>
+        <translation>Log lines</translation>
+    </message>
+    <message id="LogScreenNoLinesText">
+        <source>No log lines yet.</source>
+        <translation>No log lines yet.</translation>
+    </message>
+    <message id="LogScreenNoMatchText">
+        <source>No line matches the filter.</source>
+        <translation>No line matches the filter.</translation>
+    </message>
+    <message id="LogScreenServiceTabTitle">
+        <source>Background service</source>
+        <translation>Background service</translation>
+    </message>
     <message id="LoginScreenAppBarTitle">
         <source></source>
         <translation></translation>
@@ -915,6 +967,10 @@ Please, check your input.</translation>
         <source>Log out</source>
         <translation>Log out</translation>
     </message>
+    <message id="SettingsScreenLogsTitle">
+        <source>Logs and diagnostics</source>
+        <translation>Logs and diagnostics</translation>
+    </message>
     <message id="SettingsScreenNotificationsTitle">
         <source>Notifications</source>
         <translation>Notifications</translation>
@@ -1062,6 +1118,10 @@ Please, check your input.</translation>
     <message id="SplashScreenFailedToLoginToAccountText">
         <source>Failed to log in to your account</source>
         <translation>Failed to log in to your account</translation>
+    </message>
+    <message id="SplashScreenShowLogsButtonTitle">
+        <source>Show logs</source>
+        <translation>Show logs</translation>
     </message>
     <message id="SplashScreenStatusTextLoading">
         <source>Loading ...</source>

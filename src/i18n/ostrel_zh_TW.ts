@@ -643,6 +643,58 @@ Please, check your input.</source>
         <source>en_US</source>
         <translation>zh_TW</translation>
     </message>
+    <message id="LogScreenAppBarTitle">
+        <source>Logs</source>
+        <translation>日誌</translation>
+    </message>
+    <message id="LogScreenClientTabTitle">
+        <source>App</source>
+        <translation>應用程式</translation>
+    </message>
+    <message id="LogScreenCopiedText">
+        <source>Copied to the clipboard</source>
+        <translation>已複製到剪貼簿</translation>
+    </message>
+    <message id="LogScreenCopyButtonTitle">
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message id="LogScreenExportButtonTitle">
+        <source>Export diagnostics</source>
+        <translation>匯出診斷資訊</translation>
+    </message>
+    <message id="LogScreenExportDialogTitle">
+        <source>Save diagnostics</source>
+        <translation>儲存診斷資訊</translation>
+    </message>
+    <message id="LogScreenExportFailedTemplate">
+        <source>The diagnostics could not be saved: {0}</source>
+        <translation>無法儲存診斷資訊：{0}</translation>
+    </message>
+    <message id="LogScreenExportSavedTemplate">
+        <source>The diagnostics were saved to {0}. Send this file to the support desk.</source>
+        <translation>診斷資訊已儲存至 {0}。請將此檔案傳送給客服。</translation>
+    </message>
+    <message id="LogScreenFilterHintText">
+        <source>Filter lines</source>
+        <translation>篩選日誌行</translation>
+    </message>
+    <message id="LogScreenLinesAccessibleName">
+        <source>Log lines</source>
+        <translation>日誌行</translation>
+    </message>
+    <message id="LogScreenNoLinesText">
+        <source>No log lines yet.</source>
+        <translation>尚無日誌。</translation>
+    </message>
+    <message id="LogScreenNoMatchText">
+        <source>No line matches the filter.</source>
+        <translation>沒有符合篩選條件的行。</translation>
+    </message>
+    <message id="LogScreenServiceTabTitle">
+        <source>Background service</source>
+        <translation>背景服務</translation>
+    </message>
     <message id="LoginScreenBodyTitle">
         <source>SIGN IN</source>
         <translation>登入</translation>
@@ -863,6 +915,10 @@ Please, check your input.</source>
         <source>Log out</source>
         <translation>登出</translation>
     </message>
+    <message id="SettingsScreenLogsTitle">
+        <source>Logs and diagnostics</source>
+        <translation>日誌與診斷</translation>
+    </message>
     <message id="SettingsScreenNotificationsTitle">
         <source>Notifications</source>
         <translation>通知</translation>
@@ -1002,6 +1058,10 @@ Please, check your input.</source>
     <message id="SplashScreenFailedToLoginToAccountText">
         <source>Failed to log in to your account</source>
         <translation>帳戶登入失敗</translation>
+    </message>
+    <message id="SplashScreenShowLogsButtonTitle">
+        <source>Show logs</source>
+        <translation>檢視日誌</translation>
     </message>
     <message id="SplashScreenStatusTextLoading">
         <source>Loading ...</source>

@@ -34,6 +34,8 @@ struct Timings {
     std::chrono::milliseconds orderWatchPeriod = 10s;
     std::chrono::milliseconds adCountdownTick = 1s;
     std::chrono::milliseconds shareNoticeDuration = 3s;
+    // Log screen: how often the open log is read again for new lines
+    std::chrono::milliseconds logFollowPeriod = 1s;
     // Region list: a region whose connection has not opened by then counts as unreachable
     std::chrono::milliseconds nodeProbeTimeout = 2s;
 };

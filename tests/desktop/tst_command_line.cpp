@@ -70,6 +70,12 @@ private slots:
             << Kind::Status << "" << false;
         QTest::newRow("a mistyped command") << QStringList{"--disconect"} << Kind::Invalid << "" << false;
         QTest::newRow("a command without dashes") << QStringList{"status"} << Kind::Invalid << "" << false;
+        QTest::newRow("export diagnostics")
+            << QStringList{"--export-diagnostics", "out.tar.gz"} << Kind::ExportDiagnostics << "" << false;
+        QTest::newRow("export diagnostics without a file")
+            << QStringList{"--export-diagnostics"} << Kind::Invalid << "" << false;
+        QTest::newRow("export diagnostics hidden")
+            << QStringList{"--hidden", "--export-diagnostics", "x"} << Kind::Invalid << "" << false;
     }
     void argumentsGiveTheCommand() {
         QFETCH(QStringList, arguments);
@@ -138,7 +144,8 @@ private slots:
     void helpAndWrongUsageNeedNoClient() {
         Run run = runClient({"--help"});
         QCOMPARE(run.exitCode, int(ExitDone));
-        for (const char *command : {"--status", "--connect [REGION]", "--disconnect", "--hidden"})
+        for (const char *command :
+             {"--status", "--connect [REGION]", "--disconnect", "--hidden", "--export-diagnostics FILE"})
             QVERIFY2(run.out.contains(command), command);
         run = runClient({"--connect", "--status"});
         QCOMPARE(run.exitCode, int(ExitUsage));
@@ -146,6 +153,29 @@ private slots:
         run = runClient({"--disconect"});
         QCOMPARE(run.exitCode, int(ExitUsage));
         QVERIFY2(run.err.contains("Unknown option: --disconect"), qPrintable(run.err));
+    }
+
+    // The export needs no running client: it prints where it saved the bundle, or why it could not.
+    void diagnosticsAreExportedWithoutAClient() {
+        qputenv("OSTREL_SERVICE_URL", "http://127.0.0.1:9");
+        QTemporaryDir folder;
+        Run run = runClient({"--export-diagnostics", folder.path()});
+        QCOMPARE(run.exitCode, int(ExitDone));
+        const QString expected =
+            folder.path() + "/ostrel-diagnostics-" + QDate::currentDate().toString(Qt::ISODate) + ".tar.gz";
+        QCOMPARE(run.out, expected + '\n');
+        QVERIFY(QFileInfo(expected).size() > 0);
+
+        run = runClient({"--export-diagnostics", folder.filePath("missing/bundle.tar.gz")});
+        QCOMPARE(run.exitCode, int(ExitFailed));
+        QVERIFY2(
+            run.err.contains("Cannot save the diagnostics to " + folder.filePath("missing/bundle.tar.gz")),
+            qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+
+        run = runClient({"--export-diagnostics"});
+        QCOMPARE(run.exitCode, int(ExitUsage));
+        QVERIFY(run.err.contains("--export-diagnostics needs the file to write"));
     }
 };
 

@@ -4,10 +4,12 @@
 #include "app/app.h"
 #include "app/navigator.h"
 #include "i18n/placeholders.h"
+#include "platform/clock.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
 #include "platform/url_opener.h"
 #include "screens/connect/node_search.h"
+#include "service/last_latencies.h"
 #include "utils/detached_task.h"
 
 #include <algorithm>
@@ -198,6 +200,14 @@ void NodeListScreenState::onMeasuringFinished() {
     // Sorting as each answer comes would move rows under the pointer: the order follows once, at the end.
     if (m_sortedByLatency) rebuildRows();
     emit fastestChanged();
+    keepLatenciesForDiagnostics();
+}
+
+void NodeListScreenState::keepLatenciesForDiagnostics() const {
+    LastLatencies last{clock().now(), {}};
+    for (const VpnNode &node : m_nodes)
+        last.regions << RegionLatency{node.idname, node.name, latencyOf(node.idname).value_or(std::nullopt)};
+    saveLastLatencies(last);
 }
 
 QList<VpnNode> NodeListScreenState::sortedByLatency(QList<VpnNode> nodes) const {

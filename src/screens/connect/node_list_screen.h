@@ -109,6 +109,7 @@ private:
     void considerForFastest(int index);
     // Searches every answer again (the account, and so what it may use, changed).
     void findFastest();
+    void keepLatenciesForDiagnostics() const;
     // Builds the shown rows from the nodes, the search, the favourites and the order.
     void rebuildRows();
     QList<VpnNode> sortedByLatency(QList<VpnNode> nodes) const;

@@ -58,6 +58,11 @@ void SplashScreenState::openSupportChat() {
     runDetached(App().showSupportChat(), lcUi());
 }
 
+void SplashScreenState::openLogs() {
+    if (m_step != Step::AccountLoggingFailed) return;
+    navigator().push(QStringLiteral("/logs"));
+}
+
 QCoro::Task<> SplashScreenState::initStateAsync() {
     App().setEffectiveLocaleCode(loc("LocaleCode"));
     // Only macOS and Linux find their background service here; the connection code copes with a missing one.

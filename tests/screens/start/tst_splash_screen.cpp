@@ -154,6 +154,12 @@ private slots:
         state->openSupportChat();
         QTRY_COMPARE(browser.opened, QList<QUrl>{QUrl(configuration().supportUrl)});
 
+        // The logs open over the failure view, which shows again when they close.
+        state->openLogs();
+        QCOMPARE(navigator().routeNames(), QStringList({"/", "/logs"}));
+        navigator().pop();
+        QVERIFY(isOnlyRoute("/"));
+
         state->createNewAccount();
         QVERIFY(isOnlyRoute("/signup"));
     }
