@@ -39,7 +39,7 @@ public:
                        " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
                        "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
                        "Sec-WebSocket-Version: 13\r\n\r\n");
-        QTest::qWaitFor([this] { return readMore().contains("\r\n\r\n"); }, 5000);
+        if (!QTest::qWaitFor([this] { return readMore().contains("\r\n\r\n"); }, 5000)) return {};
         const qsizetype end = m_raw.indexOf("\r\n\r\n");
         const QByteArray head = m_raw.left(end);
         m_raw.remove(0, end + 4);
@@ -57,7 +57,8 @@ public:
 
     // The next `count` bytes of payload (fewer when the node closed first).
     QByteArray receive(qsizetype count) {
-        QTest::qWaitFor(
+        // Whatever came within the time is the answer: the caller compares it with what was due.
+        [[maybe_unused]] const bool settled = QTest::qWaitFor(
             [&] { return payload().size() >= count || m_socket.state() != QAbstractSocket::ConnectedState; },
             5000);
         return std::exchange(m_payload, m_payload.mid(count)).left(count);
