@@ -13,6 +13,7 @@
 #include "core/kept_ports.h"
 #include "core/sandbox.h"
 #include "desktop/connection_notifier.h"
+#include "i18n/language_switcher.h"
 #include "platform/credential_store.h"
 #include "platform/timings.h"
 #include "support/blocking_http_client.h"
@@ -173,6 +174,8 @@ private slots:
                                                      QSettings::IniFormat),
                          std::make_unique<MemoryCredentialStore>()};
         QVERIFY(awaitTask(App().initialize(std::move(stores))));
+        LanguageSwitcher::instance().changeLocale(
+            Locale("en", "US")); // the notices are read as users see them
         m_notifier = std::make_unique<ConnectionNotifier>([this](const QString &text) { m_notices << text; });
 
         const QString email = QStringLiteral("tunnel%1@example.org").arg(QDateTime::currentMSecsSinceEpoch());
@@ -212,6 +215,10 @@ private slots:
     }
 
     void aWssRegionCarriesTrafficOverVerifiedTls() {
+        // As a user changes region: disconnect, pick, connect. A start while up would count the old
+        // tunnel's state as the new one's.
+        awaitTask(App().connectionCommands->stop(CommandOrigin::Tray));
+        QVERIFY(stateBecomes(VpnState::Disconnected));
         QVERIFY(connectTo(QStringLiteral("us-pro")));
         QVERIFY(pageComesThroughSocks5(m_ports.socks5));
     }
@@ -222,7 +229,8 @@ private slots:
         QVERIFY(engine > 0);
         QCOMPARE(::kill(pid_t(engine), SIGKILL), 0);
         QVERIFY(stateBecomes(VpnState::Disconnected));
-        QCOMPARE(m_notices, QStringList{"Connection lost"});
+        QTRY_COMPARE(m_notices,
+                     QStringList{"Connection lost"}); // the notifier hears the state after it is set
         QVERIFY(!accepts(m_ports.socks5));
     }
 

@@ -31,7 +31,13 @@ struct Answer {
 // to the node, and the payload of the node's frames back.
 class WireClient {
 public:
-    explicit WireClient(quint16 port) { m_socket.connectToHost(QHostAddress::LocalHost, port); }
+    // What the node sends is taken as it arrives: a node that answers and closes at once would otherwise
+    // take its answer with it.
+    explicit WireClient(quint16 port) {
+        QObject::connect(&m_socket, &QTcpSocket::readyRead, &m_socket,
+                         [this] { m_raw += m_socket.readAll(); });
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+    }
 
     // The head of the node's answer to the opening handshake at `path`.
     QByteArray open(const QByteArray &path) {
@@ -39,7 +45,7 @@ public:
                        " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
                        "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
                        "Sec-WebSocket-Version: 13\r\n\r\n");
-        if (!QTest::qWaitFor([this] { return readMore().contains("\r\n\r\n"); }, 5000)) return {};
+        if (!QTest::qWaitFor([this] { return m_raw.contains("\r\n\r\n"); }, 5000)) return {};
         const qsizetype end = m_raw.indexOf("\r\n\r\n");
         const QByteArray head = m_raw.left(end);
         m_raw.remove(0, end + 4);
@@ -65,13 +71,8 @@ public:
     }
 
 private:
-    QByteArray readMore() {
-        m_raw += m_socket.readAll();
-        return m_raw;
-    }
     // Takes apart the node's (unmasked) frames that arrived; a close frame ends nothing here.
     const QByteArray &payload() {
-        readMore();
         while (m_raw.size() >= 2) {
             const qsizetype length = quint8(m_raw[1]) & 0x7F; // the node's handshake frames are short
             if (m_raw.size() < 2 + length) break;
@@ -213,7 +214,9 @@ private slots:
         const QByteArray proxyToken =
             QByteArray::fromStdString(post("/account/proxytoken2", device, token).body["data"]["proxyToken"]);
         quint16 port = 0;
-        for (const auto &node : get("/nodes/list", token).body["nodes"])
+        const Json nodes =
+            get("/nodes/list", token).body["nodes"]; // a loop over the reply's member would outlive it
+        for (const auto &node : nodes)
             if (node["idname"] == "us-free") port = node["port"].get<quint16>();
         QTcpServer page;
         QVERIFY(page.listen(QHostAddress::LocalHost, 0));
@@ -238,10 +241,11 @@ private slots:
         WireClient inward(port);
         inward.open("/tunnel");
         const QByteArray name = "page.test";
-        inward.send(greeting + authentication(user, proxyToken) + "\x05\x01\x00\x03" + char(name.size()) +
-                    name + char(page.serverPort() >> 8) + char(page.serverPort() & 0xFF));
+        inward.send(greeting + authentication(user, proxyToken) + QByteArray("\x05\x01\x00\x03", 4) +
+                    char(name.size()) + name + char(page.serverPort() >> 8) + char(page.serverPort() & 0xFF));
         QCOMPARE(inward.receive(6), QByteArray("\x05\x02\x01\x00\x05\x00", 6));
-        QVERIFY(page.waitForNewConnection(5000));
+        QVERIFY(QTest::qWaitFor([&] { return page.hasPendingConnections(); },
+                                5000)); // the node runs in this thread
         QTcpSocket *destination = page.nextPendingConnection();
         inward.send("ping");
         QVERIFY(QTest::qWaitFor([&] { return destination->bytesAvailable() >= 4; }, 5000));

@@ -87,7 +87,8 @@ private slots:
                                   : HttpResponse::json(accountReply());
         });
         auto state = app.showScreen<SplashScreenState>("/");
-        QCOMPARE(state->step(), Step::LoggingIntoExistingAccount);
+        // The background service is looked for first.
+        QTRY_COMPARE(state->step(), Step::LoggingIntoExistingAccount);
 
         QVERIFY(app.advanceUntil([] { return isOnlyRoute("/main"); }, 60s));
         // 1 s before the first attempt, 5 s after each of the two refused ones. The clock moves in steps
