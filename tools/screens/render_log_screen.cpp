@@ -31,7 +31,7 @@ QByteArray sampleLog(int lines) {
     };
     QByteArray log;
     for (int line = 0; line < lines; ++line) {
-        const int seconds = 8 * 3600 + line * 7;
+        const int seconds = (8 * 3600 + line * 2) % (24 * 3600);
         const QByteArray stamp = "2024-05-01T" + QByteArray::number(seconds / 3600).rightJustified(2, '0') +
                                  ':' + QByteArray::number(seconds / 60 % 60).rightJustified(2, '0') + ':' +
                                  QByteArray::number(seconds % 60).rightJustified(2, '0') + ".125+02:00 ";

@@ -195,7 +195,7 @@ Rectangle {
                         color: line.level === "warning" ? Theme.warning : line.level === "critical" || line.level === "fatal" ? Theme.error : Theme.ink
                         font.family: Theme.monospaceFace
                         font.pixelSize: Theme.fontSmall
-                        wrapMode: Text.WrapAnywhere
+                        wrapMode: Text.Wrap
                     }
                 }
 

@@ -120,7 +120,7 @@ const QList<SettingsRowSpec> &settingsRowTable() {
          {22, 20},
          Trailing::ChatPicture,
          always},
-        {SettingsRow::Logs, 'D', "SettingsScreenLogsTitle", "history.png", {20, 20}, Trailing::Arrow, always},
+        {SettingsRow::Logs, 'D', "SettingsScreenLogsTitle", "terms.png", {20, 24}, Trailing::Arrow, always},
         {SettingsRow::Language,
          'D',
          "SettingsScreenLanguageTitle",
