@@ -279,7 +279,8 @@ bool renderDialogs(UiHarness &ui, const QString &folder) {
     auto failure = test::startTask(showErrorDialog(qtTrId("DesktopServiceEngineMissingDialogText")));
     ok = ui.waitForDialog() && ok;
     QTest::qWait(settleMs);
-    return ui.saveScreenshotTo(folder + "/dialog_engine_missing.png") && ok;
+    ok = ui.saveScreenshotTo(folder + "/dialog_engine_missing.png") && ok;
+    return ui.click(QStringLiteral("dialogButton0")) && ui.waitForNoDialog() && ok;
 }
 
 bool renderKit(const QString &folder) {
