@@ -528,6 +528,45 @@ private slots:
                  "Processing");
     }
 
+    // So that every status colour and failure path of the purchase and affiliate screens can be seen by hand.
+    void theAdminEndsPayoutsAndCommissionsAndFailsPurchases() {
+        const QString token = signUp(QStringLiteral("ann@example.com"), QStringLiteral("secret1"));
+        const QString admin = "/sandbox/admin/account/" +
+                              QString::fromStdString(account(token)["uid"].get<std::string>()) + '/';
+        const auto commissionStatuses = [&] {
+            QStringList statuses;
+            const Json items = post("/affiliates/commissions", Json::object(), token).body["data"]["items"];
+            for (const Json &item : items)
+                statuses << QString::fromStdString(item["status"].get<std::string>());
+            return statuses;
+        };
+        adminPost(admin + "seed-affiliate");
+        QCOMPARE(post("/affiliates/requestpayout", {{"bank", "Bank"}, {"payee", "Ann"}, {"account", "DE12"}},
+                      token)
+                     .body["success"],
+                 true);
+        adminPost(admin + "fail-payouts");
+        QCOMPARE(post("/affiliates/payouts", Json::object(), token).body["data"]["items"][0]["status"],
+                 "Failed");
+        QCOMPARE(commissionStatuses(), QStringList(3, "Failed"));
+        adminPost(admin + "seed-affiliate");
+        adminPost(admin + "cancel-commissions");
+        QCOMPARE(commissionStatuses(),
+                 QStringList({"Cancelled", "Cancelled", "Cancelled", "Failed", "Failed", "Failed"}));
+        QCOMPARE(post("/affiliates/balance", Json::object(), token).body["data"]["balance"], 0.0);
+
+        for (const char *flag : {"plansFail", "methodsFail", "upgradeFail"})
+            adminPost(QStringLiteral("/sandbox/admin/flag/%1/on").arg(flag));
+        QCOMPARE(get("/payment/plans", token).status, 503);
+        QCOMPARE(get("/payment/methods", token).status, 503);
+        const Answer upgrade = post("/upgrade", Json::object(), token);
+        QCOMPARE(upgrade.status, 503);
+        QCOMPARE(upgrade.body["code"], "Unavailable");
+        adminPost(QStringLiteral("/sandbox/admin/flag/plansFail/off"));
+        QCOMPARE(get("/payment/plans", token).status, 200);
+        QCOMPARE(httpRequest("POST", url(QStringLiteral("/sandbox/admin/flag/noSuchSwitch/on"))).status, 404);
+    }
+
     void advertisementAndUpdateOfferFollowTheSwitches() {
         const QString token = signUp(QStringLiteral("ann@example.com"), QStringLiteral("secret1"));
         QVERIFY(!post("/account", Json::object(), token).body.contains("splashScreenAd"));

@@ -55,6 +55,21 @@ std::optional<qint64> AffiliateLedger::requestPayout(const QString &uid, const Q
     return number;
 }
 
+void AffiliateLedger::endOpenPayouts(const QString &uid, const QString &status) {
+    const QString open = QStringLiteral("status IN ('Pending', 'Processing')");
+    m_db.run(QStringLiteral("UPDATE commissions SET status = ? WHERE account_uid = ? AND payout_number IN "
+                            "(SELECT number FROM payouts WHERE account_uid = ? AND %1)")
+                 .arg(open),
+             {status, uid, uid});
+    m_db.run(QStringLiteral("UPDATE payouts SET status = ? WHERE account_uid = ? AND %1").arg(open),
+             {status, uid});
+}
+
+void AffiliateLedger::endPendingCommissions(const QString &uid, const QString &status) {
+    m_db.run(QStringLiteral("UPDATE commissions SET status = ? WHERE account_uid = ? AND status = 'Pending'"),
+             {status, uid});
+}
+
 QList<PayoutRecord> AffiliateLedger::payouts(const QString &uid) {
     QSqlQuery rows =
         m_db.run(QStringLiteral("SELECT number, bank, payee, account, comment, amount_cents, status, "

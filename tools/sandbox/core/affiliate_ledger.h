@@ -49,6 +49,11 @@ public:
     // Creates a payout of the whole balance; none when the balance is below the minimum payout.
     std::optional<qint64> requestPayout(const QString &uid, const QString &bank, const QString &payee,
                                         const QString &account);
+    // The sandbox's admin ends `uid`'s open payouts ("Pending" or "Processing") with `status`
+    // ("Completed", "Cancelled" or "Failed"), and the commissions they carry with them.
+    void endOpenPayouts(const QString &uid, const QString &status);
+    // ... and the commissions not yet in a payout ("Cancelled" or "Failed": no longer payable).
+    void endPendingCommissions(const QString &uid, const QString &status);
     QList<PayoutRecord> payouts(const QString &uid);
     QList<CommissionRecord> commissions(const QString &uid);
     // Everyone who joined through `uid`'s code, and through theirs, down to three levels.

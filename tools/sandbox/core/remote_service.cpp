@@ -357,7 +357,15 @@ ApiReply RemoteService::nodeList(const Call &) {
     return ApiReply::ok({{"nodes", nodes}});
 }
 
+// What the home page's failure switches make the purchase requests answer; none while `flag` is off.
+std::optional<ApiReply> RemoteService::switchedFailure(const char *flag) {
+    if (!m_data.db.flag(QString::fromLatin1(flag))) return std::nullopt;
+    return ApiReply::failure(503, QStringLiteral("Unavailable"),
+                             QStringLiteral("The sandbox was told to fail this request"));
+}
+
 ApiReply RemoteService::paymentPlans(const Call &) {
+    if (std::optional<ApiReply> failure = switchedFailure("plansFail")) return *failure;
     Json plans = Json::array();
     for (const PaymentPlanOffer &plan : sandbox::paymentPlans())
         plans.push_back({{"uid", text(plan.uid)},
@@ -370,6 +378,7 @@ ApiReply RemoteService::paymentPlans(const Call &) {
 }
 
 ApiReply RemoteService::paymentMethods(const Call &) {
+    if (std::optional<ApiReply> failure = switchedFailure("methodsFail")) return *failure;
     Json methods = Json::array();
     for (const PaymentMethodOffer &method : sandbox::paymentMethods())
         methods.push_back(
@@ -382,6 +391,7 @@ ApiReply RemoteService::paymentMethods(const Call &) {
 }
 
 ApiReply RemoteService::upgrade(const Call &call) {
+    if (std::optional<ApiReply> failure = switchedFailure("upgradeFail")) return *failure;
     const auto plan = paymentPlan(call.body.text("paymentPlan"));
     if (!plan) return refusal(QStringLiteral("InvalidPaymentPlan"), QStringLiteral("Unknown payment plan"));
     const auto method = paymentMethod(call.body.text("paymentMethod"));

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ostrel::sandbox {
 
@@ -49,6 +50,7 @@ private:
     ApiReply removeDeviceToken(const Call &call);
     ApiReply bindReferralCode(const Call &call);
     ApiReply customizeReferralCode(const Call &call);
+    std::optional<ApiReply> switchedFailure(const char *flag);
     ApiReply paymentPlans(const Call &call);
     ApiReply paymentMethods(const Call &call);
     ApiReply upgrade(const Call &call);

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
+#include <iterator>
 
 namespace ostrel::sandbox {
 
@@ -103,6 +105,33 @@ QString reportSummary(const Json &event) {
     return textOf(event.value("message", Json::object()).value("formatted", Json()));
 }
 
+// The switches of the home page: what the remote service offers, and which of its answers fail on purpose
+// (so that the client's failure paths can be seen by hand).
+struct Switch {
+    const char *flag;
+    const char *caption;
+};
+const Switch switches[] = {
+    {"advertisement", "Start-up advertisement"}, {"updateOffer", "Update offer"},
+    {"plansFail", "Payment plans fail to load"}, {"methodsFail", "Payment methods fail to load"},
+    {"upgradeFail", "Buying (/upgrade) fails"},
+};
+
+// The affiliate actions of an account row: what it does to the account's payouts or commissions.
+struct LedgerAction {
+    const char *name;
+    const char *caption;
+    bool payouts; // else the commissions not yet in a payout
+    const char *status;
+};
+const LedgerAction ledgerActions[] = {
+    {"settle-payouts", "Settle payouts", true, "Completed"},
+    {"cancel-payouts", "Cancel payouts", true, "Cancelled"},
+    {"fail-payouts", "Fail payouts", true, "Failed"},
+    {"cancel-commissions", "Cancel pending commissions", false, "Cancelled"},
+    {"fail-commissions", "Fail pending commissions", false, "Failed"},
+};
+
 QString moneyText(int cents) {
     return QStringLiteral("$%1").arg(cents / 100.0, 0, 'f', 2);
 }
@@ -154,20 +183,20 @@ QHttpServerResponse SandboxPages::home() {
                  postButton(QStringLiteral("/sandbox/admin/flag/%1/%2").arg(flag, on ? "off" : "on"),
                             on ? QStringLiteral("Switch off") : QStringLiteral("Switch on")));
     };
+    QString switchRows;
+    for (const Switch &entry : switches) {
+        const QString flag = QString::fromLatin1(entry.flag);
+        switchRows += switchRow(flag, QString::fromLatin1(entry.caption), m_data.db.flag(flag));
+    }
     const QString body =
         QStringLiteral(
             "<p>Remote service at <code>%1</code>. E-mail codes are listed on <a href=\"/sandbox/codes\">"
             "/sandbox/codes</a> and printed on the sandbox's console; the client's crash and error reports "
             "on "
             "<a href=\"/sandbox/reports\">/sandbox/reports</a>.</p>"
-            "<h2>Switches</h2><table>%2%3</table>"
-            "<h2>Latest e-mail codes</h2>%4<h2>Accounts</h2>%5")
-            .arg(escaped(m_baseUrl()),
-                 switchRow(QStringLiteral("advertisement"), QStringLiteral("Start-up advertisement"),
-                           m_data.db.flag(QStringLiteral("advertisement"))),
-                 switchRow(QStringLiteral("updateOffer"), QStringLiteral("Update offer"),
-                           m_data.db.flag(QStringLiteral("updateOffer"))),
-                 codesTable(5), accountsTable());
+            "<h2>Switches</h2><table>%2</table>"
+            "<h2>Latest e-mail codes</h2>%3<h2>Accounts</h2>%4")
+            .arg(escaped(m_baseUrl()), switchRows, codesTable(5), accountsTable());
     return htmlPage(QStringLiteral("Ostrel sandbox"), body);
 }
 
@@ -250,6 +279,8 @@ QString SandboxPages::accountsTable() {
         action(account.pro ? "expire-pro" : "make-pro", account.pro ? "Expire PRO" : "Make PRO (30 days)");
         action(account.banned ? "unban" : "ban", account.banned ? "Unban" : "Ban");
         action("seed-affiliate", "Add sample invitees");
+        for (const LedgerAction &ledgerAction : ledgerActions)
+            action(ledgerAction.name, ledgerAction.caption);
         rows +=
             QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td><td>%7</td>"
                            "<td>%8</td></tr>")
@@ -268,12 +299,26 @@ QString SandboxPages::accountsTable() {
 }
 
 QHttpServerResponse SandboxPages::setFlag(const QString &name, const QString &state) {
-    if ((name != QLatin1String("advertisement") && name != QLatin1String("updateOffer")) ||
-        (state != QLatin1String("on") && state != QLatin1String("off")))
+    const bool known = std::any_of(std::begin(switches), std::end(switches),
+                                   [&](const Switch &entry) { return name == QLatin1String(entry.flag); });
+    if (!known || (state != QLatin1String("on") && state != QLatin1String("off")))
         return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
     m_data.db.setFlag(name, state == QLatin1String("on"));
     qCInfo(lcSandbox).noquote() << "Switched" << name << state;
     return redirectTo(QByteArrayLiteral("/sandbox/"));
+}
+
+bool SandboxPages::endLedgerEntries(const QString &uid, const QString &action) {
+    for (const LedgerAction &entry : ledgerActions) {
+        if (action != QLatin1String(entry.name)) continue;
+        const QString status = QString::fromLatin1(entry.status);
+        if (entry.payouts)
+            m_data.ledger.endOpenPayouts(uid, status);
+        else
+            m_data.ledger.endPendingCommissions(uid, status);
+        return true;
+    }
+    return false;
 }
 
 QHttpServerResponse SandboxPages::accountAction(const QString &uid, const QString &action) {
@@ -294,7 +339,7 @@ QHttpServerResponse SandboxPages::accountAction(const QString &uid, const QStrin
         m_data.accounts.setBanned(uid, false);
     else if (action == QLatin1String("seed-affiliate"))
         seedAffiliateHistory(uid);
-    else
+    else if (!endLedgerEntries(uid, action))
         return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
     qCInfo(lcSandbox).noquote() << "Admin action" << action << "on" << account->email;
     return redirectTo(QByteArrayLiteral("/sandbox/"));

@@ -29,6 +29,8 @@ private:
     QHttpServerResponse reportsJson();
     QHttpServerResponse setFlag(const QString &name, const QString &state);
     QHttpServerResponse accountAction(const QString &uid, const QString &action);
+    // The payout and commission actions of an account row; false for any other action.
+    bool endLedgerEntries(const QString &uid, const QString &action);
     QHttpServerResponse paymentPage(const QString &orderUid);
     QHttpServerResponse settleOrder(const QString &orderUid, const QString &outcome);
 
