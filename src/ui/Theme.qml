@@ -104,6 +104,7 @@ QtObject {
     readonly property string fontFamily: regionalFaces[I18n.LocaleCode] ?? textFace
 
     // Font sizes (pixels)
+    readonly property int fontFootnote: 12
     readonly property int fontSmall: 13
     readonly property int fontCaption: 14
     readonly property int fontBody: 15
@@ -119,4 +120,15 @@ QtObject {
     readonly property real spacingMedium: 16
     readonly property real spacingLarge: 24
     readonly property real spacingHuge: 48
+
+    // Rows of a list (PressableRow): heights with one line and with two, the inset of their content and
+    // divider from the row's edges, the gap between the slots and the texts, and the pictures they hold.
+    readonly property real rowHeight: 52
+    readonly property real rowHeightTall: 64
+    readonly property real rowInset: 16
+    readonly property real rowGap: 12
+    readonly property real rowIconSize: 20
+    readonly property real checkMarkSize: 22
+    readonly property real selectedMarkSize: 24
+    readonly property real appIconSize: 40
 }

@@ -115,7 +115,7 @@ Rectangle {
                             divider: choice.index > 0
                             shaded: card.owner.pressedList === card.list && card.owner.pressedIndex === choice.index
                             onPressedChanged: pressed ? card.owner.rowPressed(card.list, choice.index) : card.owner.rowReleased()
-                            onActivated: card.owner.rowTapped(card.list, choice.index)
+                            action: () => card.owner.rowTapped(card.list, choice.index)
                         }
                     }
                 }

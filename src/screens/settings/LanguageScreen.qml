@@ -66,7 +66,7 @@ Rectangle {
                                 divider: language.index > 0
                                 shaded: screenState.pressedIndex === language.index
                                 onPressedChanged: pressed ? screenState.rowPressed(language.index) : screenState.rowReleased()
-                                onActivated: screenState.rowTapped(language.index)
+                                action: () => screenState.rowTapped(language.index)
 
                                 // The flag in a small circle.
                                 Circle {
