@@ -131,4 +131,7 @@ QtObject {
     readonly property real checkMarkSize: 22
     readonly property real selectedMarkSize: 24
     readonly property real appIconSize: 40
+
+    // Buttons: the send-code button inside a form field.
+    readonly property real sendCodeButtonHeight: 34
 }

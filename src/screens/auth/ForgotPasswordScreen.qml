@@ -17,32 +17,6 @@ Rectangle {
         objectName: "forgotPasswordScreenState"
     }
 
-    function focusField(field) {
-        const fields = {};
-        fields[ForgotPasswordScreenState.Email] = emailField;
-        fields[ForgotPasswordScreenState.VerificationCode] = codeField;
-        fields[ForgotPasswordScreenState.NewPassword] = passwordField;
-        fields[ForgotPasswordScreenState.ConfirmPassword] = confirmField;
-        if (fields[field])
-            fields[field].forceActiveFocus();
-    }
-
-    Connections {
-        target: screenState
-        function onFocusRequested(field) {
-            page.focusField(field);
-        }
-    }
-
-    // An open dialog holds the keyboard focus: once it closes, the field the state chose gets it back.
-    Connections {
-        target: Dialogs
-        function onCurrentChanged() {
-            if (!Dialogs.open && page.visible)
-                page.focusField(screenState.focusedField);
-        }
-    }
-
     DecorativeBackground {}
 
     ScrollerWithFooter {
@@ -102,76 +76,15 @@ Rectangle {
                         color: Theme.titleAccent
                     }
 
-                    FormField {
-                        id: emailField
-                        objectName: "forgotPasswordEmailField"
+                    EmailCodeFields {
                         width: parent.width
-                        icon: "qrc:/assets/images/email.png"
-                        hint: qsTrId("ForgotPasswordScreenEmailInputHintText")
-                        inputMethodHints: Qt.ImhEmailCharactersOnly
-                        text: screenState.email
-                        onTextEdited: screenState.email = text
-                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = ForgotPasswordScreenState.Email
-                        onAccepted: codeField.forceActiveFocus()
-                    }
-
-                    FormField {
-                        id: codeField
-                        objectName: "forgotPasswordCodeField"
-                        width: parent.width
-                        icon: "qrc:/assets/images/confirm_password.png"
-                        hint: qsTrId("ForgotPasswordScreenVerificationCodeInputHintText")
-                        inputMethodHints: Qt.ImhDigitsOnly
-                        text: screenState.verificationCode
-                        onTextEdited: screenState.verificationCode = text
-                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = ForgotPasswordScreenState.VerificationCode
-                        onAccepted: passwordField.forceActiveFocus()
-
-                        trailing: GradientButton {
-                            objectName: "forgotPasswordSendCodeButton"
-                            width: Math.max(76, sendTitle.implicitWidth + 24)
-                            height: 34
-                            radius: 17
-                            text: screenState.sendButtonTitle
-                            showsText: false
-                            action: screenState.canSendCode ? screenState.sendCodeButtonClicked : null
-
-                            Text {
-                                id: sendTitle
-                                objectName: "forgotPasswordSendCodeTitle"
-                                anchors.centerIn: parent
-                                text: screenState.sendButtonTitle
-                                color: Theme.textOnBrand
-                                font.pixelSize: Theme.fontCaption
-                                font.weight: Font.Medium
-                            }
-                        }
-                    }
-
-                    FormField {
-                        id: passwordField
-                        objectName: "forgotPasswordNewPasswordField"
-                        width: parent.width
-                        icon: "qrc:/assets/images/password.png"
-                        hint: qsTrId("ForgotPasswordScreenNewPasswordInputHintText")
-                        secret: true
-                        text: screenState.newPassword
-                        onTextEdited: screenState.newPassword = text
-                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = ForgotPasswordScreenState.NewPassword
-                        onAccepted: confirmField.forceActiveFocus()
-                    }
-
-                    FormField {
-                        id: confirmField
-                        objectName: "forgotPasswordConfirmPasswordField"
-                        width: parent.width
-                        icon: "qrc:/assets/images/password.png"
-                        hint: qsTrId("ForgotPasswordScreenConfirmNewPasswordInputHintText")
-                        secret: true
-                        text: screenState.confirmPassword
-                        onTextEdited: screenState.confirmPassword = text
-                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = ForgotPasswordScreenState.ConfirmPassword
-                        onAccepted: screenState.confirmButtonClicked()
+                        formState: screenState
+                        namePrefix: "forgotPassword"
+                        passwordFieldName: "NewPasswordField"
+                        passwordHint: qsTrId("ForgotPasswordScreenNewPasswordInputHintText")
+                        confirmHint: qsTrId("ForgotPasswordScreenConfirmNewPasswordInputHintText")
+                        confirmIcon: "qrc:/assets/images/password.png"
+                        onSubmitted: screenState.confirmButtonClicked()
                     }
 
                     Item { width: 1; height: 4 }
@@ -204,6 +117,4 @@ Rectangle {
 
         Item { width: 1; height: 24 }
     }
-
-    Component.onCompleted: emailField.forceActiveFocus()
 }

@@ -16,32 +16,6 @@ Rectangle {
         objectName: "signupScreenState"
     }
 
-    function focusField(field) {
-        const fields = {};
-        fields[SignupScreenState.Email] = emailField;
-        fields[SignupScreenState.VerificationCode] = codeField;
-        fields[SignupScreenState.Password] = passwordField;
-        fields[SignupScreenState.ConfirmPassword] = confirmField;
-        if (fields[field])
-            fields[field].forceActiveFocus();
-    }
-
-    Connections {
-        target: screenState
-        function onFocusRequested(field) {
-            page.focusField(field);
-        }
-    }
-
-    // An open dialog holds the keyboard focus: once it closes, the field the state chose gets it back.
-    Connections {
-        target: Dialogs
-        function onCurrentChanged() {
-            if (!Dialogs.open && page.visible)
-                page.focusField(screenState.focusedField);
-        }
-    }
-
     DecorativeBackground {
         height: 180
         borderRadius: 112
@@ -111,84 +85,13 @@ Rectangle {
                 radius: Theme.radiusCard
                 padding: 16
 
-                Column {
+                EmailCodeFields {
                     width: parent.width
-                    spacing: 8
-
-                    FormField {
-                        id: emailField
-                        objectName: "signupEmailField"
-                        width: parent.width
-                        icon: "qrc:/assets/images/email.png"
-                        hint: qsTrId("ForgotPasswordScreenEmailInputHintText")
-                        inputMethodHints: Qt.ImhEmailCharactersOnly
-                        maximumLength: screenState.emailLengthLimit
-                        text: screenState.email
-                        onTextEdited: screenState.email = text
-                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = SignupScreenState.Email
-                        onAccepted: codeField.forceActiveFocus()
-                    }
-
-                    FormField {
-                        id: codeField
-                        objectName: "signupCodeField"
-                        width: parent.width
-                        icon: "qrc:/assets/images/confirm_password.png"
-                        hint: qsTrId("ForgotPasswordScreenVerificationCodeInputHintText")
-                        inputMethodHints: Qt.ImhDigitsOnly
-                        text: screenState.verificationCode
-                        onTextEdited: screenState.verificationCode = text
-                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = SignupScreenState.VerificationCode
-                        onAccepted: passwordField.forceActiveFocus()
-
-                        trailing: GradientButton {
-                            objectName: "signupSendCodeButton"
-                            width: Math.max(76, sendTitle.implicitWidth + 24)
-                            height: 34
-                            radius: 17
-                            text: screenState.sendButtonTitle
-                            showsText: false
-                            action: screenState.canSendCode ? screenState.sendCodeButtonClicked : null
-
-                            Text {
-                                id: sendTitle
-                                objectName: "signupSendCodeTitle"
-                                anchors.centerIn: parent
-                                text: screenState.sendButtonTitle
-                                color: Theme.textOnBrand
-                                font.pixelSize: Theme.fontCaption
-                                font.weight: Font.Medium
-                            }
-                        }
-                    }
-
-                    FormField {
-                        id: passwordField
-                        objectName: "signupPasswordField"
-                        width: parent.width
-                        icon: "qrc:/assets/images/password.png"
-                        hint: qsTrId("SignupScreenPasswordInputHintText")
-                        secret: true
-                        maximumLength: screenState.passwordLengthLimit
-                        text: screenState.password
-                        onTextEdited: screenState.password = text
-                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = SignupScreenState.Password
-                        onAccepted: confirmField.forceActiveFocus()
-                    }
-
-                    FormField {
-                        id: confirmField
-                        objectName: "signupConfirmPasswordField"
-                        width: parent.width
-                        icon: "qrc:/assets/images/confirm_password.png"
-                        hint: qsTrId("SignupScreenConfirmPasswordInputHintText")
-                        secret: true
-                        maximumLength: screenState.passwordLengthLimit
-                        text: screenState.confirmPassword
-                        onTextEdited: screenState.confirmPassword = text
-                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = SignupScreenState.ConfirmPassword
-                        onAccepted: screenState.signupButtonClicked()
-                    }
+                    formState: screenState
+                    namePrefix: "signup"
+                    passwordHint: qsTrId("SignupScreenPasswordInputHintText")
+                    confirmHint: qsTrId("SignupScreenConfirmPasswordInputHintText")
+                    onSubmitted: screenState.signupButtonClicked()
                 }
             }
         }
@@ -252,6 +155,4 @@ Rectangle {
 
         Item { width: 1; height: 24 }
     }
-
-    Component.onCompleted: emailField.forceActiveFocus()
 }

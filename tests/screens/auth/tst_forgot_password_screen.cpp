@@ -20,7 +20,7 @@ void fill(ForgotPasswordScreenState &state, const QString &email, const QString 
           const QString &password, const QString &confirmation) {
     state.setEmail(email);
     state.setVerificationCode(code);
-    state.setNewPassword(password);
+    state.setPassword(password);
     state.setConfirmPassword(confirmation);
 }
 
@@ -42,9 +42,9 @@ private slots:
         QTest::newRow("blank e-mail") << QStringList{"  ", "1234", "secret", "secret"} << Field::Email << "";
         QTest::newRow("no code") << QStringList{email, " ", "secret", "secret"} << Field::VerificationCode
                                  << "";
-        QTest::newRow("no password") << QStringList{email, "1234", "  ", ""} << Field::NewPassword << "";
+        QTest::newRow("no password") << QStringList{email, "1234", "  ", ""} << Field::Password << "";
         QTest::newRow("five characters and blanks")
-            << QStringList{email, "1234", " 12345 ", "12345"} << Field::NewPassword
+            << QStringList{email, "1234", " 12345 ", "12345"} << Field::Password
             << "Minimum password length is 6 characters";
         QTest::newRow("no confirmation")
             << QStringList{email, "1234", "123456", " "} << Field::ConfirmPassword << "";
@@ -133,7 +133,7 @@ private slots:
             QCOMPARE(app.dialogs.top().text, dialog);
         }
         QCOMPARE(navigator().routeNames(), QStringList{"/forgotPassword"});
-        QCOMPARE(state->newPassword(), "secret");
+        QCOMPARE(state->password(), "secret");
     }
 
     void sendCodeAsksForAWholeAddressFirst_data() {
@@ -198,11 +198,11 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<Field>("focus");
         QTest::newRow("unknown account") << failureReply("AccountNotFound", "Account not found or banned")
-                                         << "Account not found" << Field::NewPassword;
+                                         << "Account not found" << Field::Password;
         QTest::newRow("other message") << failureReply("AccountNotFound", "Account banned")
-                                       << "Failed to send verification code" << Field::NewPassword;
+                                       << "Failed to send verification code" << Field::Password;
         QTest::newRow("nothing said")
-            << js("{'success': false}") << "Failed to send verification code" << Field::NewPassword;
+            << js("{'success': false}") << "Failed to send verification code" << Field::Password;
         QTest::newRow("no answer") << QByteArray() << "Failed to send verification code"
                                    << Field::VerificationCode;
     }
@@ -216,7 +216,7 @@ private slots:
                    reply.isEmpty() ? HttpResponse::dropped() : HttpResponse::json(reply));
         auto state = app.showScreen<ForgotPasswordScreenState>("/forgotPassword");
         state->setEmail("ann@example.org");
-        state->setFocusedField(Field::NewPassword);
+        state->setFocusedField(Field::Password);
         state->sendCodeButtonClicked();
 
         QVERIFY(app.dialogs.waitForShown(1, 10000));
