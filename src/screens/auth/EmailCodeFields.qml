@@ -7,7 +7,7 @@ import Ostrel
 // gets it back when a dialog closes; Return in the last field emits `submitted`.
 //     EmailCodeFields { formState: screenState; namePrefix: "signup"
 //                       passwordHint: qsTrId("SignupScreenPasswordInputHintText"); ...
-//                       onSubmitted: screenState.signupButtonClicked() }
+//                       onSubmitted: screenState.submit() }
 Column {
     id: fields
 
@@ -79,7 +79,7 @@ Column {
         trailing: GradientButton {
             objectName: fields.namePrefix + "SendCodeButton"
             width: Math.max(76, sendTitle.implicitWidth + 24)
-            height: Theme.sendCodeButtonHeight
+            height: Theme.smallButtonHeight
             radius: height / 2
             text: fields.formState.sendButtonTitle
             showsText: false

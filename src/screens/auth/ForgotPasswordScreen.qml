@@ -2,8 +2,8 @@ import QtQuick
 import Ostrel
 
 // A new password for a user who cannot sign in: the e-mail address, the code the service mails to it and
-// the new password twice. All logic is in ForgotPasswordScreenState; the page lays out, binds the fields
-// both ways and moves the keyboard focus when the state asks.
+// the new password twice. All logic is in ForgotPasswordScreenState; the page lays out, and its fields
+// (EmailCodeFields) bind both ways and take the focus the state asks.
 Rectangle {
     id: page
 
@@ -29,10 +29,10 @@ Rectangle {
             spacing: 14
 
             LogoBadge {
-                width: 64
-                height: 64
-                radius: 14
-                logoSize: 50
+                width: Theme.logoBadgeSizeSmall
+                height: Theme.logoBadgeSizeSmall
+                radius: Theme.radiusBadgeSmall
+                logoSize: Theme.logoSizeSmall
                 color: Qt.rgba(1, 1, 1, 0.6)
             }
 
@@ -41,7 +41,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("ForgotPasswordScreenHeaderTitle")
                 color: Theme.textOnBrand
-                font.pixelSize: 26
+                font.pixelSize: Theme.fontHeadline
                 font.weight: Font.DemiBold
                 style: Text.Raised
                 styleColor: Qt.rgba(0, 0, 0, 0.12)
@@ -59,7 +59,7 @@ Rectangle {
                 x: 24
                 y: 24
                 width: parent.width - 48
-                radius: 8
+                radius: Theme.radiusCard
                 padding: 16
 
                 Column {
@@ -84,7 +84,7 @@ Rectangle {
                         passwordHint: qsTrId("ForgotPasswordScreenNewPasswordInputHintText")
                         confirmHint: qsTrId("ForgotPasswordScreenConfirmNewPasswordInputHintText")
                         confirmIcon: "qrc:/assets/images/password.png"
-                        onSubmitted: screenState.confirmButtonClicked()
+                        onSubmitted: screenState.submit()
                     }
 
                     Item { width: 1; height: 4 }
@@ -104,12 +104,12 @@ Rectangle {
                     GradientButton {
                         objectName: "forgotPasswordConfirmButton"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: 220
-                        height: 60
-                        radius: 30
+                        width: Theme.buttonWidth
+                        height: Theme.buttonHeight
+                        radius: height / 2
                         fontSize: Theme.fontButton
                         text: qsTrId("ForgotPasswordScreenConfirmButtonText")
-                        action: screenState.isChangingPassword ? null : screenState.confirmButtonClicked
+                        action: screenState.isSubmitting ? null : screenState.submit
                     }
                 }
             }

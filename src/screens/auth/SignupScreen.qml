@@ -2,7 +2,7 @@ import QtQuick
 import Ostrel
 
 // Registration: e-mail, the code mailed to it, a password twice. All logic is in SignupScreenState;
-// the page lays out, binds the fields both ways and moves the keyboard focus when the state asks.
+// the page lays out, and its fields (EmailCodeFields) bind both ways and take the focus the state asks.
 Rectangle {
     id: page
 
@@ -17,8 +17,7 @@ Rectangle {
     }
 
     DecorativeBackground {
-        height: 180
-        borderRadius: 112
+        borderRadius: Theme.radiusDecorationCompact
     }
 
     // A thin line across the page with 24 pixels of margin.
@@ -91,7 +90,7 @@ Rectangle {
                     namePrefix: "signup"
                     passwordHint: qsTrId("SignupScreenPasswordInputHintText")
                     confirmHint: qsTrId("SignupScreenConfirmPasswordInputHintText")
-                    onSubmitted: screenState.signupButtonClicked()
+                    onSubmitted: screenState.submit()
                 }
             }
         }
@@ -101,25 +100,25 @@ Rectangle {
         GradientButton {
             objectName: "signupButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 220
-            height: 60
-            radius: 30
+            width: Theme.buttonWidth
+            height: Theme.buttonHeight
+            radius: height / 2
             fontSize: Theme.fontButton
-            text: screenState.isSigningUp ? qsTrId("SignupScreenSignupButtonSigningUpText") : qsTrId("SignupScreenSignupButtonNormalText")
-            showsText: !screenState.isSigningUp
-            action: screenState.isSigningUp ? null : screenState.signupButtonClicked
+            text: screenState.isSubmitting ? qsTrId("SignupScreenSignupButtonSigningUpText") : qsTrId("SignupScreenSignupButtonNormalText")
+            showsText: !screenState.isSubmitting
+            action: screenState.isSubmitting ? null : screenState.submit
 
             Row {
                 anchors.centerIn: parent
                 spacing: 8
-                visible: screenState.isSigningUp
+                visible: screenState.isSubmitting
 
                 Spinner {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 16
                     height: 16
                     color: Theme.textOnBrand
-                    visible: screenState.isSigningUp
+                    visible: screenState.isSubmitting
                 }
 
                 Text {

@@ -70,6 +70,23 @@ bool EmailCodeFormState::refuse(Field field, const char *messageKey) {
     return false;
 }
 
+void EmailCodeFormState::setSubmitting(bool submitting) {
+    if (m_isSubmitting == submitting) return;
+    m_isSubmitting = submitting;
+    emit isSubmittingChanged();
+}
+
+void EmailCodeFormState::submit() {
+    if (m_isSubmitting) return;
+    const Entries entries{.email = m_email.trimmed(),
+                          .code = m_verificationCode.trimmed(),
+                          .password = m_password.trimmed(),
+                          .confirmation = m_confirmPassword.trimmed()};
+    if (!validate(entries)) return;
+    setSubmitting(true);
+    runDetached(submitEntries(entries), lcUi());
+}
+
 // --- The send-code button
 
 void EmailCodeFormState::setSendingCode(bool sending) {

@@ -2,9 +2,10 @@
 // The form shared by the screens that mail a code (signup, forgot password): the e-mail address, the code
 // the service mails to it, a password and its confirmation, the field that holds the keyboard focus, and
 // the send-code button with its countdown. A code sent starts the countdown, says so in a dialog and moves
-// the focus to the code field; a code that could not be sent is explained in an error dialog. Each screen
-// gives its own length limits, check of the address before sending, facade operation and wording of the
-// service's refusals, and keeps its own checks and button for the whole form.
+// the focus to the code field; a code that could not be sent is explained in an error dialog. The form's
+// button (and Return in the last field) submits the trimmed entries once the screen's own checks pass, one
+// submission at a time. Each screen gives its own length limits, check of the address before sending, facade
+// operation and wording of the service's refusals, and its checks and operation of the whole form.
 //
 //     SignupScreenState::SignupScreenState(QObject *parent)
 //         : EmailCodeFormState({.emailLengthLimit = 250, ...}, parent) {}
@@ -43,6 +44,7 @@ class EmailCodeFormState : public ostrel::BaseState {
     Q_PROPERTY(int sendCodeCountdown READ sendCodeCountdown NOTIFY sendCodeChanged)
     Q_PROPERTY(bool canSendCode READ canSendCode NOTIFY sendCodeChanged)
     Q_PROPERTY(QString sendButtonTitle READ sendButtonTitle NOTIFY sendButtonTitleChanged)
+    Q_PROPERTY(bool isSubmitting READ isSubmitting NOTIFY isSubmittingChanged)
     Q_PROPERTY(int emailLengthLimit READ emailLengthLimit CONSTANT)
     Q_PROPERTY(int passwordLengthLimit READ passwordLengthLimit CONSTANT)
     // The field that has (or was last asked to take) the keyboard focus. The page writes it when the user
@@ -74,8 +76,10 @@ public:
     QString sendButtonTitle() const;
     Field focusedField() const { return m_focusedField; }
     void setFocusedField(Field field);
+    bool isSubmitting() const { return m_isSubmitting; }
 
     Q_INVOKABLE void sendCodeButtonClicked();
+    Q_INVOKABLE void submit();
 
 signals:
     void emailChanged();
@@ -85,11 +89,26 @@ signals:
     void sendCodeChanged();
     void sendButtonTitleChanged();
     void focusedFieldChanged();
+    void isSubmittingChanged();
     // The page moves the keyboard focus to `field`.
     void focusRequested(ostrel::EmailCodeFormState::Field field);
 
 protected:
+    // What the form holds when it is submitted, without blanks at the ends.
+    struct Entries {
+        QString email;
+        QString code;
+        QString password;
+        QString confirmation;
+    };
+
     void afterFirstFrame() override;
+
+    // The screen's checks of the whole form: false (through refuse) at the first that fails.
+    virtual bool validate(const Entries &entries) = 0;
+    // The screen's operation on the checked form; it ends the submission (setSubmitting(false)) unless it
+    // leaves the screen.
+    virtual QCoro::Task<> submitEntries(Entries entries) = 0;
 
     // The screen's facade operation: true when the service mailed a code; raises the service's refusal.
     virtual QCoro::Task<bool> requestCode(QString email) = 0;
@@ -101,6 +120,7 @@ protected:
     // A check of the form that failed: moves the focus to `field` and, given a text, explains itself in an
     // error dialog. Always false.
     bool refuse(Field field, const char *messageKey = nullptr);
+    void setSubmitting(bool submitting);
 
 private:
     QCoro::Task<> sendCode(QString email);
@@ -112,6 +132,7 @@ private:
     QString m_password;
     QString m_confirmPassword;
     bool m_isSendingCode = false;
+    bool m_isSubmitting = false;
     SendCodeCountdown *m_countdown;
     Field m_focusedField = Field::None;
 };

@@ -3,8 +3,6 @@
 #include "api/api_error.h"
 #include "app/app.h"
 #include "app/navigator.h"
-#include "platform/logging.h"
-#include "utils/detached_task.h"
 
 namespace ostrel {
 
@@ -17,12 +15,6 @@ const QString accountNotFoundMessage = QStringLiteral("Account not found or bann
 
 ForgotPasswordScreenState::ForgotPasswordScreenState(QObject *parent)
     : EmailCodeFormState({.checksAddressForm = true}, parent) {}
-
-void ForgotPasswordScreenState::setChangingPassword(bool changing) {
-    if (m_isChangingPassword == changing) return;
-    m_isChangingPassword = changing;
-    emit isChangingPasswordChanged();
-}
 
 // --- Sending a code
 
@@ -38,38 +30,29 @@ std::optional<QString> ForgotPasswordScreenState::codeRefusalText(const ApiError
 
 // --- Changing the password
 
-bool ForgotPasswordScreenState::validate(const QString &email, const QString &code, const QString &password,
-                                         const QString &confirmation) {
+bool ForgotPasswordScreenState::validate(const Entries &entries) {
     // The form of the address is left to the service here.
-    if (email.isEmpty()) return refuse(Field::Email);
-    if (code.isEmpty()) return refuse(Field::VerificationCode);
-    if (password.isEmpty()) return refuse(Field::Password);
-    if (password.size() < minimumPasswordLength)
+    if (entries.email.isEmpty()) return refuse(Field::Email);
+    if (entries.code.isEmpty()) return refuse(Field::VerificationCode);
+    if (entries.password.isEmpty()) return refuse(Field::Password);
+    if (entries.password.size() < minimumPasswordLength)
         return refuse(Field::Password, "SignupScreenMinimumPasswordLengthErrorDialogText");
-    if (confirmation.isEmpty() || confirmation != password) return refuse(Field::ConfirmPassword);
+    if (entries.confirmation.isEmpty() || entries.confirmation != entries.password)
+        return refuse(Field::ConfirmPassword);
     return true;
 }
 
-void ForgotPasswordScreenState::confirmButtonClicked() {
-    if (m_isChangingPassword) return;
-    const QString email = this->email().trimmed();
-    const QString code = verificationCode().trimmed();
-    const QString password = this->password().trimmed();
-    if (!validate(email, code, password, confirmPassword().trimmed())) return;
-    setChangingPassword(true);
-    runDetached(changePassword(email, code, password), lcUi());
-}
-
-QCoro::Task<> ForgotPasswordScreenState::changePassword(QString email, QString code, QString password) {
+QCoro::Task<> ForgotPasswordScreenState::submitEntries(Entries entries) {
     bool signedIn = false;
     try {
-        const bool changed = co_await whileShown(App().changePassword(email, code, password));
+        const bool changed =
+            co_await whileShown(App().changePassword(entries.email, entries.code, entries.password));
         if (!changed) {
             showError(loc("ForgotPasswordScreenFailedToChangePasswordDialogText"));
-            setChangingPassword(false);
+            setSubmitting(false);
             co_return;
         }
-        signedIn = co_await whileShown(App().login(email, password));
+        signedIn = co_await whileShown(App().login(entries.email, entries.password));
     } catch (const std::exception &error) {
         // Both calls fold their failures into false; anything else is a fault to report.
         reportUnexpected(error);
@@ -79,7 +62,7 @@ QCoro::Task<> ForgotPasswordScreenState::changePassword(QString email, QString c
         co_return;
     }
     // The password may have changed even so: the user signs in by hand, no dialog.
-    setChangingPassword(false);
+    setSubmitting(false);
 }
 
 } // namespace ostrel

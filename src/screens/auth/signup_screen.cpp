@@ -22,12 +22,6 @@ std::optional<QString> signupErrorText(const ApiError &error) {
 SignupScreenState::SignupScreenState(QObject *parent)
     : EmailCodeFormState({.emailLengthLimit = 250, .passwordLengthLimit = 100}, parent) {}
 
-void SignupScreenState::setSigningUp(bool signingUp) {
-    if (m_isSigningUp == signingUp) return;
-    m_isSigningUp = signingUp;
-    emit isSigningUpChanged();
-}
-
 // --- Links
 
 void SignupScreenState::openLogin() {
@@ -50,46 +44,37 @@ std::optional<QString> SignupScreenState::codeRefusalText(const ApiError &error)
 
 // --- Signing up
 
-bool SignupScreenState::validate(const QString &email, const QString &code, const QString &password,
-                                 const QString &confirmation) {
-    if (email.isEmpty()) return refuse(Field::Email);
-    if (!StringHelper::isEmail(email)) return refuse(Field::Email, "SignupScreenEmailIsInvalidText");
-    if (code.isEmpty()) return refuse(Field::VerificationCode);
-    if (password.isEmpty()) return refuse(Field::Password);
-    if (password.size() < minimumPasswordLength)
+bool SignupScreenState::validate(const Entries &entries) {
+    if (entries.email.isEmpty()) return refuse(Field::Email);
+    if (!StringHelper::isEmail(entries.email)) return refuse(Field::Email, "SignupScreenEmailIsInvalidText");
+    if (entries.code.isEmpty()) return refuse(Field::VerificationCode);
+    if (entries.password.isEmpty()) return refuse(Field::Password);
+    if (entries.password.size() < minimumPasswordLength)
         return refuse(Field::Password, "SignupScreenMinimumPasswordLengthErrorDialogText");
-    if (confirmation.isEmpty()) return refuse(Field::ConfirmPassword);
-    if (confirmation != password) return refuse(Field::Password, "SignupScreenPasswordsDoNotMatchText");
+    if (entries.confirmation.isEmpty()) return refuse(Field::ConfirmPassword);
+    if (entries.confirmation != entries.password)
+        return refuse(Field::Password, "SignupScreenPasswordsDoNotMatchText");
     return true;
 }
 
-void SignupScreenState::signupButtonClicked() {
-    if (m_isSigningUp) return;
-    const QString email = this->email().trimmed();
-    const QString code = verificationCode().trimmed();
-    const QString password = this->password().trimmed();
-    if (!validate(email, code, password, confirmPassword().trimmed())) return;
-    setSigningUp(true);
-    runDetached(signUp(email, password, code), lcUi());
-}
-
-QCoro::Task<> SignupScreenState::signUp(QString email, QString password, QString code) {
+QCoro::Task<> SignupScreenState::submitEntries(Entries entries) {
     try {
-        const bool registered = co_await whileShown(App().register2(email, password, code));
+        const bool registered =
+            co_await whileShown(App().register2(entries.email, entries.password, entries.code));
         if (registered) {
             // The main screen takes this screen's place in the history.
             navigator().pushReplacement(QStringLiteral("/main"));
-            setSigningUp(false);
+            setSubmitting(false);
             co_return;
         }
-        setSigningUp(false);
+        setSubmitting(false);
         showError(loc("SignupScreenFailedToSignupErrorDialogText"));
     } catch (const ApiError &error) {
         showError(signupErrorText(error));
-        setSigningUp(false);
+        setSubmitting(false);
     } catch (const std::exception &error) {
         reportUnexpected(error);
-        setSigningUp(false);
+        setSubmitting(false);
         showError(loc("SignupScreenFailedToSignupErrorDialogText"));
     }
 }

@@ -38,7 +38,7 @@ Rectangle {
         anchors.bottom: footer.top
         x: 20
         width: parent.width - 40
-        radius: 12
+        radius: Theme.radiusPanel
         padding: 0
         visible: !screenState.loading
     }
@@ -129,8 +129,8 @@ Rectangle {
             objectName: "appListConfirmButton"
             anchors.centerIn: parent
             width: parent.width - 40
-            height: 52
-            radius: 26
+            height: Theme.confirmButtonHeight
+            radius: height / 2
             text: qsTrId("DisallowAppListScreenConfirmButtonText")
             action: screenState.loading ? null : screenState.confirm
         }

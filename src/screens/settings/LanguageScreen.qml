@@ -33,7 +33,7 @@ Rectangle {
                 x: 20
                 y: 8
                 width: parent.width - 40
-                radius: 12
+                radius: Theme.radiusPanel
                 padding: 0
                 height: rows.height
 
@@ -70,7 +70,7 @@ Rectangle {
 
                                 // The flag in a small circle.
                                 Circle {
-                                    radius: 17
+                                    radius: Theme.flagCircleSize / 2
                                     color: Theme.divider
 
                                     Image {

@@ -37,7 +37,7 @@ Rectangle {
                 x: 20
                 width: parent.width - 40
                 height: 160
-                radius: 12
+                radius: Theme.radiusPanel
                 padding: 0
 
                 Column {
@@ -51,7 +51,7 @@ Rectangle {
                         horizontalAlignment: Text.AlignHCenter
                         text: screenState.headerTitle
                         color: Theme.ink
-                        font.pixelSize: 24
+                        font.pixelSize: Theme.fontTitle
                         font.weight: Font.Bold
                     }
 
@@ -61,7 +61,7 @@ Rectangle {
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTrId("SettingsScreenHeaderText")
                         color: Theme.textSecondary
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontCaption
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
@@ -92,7 +92,7 @@ Rectangle {
                 objectName: "settingsList"
                 x: 20
                 width: parent.width - 40
-                radius: 12
+                radius: Theme.radiusPanel
                 padding: 0
 
                 Column {
@@ -227,7 +227,7 @@ Rectangle {
                     padding: 6
                     text: screenState.versionText
                     color: Theme.textHint
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
 
                     MouseArea {
                         anchors.fill: parent
@@ -241,7 +241,7 @@ Rectangle {
                     visible: screenState.developmentMode
                     text: "Development Mode Enabled"
                     color: Theme.textHint
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                 }
 
                 Item { width: 1; height: 24 }
@@ -257,7 +257,7 @@ Rectangle {
         anchors.bottomMargin: 32
         width: Math.min(parent.width - 40, noticeText.implicitWidth + 32)
         height: 40
-        radius: 20
+        radius: height / 2
         color: Theme.ink
         opacity: screenState.shareNoticeShown ? 1 : 0
         visible: opacity > 0
@@ -269,7 +269,7 @@ Rectangle {
             width: Math.min(implicitWidth, parent.width - 32)
             text: qsTrId("SettingsScreenShareAppCopiedText")
             color: Theme.textOnBrand
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontCaption
             elide: Text.ElideRight
         }
     }

@@ -60,11 +60,11 @@ private slots:
         auto state = app.showScreen<ForgotPasswordScreenState>("/forgotPassword");
         QSignalSpy focusRequests(state.get(), &ForgotPasswordScreenState::focusRequested);
         fill(*state, inputs[0], inputs[1], inputs[2], inputs[3]);
-        state->confirmButtonClicked();
+        state->submit();
 
         QCOMPARE(focusRequests.size(), 1);
         QCOMPARE(state->focusedField(), focus);
-        QVERIFY(!state->isChangingPassword());
+        QVERIFY(!state->isSubmitting());
         if (dialog.isEmpty()) {
             QCOMPARE(app.dialogs.shown().size(), 0);
         } else {
@@ -88,9 +88,9 @@ private slots:
         state.attachRoute(navigator().currentRoute());
         // The confirm button leaves the form of the address to the service.
         fill(state, " ann.example.org ", " 4321 ", " secret ", "secret ");
-        state.confirmButtonClicked();
-        QVERIFY(state.isChangingPassword());
-        state.confirmButtonClicked(); // one change at a time
+        state.submit();
+        QVERIFY(state.isSubmitting());
+        state.submit(); // one change at a time
 
         QTRY_COMPARE(navigator().routeNames(), QStringList{"/main"});
         const auto changes = app.api.requestsTo(changeRequest);
@@ -121,9 +121,9 @@ private slots:
         app.api.on("POST", "/login", HttpResponse::json(failureReply("InvalidPassword", "Wrong")));
         auto state = app.showScreen<ForgotPasswordScreenState>("/forgotPassword");
         fill(*state, "ann@example.org", "4321", "secret", "secret");
-        state->confirmButtonClicked();
+        state->submit();
 
-        QTRY_VERIFY(!state->isChangingPassword());
+        QTRY_VERIFY(!state->isSubmitting());
         QCOMPARE(app.api.requestsTo("/login").size(), dialog.isEmpty() ? 1 : 0);
         if (dialog.isEmpty()) {
             app.advance(1s);
