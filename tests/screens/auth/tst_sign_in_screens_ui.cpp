@@ -156,7 +156,8 @@ private slots:
         UiHarness ui;
         QVERIFY(ui.start());
         QVERIFY(ui.waitForRoute("/"));
-        QCOMPARE(ui.text(names::splash::statusText), "Logging ...");
+        // after looking for the background service
+        QTRY_COMPARE(ui.text(names::splash::statusText), "Logging ...");
         // The failure view is built when the attempts have failed.
         QVERIFY(app.advanceUntil(
             [&] {
