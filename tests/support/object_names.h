@@ -21,6 +21,10 @@ inline QString fieldInput(const QString &field) {
 inline QString rowCheck(const QString &row) {
     return row + QStringLiteral("Check");
 }
+// An entry ("copy", "cut", "paste", "selectAll") of a FormField's edit menu.
+inline QString menuEntry(const QString &field, const QString &entry) {
+    return field + QStringLiteral("Menu:") + entry;
+}
 } // namespace kit
 
 // The window around every page: the route stack, the title bar, dialogs.
@@ -139,6 +143,13 @@ inline QString rowValue(const QString &key) {
     return QStringLiteral("settingsRowValue") + key;
 }
 } // namespace settings
+
+namespace logs {
+inline const QString lines = QStringLiteral("logLines");
+inline const QString emptyText = QStringLiteral("logEmptyText");
+inline const QString copyButton = QStringLiteral("logCopyButton");
+inline const QString serviceTab = QStringLiteral("logTabService");
+} // namespace logs
 
 namespace dns {
 inline QString primaryRow(int index) {

@@ -50,11 +50,13 @@ private slots:
         QQuickItem *password = ui.find(names::kit::fieldInput(names::signup::passwordField));
         QTest::mouseClick(ui.window(), Qt::RightButton, Qt::NoModifier,
                           password->mapToScene(QPointF(20, password->height() / 2)).toPoint());
-        QVERIFY(ui.waitUntil([&] { return ui.find("signupPasswordFieldMenu:selectAll") != nullptr; }));
-        QVERIFY(ui.find("signupPasswordFieldMenu:paste"));
-        QVERIFY(!ui.find("signupPasswordFieldMenu:copy"));
-        QVERIFY(!ui.find("signupPasswordFieldMenu:cut"));
-        QVERIFY(ui.click("signupPasswordFieldMenu:selectAll"));
+        QVERIFY(ui.waitUntil([&] {
+            return ui.find(names::kit::menuEntry(names::signup::passwordField, "selectAll")) != nullptr;
+        }));
+        QVERIFY(ui.find(names::kit::menuEntry(names::signup::passwordField, "paste")));
+        QVERIFY(!ui.find(names::kit::menuEntry(names::signup::passwordField, "copy")));
+        QVERIFY(!ui.find(names::kit::menuEntry(names::signup::passwordField, "cut")));
+        QVERIFY(ui.click(names::kit::menuEntry(names::signup::passwordField, "selectAll")));
         QCOMPARE(password->property("selectedText").toString(), "secret");
         QVERIFY(ui.type(names::signup::confirmPasswordField, "secret"));
         QVERIFY(ui.click(names::signup::button));

@@ -183,7 +183,7 @@ private slots:
         QVERIFY(ui.click(names::ad::picture));
         // The main screen, which the advertisement covered while it was still fading in, shows whole again.
         QVERIFY(ui.waitForRoute(QStringLiteral("/main")));
-        QCOMPARE(ui.find("page:/main")->opacity(), 1.0);
+        QCOMPARE(ui.find(names::shell::page("/main"))->opacity(), 1.0);
         QCOMPARE(opener.opened, QList<QUrl>{QUrl("https://example.org/offer")});
     }
 };
