@@ -3,6 +3,8 @@
 
 #include "core/background_service.h"
 #include "core/service_log.h"
+#include "platform/log/log_file_sink.h"
+#include "platform/log/log_files.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,8 +16,10 @@
 
 namespace {
 
-// The exit status when the engine is missing; the user unit does not restart the service then.
+// Exit statuses after which the user unit does not restart the service: the engine is missing, or this
+// user's service runs already.
 constexpr int exitEngineMissing = 3;
+constexpr int exitAlreadyRunning = 4;
 
 int signalPipe[2] = {-1, -1};
 
@@ -44,6 +48,8 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("ostrel-service"));
     QCoreApplication::setApplicationVersion(QStringLiteral(OSTREL_VERSION));
     qSetMessagePattern(QStringLiteral("%{if-category}%{category}: %{endif}%{message}"));
+    // The log screen and the diagnostics export of the client read this file.
+    const ostrel::LogFileSink logFile(ostrel::logFilePath(ostrel::LogName::Service));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The Ostrel background service for this user."));
@@ -75,6 +81,13 @@ int main(int argc, char *argv[]) {
     ostrel::service::BackgroundService service({.engineProgram = engineProgram.absoluteFilePath(),
                                                 .paths = ostrel::service::ServicePaths::fromEnvironment(),
                                                 .port = quint16(portNumber)});
-    if (!service.start()) return 1;
-    return QCoreApplication::exec();
+    switch (service.start()) {
+    case ostrel::service::BackgroundService::Start::Started:
+        return QCoreApplication::exec();
+    case ostrel::service::BackgroundService::Start::AlreadyRunning:
+        return exitAlreadyRunning;
+    case ostrel::service::BackgroundService::Start::Failed:
+        break;
+    }
+    return 1;
 }

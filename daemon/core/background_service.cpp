@@ -23,19 +23,28 @@ BackgroundService::BackgroundService(ServiceOptions options)
 
 BackgroundService::~BackgroundService() = default;
 
-bool BackgroundService::start() {
+BackgroundService::Start BackgroundService::start() {
     const ServicePaths &paths = m_options.paths;
-    if (!makePrivateFolder(paths.runtimeFolder) || !makePrivateFolder(paths.stateFolder)) return false;
+    if (!makePrivateFolder(paths.runtimeFolder) || !makePrivateFolder(paths.stateFolder)) return Start::Failed;
+    // One service per user: a second would fight the first over the engine, the ports and the files.
+    m_instanceLock = std::make_unique<QLockFile>(paths.runtimeFolder + QStringLiteral("/service.lock"));
+    m_instanceLock->setStaleLockTime(0); // only a lock whose process has ended is stale
+    if (!m_instanceLock->tryLock(0)) {
+        qint64 pid = 0;
+        m_instanceLock->getLockInfo(&pid, nullptr, nullptr);
+        qCWarning(lcService) << "The background service of this user runs already, as process" << pid;
+        return Start::AlreadyRunning;
+    }
     const quint16 port = m_server.listenOn(m_options.port);
     if (port == 0) {
         qCCritical(lcService) << "Cannot listen on 127.0.0.1";
-        return false;
+        return Start::Failed;
     }
     m_portFile = std::make_unique<RunningPortFile>(paths.runningPortFile());
-    if (!m_portFile->write(port)) return false;
+    if (!m_portFile->write(port)) return Start::Failed;
     qCInfo(lcService) << "Listening on 127.0.0.1 port" << port;
     runInBackground(startResolver(m_engine));
-    return true;
+    return Start::Started;
 }
 
 } // namespace ostrel::service

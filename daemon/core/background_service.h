@@ -10,6 +10,7 @@
 #include "core/engine_supervisor.h"
 #include "core/running_port_file.h"
 
+#include <QLockFile>
 #include <memory>
 
 namespace ostrel::service {
@@ -27,9 +28,10 @@ public:
     // Only once the engine is idle (tests wait for it), or after the event loop has ended (the program).
     ~BackgroundService();
 
+    enum class Start { Started, AlreadyRunning, Failed };
     // Makes the runtime folder, listens, writes the running-port file and starts the resolver (which goes
-    // on by itself). False, with the reason logged, when the service cannot run.
-    bool start();
+    // on by itself). Unless this user's service runs already, or the service cannot run (reason logged).
+    Start start();
     quint16 port() const { return m_server.serverPort(); }
     EngineSupervisor &engine() { return m_engine; }
 
@@ -38,6 +40,7 @@ private:
     EngineSupervisor m_engine;
     ControlApi m_api;
     ControlServer m_server;
+    std::unique_ptr<QLockFile> m_instanceLock;
     std::unique_ptr<RunningPortFile> m_portFile;
 };
 

@@ -109,6 +109,11 @@ QCoro::Task<> EngineProcess::stop() {
             co_await qCoro(*process).waitForFinished(stopGrace);
         }
     }
+    // Never let go of a process that still runs: its ports would stay taken.
+    if (process->state() != QProcess::NotRunning) {
+        process->kill();
+        process->waitForFinished(int(std::chrono::milliseconds(stopGrace).count()));
+    }
     process->disconnect(this);
     QFile::remove(m_pidFile);
     qCInfo(lcEngine) << "The proxy engine stopped";

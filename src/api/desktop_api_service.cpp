@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QFile>
+#include <QHash>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -53,6 +54,26 @@ QNetworkAccessManager &loopbackNetwork() {
     return *network;
 }
 
+// The statistics are asked every second: a service that is down or missing would write the same line to
+// the log every second and push everything else out of it. A failure is logged when it differs from the
+// last one of its path, and an answer after failures once.
+QHash<QString, QString> &lastFailures() {
+    static QHash<QString, QString> failures;
+    return failures;
+}
+
+void logFailure(const QString &path, const QString &reason) {
+    QString &last = lastFailures()[path];
+    if (last == reason) return;
+    last = reason;
+    qCWarning(lcVpn).noquote() << reason;
+}
+
+void logAnswer(const QString &path) {
+    if (lastFailures().remove(path) > 0)
+        qCInfo(lcVpn).noquote() << "The background service answers" << path << "again";
+}
+
 // POSTs to `baseUrl` + `path` and completes with the reply's body, whatever its status, or none when no
 // reply arrived within `timeout` (the request is then abandoned), the reply was larger than the cap, or the
 // request could not be made.
@@ -78,19 +99,21 @@ QCoro::Task<std::optional<QString>> post(QString baseUrl, QString path, std::chr
     const bool finished = co_await qCoro(reply.get()).waitForFinished(timeout);
     if (!finished) {
         reply->abort();
-        qCWarning(lcVpn).noquote() << "The background service did not answer" << path << "in time";
+        logFailure(path, QStringLiteral("The background service did not answer %1 in time").arg(path));
         co_return std::nullopt;
     }
     if (sizeLimit.wasExceeded()) {
-        qCWarning(lcVpn).noquote() << "The background service answered" << path << "with more than"
-                                   << ReplySizeLimit::backgroundService << "bytes";
+        logFailure(path, QStringLiteral("The background service answered %1 with more than %2 bytes")
+                             .arg(path)
+                             .arg(ReplySizeLimit::backgroundService));
         co_return std::nullopt;
     }
     if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
-        qCWarning(lcVpn).noquote() << QStringLiteral("Request %1 to the background service failed: %2")
-                                          .arg(path, reply->errorString());
+        logFailure(path, QStringLiteral("Request %1 to the background service failed: %2")
+                             .arg(path, reply->errorString()));
         co_return std::nullopt;
     }
+    logAnswer(path);
     co_return QString::fromUtf8(reply->readAll());
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/save_file_dialog.h"
 
 #include "platform/logging.h"
+#include "platform/timings.h"
 
 #include <QCoroSignal>
 #include <QDBusConnection>
@@ -8,6 +9,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QUrl>
 #include <optional>
 
@@ -25,6 +27,7 @@ class PortalResponse : public QObject {
 
 public:
     bool received = false;
+    bool portalGone = false;
     uint response = 2; // the portal's "ended some other way"
     QVariantMap results;
 
@@ -33,6 +36,13 @@ public slots:
         received = true;
         response = code;
         results = answer;
+        emit answered();
+    }
+    // A portal that ended (crashed) with its dialog open never answers.
+    void onPortalGone() {
+        if (received) return;
+        received = true;
+        portalGone = true;
         emit answered();
     }
 
@@ -71,6 +81,10 @@ private:
 };
 
 SaveFileChoice choiceOf(const PortalResponse &response) {
+    if (response.portalGone) {
+        qCWarning(lcDesktop) << "The desktop portal ended while its file dialog was open";
+        return {SaveFileChoice::Unavailable, {}};
+    }
     if (response.response == 1) return {SaveFileChoice::Cancelled, {}};
     const QStringList uris = response.results.value(QStringLiteral("uris")).toStringList();
     const QUrl chosen = uris.isEmpty() ? QUrl() : QUrl(uris.first());
@@ -99,7 +113,10 @@ QCoro::Task<SaveFileChoice> chooseSaveFile(QString title, QString suggestedName)
                               {QStringLiteral("current_name"), suggestedName},
                               {QStringLiteral("modal"), true}};
     call << QString() << title << options;
-    QDBusPendingCallWatcher watcher(bus.asyncCall(call));
+    QDBusServiceWatcher portal(portalService, bus, QDBusServiceWatcher::WatchForUnregistration);
+    QObject::connect(&portal, &QDBusServiceWatcher::serviceUnregistered, &response,
+                     &PortalResponse::onPortalGone);
+    QDBusPendingCallWatcher watcher(bus.asyncCall(call, int(timings().portalCallTimeout.count())));
     co_await qCoro(&watcher, &QDBusPendingCallWatcher::finished);
     const QDBusPendingReply<QDBusObjectPath> handle = watcher;
     if (handle.isError()) {

@@ -15,7 +15,7 @@ struct SaveFileChoice {
     enum Outcome {
         Chosen,      // `path` is where the user wants the file
         Cancelled,   // the user closed the dialog
-        Unavailable, // no desktop portal answered: there is no dialog to show
+        Unavailable, // no desktop portal answered, or it ended with its dialog open: there is no dialog
     };
     Outcome outcome = Unavailable;
     QString path;

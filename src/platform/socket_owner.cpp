@@ -1,7 +1,15 @@
 #include "platform/socket_owner.h"
 
 #include <QFile>
+#include <arpa/inet.h>
+#include <cerrno>
 #include <cstring>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace ostrel {
 
@@ -60,6 +68,64 @@ QList<TcpSocketRow> kernelRows() {
     return rows;
 }
 
+// The kernel's own answer for one connection (sock_diag over netlink). Reading the whole tables costs
+// milliseconds of the kernel's time each (it walks every hash bucket), which the service would pay for
+// every request. An unknown connection is "none"; none as well, with `available` false, when the kernel
+// offers no such lookup.
+struct DiagAnswer {
+    bool available = false;
+    std::optional<uint> owner;
+};
+
+void copyAddress(const QHostAddress &address, __be32 (&words)[4]) {
+    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+        words[0] = htonl(address.toIPv4Address());
+        return;
+    }
+    const Q_IPV6ADDR bytes = address.toIPv6Address();
+    std::memcpy(words, bytes.c, sizeof(words));
+}
+
+DiagAnswer askKernel(const TcpEndpoint &local, const TcpEndpoint &remote) {
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 body;
+    } request = {};
+    request.header.nlmsg_len = sizeof(request);
+    request.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    request.header.nlmsg_flags = NLM_F_REQUEST;
+    request.body.sdiag_family =
+        local.address.protocol() == QAbstractSocket::IPv4Protocol ? AF_INET : AF_INET6;
+    request.body.sdiag_protocol = IPPROTO_TCP;
+    request.body.idiag_states = ~0u;
+    request.body.id.idiag_sport = htons(local.port);
+    request.body.id.idiag_dport = htons(remote.port);
+    copyAddress(local.address, request.body.id.idiag_src);
+    copyAddress(remote.address, request.body.id.idiag_dst);
+    request.body.id.idiag_cookie[0] = request.body.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+
+    const int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (fd < 0) return {};
+    sockaddr_nl kernel = {};
+    kernel.nl_family = AF_NETLINK;
+    alignas(nlmsghdr) char reply[1024];
+    ssize_t size = -1;
+    if (::sendto(fd, &request, sizeof(request), 0, reinterpret_cast<sockaddr *>(&kernel), sizeof(kernel)) ==
+        ssize_t(sizeof(request)))
+        size = ::recv(fd, reply, sizeof(reply), 0);
+    ::close(fd);
+    const auto *header = reinterpret_cast<const nlmsghdr *>(reply);
+    if (size < ssize_t(sizeof(nlmsghdr)) || !NLMSG_OK(header, size)) return {};
+    if (header->nlmsg_type == NLMSG_ERROR) {
+        const auto *error = static_cast<const nlmsgerr *>(NLMSG_DATA(header));
+        if (header->nlmsg_len >= NLMSG_LENGTH(sizeof(nlmsgerr)) && error->error == -ENOENT) return {true, {}};
+        return {};
+    }
+    if (header->nlmsg_type != SOCK_DIAG_BY_FAMILY || header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
+        return {};
+    return {true, static_cast<const inet_diag_msg *>(NLMSG_DATA(header))->idiag_uid};
+}
+
 bool sameEndpoint(const TcpEndpoint &listed, const TcpEndpoint &wanted) {
     return listed.port == wanted.port &&
            listed.address.isEqual(wanted.address, QHostAddress::TolerantConversion);
@@ -83,6 +149,7 @@ QList<TcpSocketRow> parseTcpTable(const QByteArray &text, bool ipv6) {
 
 std::optional<uint> KernelSocketOwnerLookup::connectionOwner(const TcpEndpoint &local,
                                                              const TcpEndpoint &remote) const {
+    if (const DiagAnswer answer = askKernel(local, remote); answer.available) return answer.owner;
     for (const TcpSocketRow &row : kernelRows())
         if (row.state != tcpListen && sameEndpoint(row.local, local) && sameEndpoint(row.remote, remote))
             return row.uid;

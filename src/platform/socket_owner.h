@@ -42,7 +42,8 @@ public:
     virtual QList<uint> loopbackListenerOwners(quint16 port) const = 0;
 };
 
-// Reads the kernel's tables at every question.
+// Asks the kernel at every question: a connection by its own lookup (sock_diag) where it offers one, else
+// from the tables, as listeners are.
 class KernelSocketOwnerLookup final : public SocketOwnerLookup {
 public:
     std::optional<uint> connectionOwner(const TcpEndpoint &local, const TcpEndpoint &remote) const override;

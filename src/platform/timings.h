@@ -36,6 +36,9 @@ struct Timings {
     std::chrono::milliseconds shareNoticeDuration = 3s;
     // Log screen: how often the open log is read again for new lines
     std::chrono::milliseconds logFollowPeriod = 1s;
+    // The desktop's file dialog: the portal answers the call at once and shows its dialog afterwards (a
+    // first start of the portal by the bus takes a few seconds); one that does not answer counts as none
+    std::chrono::milliseconds portalCallTimeout = 10s;
     // Region list: a region whose connection has not opened by then counts as unreachable
     std::chrono::milliseconds nodeProbeTimeout = 2s;
 };

@@ -267,6 +267,23 @@ private slots:
         if (date) QCOMPARE(date->timeSpec(), Qt::LocalTime);
     }
 
+    // The statistics are asked every second: a service that stays away is logged once, not every time.
+    void aServiceThatStaysAwayIsLoggedOnce() {
+        LogCapture log;
+        m_service.reset();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!awaitTask(DesktopApiService::proxyStartDate()));
+        m_service = std::make_unique<FakeBackgroundService>(m_defaultPort);
+        m_service->answer(QStringLiteral("/proxy_stats"), "false");
+        QVERIFY(!awaitTask(DesktopApiService::proxyStartDate()));
+        QVERIFY(!awaitTask(DesktopApiService::proxyStartDate()));
+        m_service.reset();
+        QVERIFY(!awaitTask(DesktopApiService::proxyStartDate()));
+        const QString refused = "Request /proxy_stats to the background service failed: Connection refused";
+        QCOMPARE(log.messages("ostrel.vpn"),
+                 QStringList({refused, "The background service answers /proxy_stats again", refused}));
+    }
+
     void discoveryFollowsTheRunningPortFile_data() {
         QTest::addColumn<QByteArray>("platform");
         QTest::newRow("macos") << QByteArray("macos");

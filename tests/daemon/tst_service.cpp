@@ -82,7 +82,7 @@ class ServiceTest : public QObject {
     void start(const QString &program = engine, const SocketOwnerLookup *owners = nullptr, quint16 port = 0) {
         m_service = std::make_unique<BackgroundService>(
             ServiceOptions{.engineProgram = program, .paths = paths(), .port = port, .owners = owners});
-        QVERIFY(m_service->start());
+        QCOMPARE(m_service->start(), BackgroundService::Start::Started);
     }
 
     // Ends the service once the engine is idle (its first start goes on by itself).
@@ -246,6 +246,13 @@ private slots:
                                                                 QFile::WriteUser | QFile::ExeUser);
         stop();
         QVERIFY(!QFile::exists(paths().runningPortFile()));
+    }
+
+    void aSecondServiceOfTheUserDoesNotStart() {
+        start();
+        BackgroundService second({.engineProgram = engine, .paths = paths(), .port = 0, .owners = nullptr});
+        QCOMPARE(second.start(), BackgroundService::Start::AlreadyRunning);
+        QCOMPARE(post("/isrunning"), "true");
     }
 
     void aDeadEngineEndsTheTunnelAndTheResolverComesBack() {

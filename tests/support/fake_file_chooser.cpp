@@ -38,6 +38,7 @@ QDBusObjectPath FakeFileChooser::SaveFile(const QString &, const QString &title,
     sender.replace(u'.', u'_');
     const QString path =
         portalPath + "/request/" + sender + u'/' + options.value(QStringLiteral("handle_token")).toString();
+    if (m_answer == Never) return QDBusObjectPath(path);
     QDBusMessage response = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"),
                                                        QStringLiteral("Response"));
     if (m_answer == Choose)

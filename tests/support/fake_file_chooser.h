@@ -1,7 +1,7 @@
 #pragma once
 // The desktop portal's file chooser (org.freedesktop.portal.FileChooser) for tests, on a bus of the test's
-// own (PrivateBus): it answers SaveFile as the test scripts it, a chosen file or a cancel, through the
-// request's Response signal as a portal does, and records what the client asked.
+// own (PrivateBus): it answers SaveFile as the test scripts it, a chosen file, a cancel or nothing, through
+// the request's Response signal as a portal does, and records what the client asked.
 //
 //     PrivateBus bus;                                    // the client's session bus
 //     FakeFileChooser chooser(bus.address());
@@ -22,7 +22,7 @@ class FakeFileChooser : public QObject, protected QDBusContext {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.FileChooser")
 
 public:
-    enum Answer { Choose, Cancel };
+    enum Answer { Choose, Cancel, Never }; // Never: the dialog stays open
     struct Request {
         QString title;
         QString suggestedName;

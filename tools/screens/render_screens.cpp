@@ -271,9 +271,16 @@ bool renderDialogs(UiHarness &ui, const QString &folder) {
     auto choice = test::startTask(
         showChoiceDialog("Error", "Ostrel background service is not installed. Do you want to install it?",
                          "Install service", "Continue"));
-    const bool shown = ui.waitForDialog();
+    bool ok = ui.waitForDialog();
     QTest::qWait(settleMs);
-    return shown && ui.saveScreenshotTo(folder + "/dialog_choice.png");
+    ok = ui.saveScreenshotTo(folder + "/dialog_choice.png") && ok;
+    // The longest dialog text: Linux names the missing proxy engine.
+    ok = ui.click(QStringLiteral("dialogButton1")) && ui.waitForNoDialog() && ok;
+    auto failure = test::startTask(showErrorDialog(qtTrId("DesktopServiceEngineMissingDialogText")));
+    ok = ui.waitForDialog() && ok;
+    QTest::qWait(settleMs);
+    ok = ui.saveScreenshotTo(folder + "/dialog_engine_missing.png") && ok;
+    return ui.click(QStringLiteral("dialogButton0")) && ui.waitForNoDialog() && ok;
 }
 
 bool renderKit(const QString &folder) {

@@ -218,12 +218,19 @@ private slots:
             app.dialogs.press(0);
             QVERIFY(waitUntilFinished(saving));
         }
-        // No portal on the bus: the downloads folder (here the home folder), under a name not yet taken.
+        // The portal ends with its dialog open, then there is no portal on the bus: the downloads folder
+        // (here the home folder), under a name not yet taken.
+        auto vanishing = std::make_unique<FakeFileChooser>(m_bus.address());
+        vanishing->answerWith(FakeFileChooser::Never);
         for (const QString &expected :
              {QDir::homePath() + '/' + name,
               QDir::homePath() + '/' + QString(name).replace(".tar.gz", "-2.tar.gz")}) {
             const int shownBefore = int(app.dialogs.shown().size());
             auto saving = startTask(screen->saveDiagnostics());
+            if (vanishing) {
+                QTRY_COMPARE(vanishing->requests().size(), 1);
+                vanishing.reset();
+            }
             QVERIFY(app.dialogs.waitForShown(shownBefore + 1, 10000));
             QVERIFY2(app.dialogs.top().text.contains(expected), qPrintable(app.dialogs.top().text));
             QVERIFY(QFileInfo::exists(expected));
