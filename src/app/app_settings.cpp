@@ -43,17 +43,6 @@ std::optional<QVariant> convertStored(const QVariant &stored, SettingKind kind) 
     return std::nullopt;
 }
 
-// A record's stored form as compact JSON text; invalid (removing the key) for none.
-template <typename Record> QVariant recordText(const std::optional<Record> &record) {
-    if (!record) return {};
-    return QString::fromStdString(record->toJson().dump());
-}
-
-template <typename Record> std::optional<Record> decodeRecord(const std::optional<QString> &text) {
-    if (!text) return std::nullopt;
-    return Record::fromJson(Json::parse(text->toStdString()));
-}
-
 } // namespace
 
 AppSettings::AppSettings(QSettings &preferences, CredentialStore &credentials, QObject *parent)
@@ -131,10 +120,6 @@ QCoro::Task<> AppSettings::migrate() {
     co_await std::move(clearing);
 }
 
-int AppSettings::getVersion() const {
-    return value(keys::Version).toInt();
-}
-
 void AppSettings::setVersion() {
     write(keys::Version, currentVersion);
 }
@@ -155,15 +140,7 @@ QCoro::Task<> AppSettings::clear() {
     persistOrReport();
 }
 
-// Device and tokens
-
-std::optional<QString> AppSettings::getUniqueIdentifier() const {
-    return text(keys::UniqueIdentifier);
-}
-
-void AppSettings::saveUniqueIdentifier(const QString &identifier) {
-    write(keys::UniqueIdentifier, identifier);
-}
+// Tokens
 
 QCoro::Task<> AppSettings::moveTokensOutOfPreferences() {
     const SettingKey *tokenKeys[] = {&keys::AccessToken, &keys::RefreshToken};
@@ -209,27 +186,13 @@ QCoro::Task<> AppSettings::saveAuthData(std::optional<AuthData> authData) {
     emit refreshTokenChanged();
 }
 
-// Account and node
-
-std::optional<Account> AppSettings::getAccount() const {
-    return decodeRecord<Account>(text(keys::Account));
-}
-
-void AppSettings::saveAccount(const std::optional<Account> &account) {
-    write(keys::Account, recordText(account));
-}
+// Region, DNS, statistics, window
 
 std::optional<VpnNode> AppSettings::getSelectedNode() const {
     const auto stored = text(keys::SelectedNode);
     if (!stored || stored->trimmed().isEmpty()) return std::nullopt;
     return decodeRecord<VpnNode>(stored);
 }
-
-void AppSettings::saveSelectedNode(const std::optional<VpnNode> &node) {
-    write(keys::SelectedNode, recordText(node));
-}
-
-// DNS
 
 DNSMode AppSettings::getDNSMode() const {
     const QString stored = value(keys::DNSMode).toString();
@@ -240,84 +203,8 @@ void AppSettings::saveDNSMode(DNSMode mode) {
     write(keys::DNSMode, toText(mode));
 }
 
-QString AppSettings::getPrimaryDNS() const {
-    return value(keys::PrimaryDNS).toString();
-}
-
-QString AppSettings::getSecondaryDNS() const {
-    return value(keys::SecondaryDNS).toString();
-}
-
-void AppSettings::setPrimaryDNS(const QString &address) {
-    write(keys::PrimaryDNS, address);
-}
-
-QCoro::Task<> AppSettings::setSecondaryDNS(QString address) {
-    return writeNow(keys::SecondaryDNS, address);
-}
-
-bool AppSettings::getIsPrimaryDNSOverVPN() const {
-    return value(keys::IsPrimaryDNSOverVPN).toBool();
-}
-
-bool AppSettings::getIsSecondaryDNSOverVPN() const {
-    return value(keys::IsSecondaryDNSOverVPN).toBool();
-}
-
-QCoro::Task<> AppSettings::setIsPrimaryDNSOverVPN(bool overVpn) {
-    return writeNow(keys::IsPrimaryDNSOverVPN, overVpn);
-}
-
-QCoro::Task<> AppSettings::setIsSecondaryDNSOverVPN(bool overVpn) {
-    return writeNow(keys::IsSecondaryDNSOverVPN, overVpn);
-}
-
-// SOCKS ports
-
-int AppSettings::getSOCKS4Port() const {
-    return value(keys::SOCKS4Port).toInt();
-}
-
-int AppSettings::getSOCKS5Port() const {
-    return value(keys::SOCKS5Port).toInt();
-}
-
-void AppSettings::setSOCKS4Port(int port) {
-    write(keys::SOCKS4Port, port);
-}
-
-void AppSettings::setSOCKS5Port(int port) {
-    write(keys::SOCKS5Port, port);
-}
-
-// Routing, statistics and applications
-
-bool AppSettings::isGlobalRoutingMode() const {
-    return value(keys::IsGlobalRoutingMode).toBool();
-}
-
-QCoro::Task<> AppSettings::setGlobalRoutingMode(bool global) {
-    return writeNow(keys::IsGlobalRoutingMode, global);
-}
-
 bool AppSettings::isShowVpnStats() const {
     return platform() != Platform::IOS && value(keys::IsShowVpnStats).toBool();
-}
-
-QCoro::Task<> AppSettings::setShowVpnStats(bool show) {
-    return writeNow(keys::IsShowVpnStats, show);
-}
-
-bool AppSettings::isShowNotifications() const {
-    return value(keys::IsShowNotifications).toBool();
-}
-
-QCoro::Task<> AppSettings::setShowNotifications(bool show) {
-    return writeNow(keys::IsShowNotifications, show);
-}
-
-bool AppSettings::isTrayNoticeShown() const {
-    return value(keys::IsTrayNoticeShown).toBool();
 }
 
 void AppSettings::setTrayNoticeShown() {
@@ -350,36 +237,6 @@ void AppSettings::setWindowGeometry(const QRect &geometry) {
                                     .arg(geometry.height()));
 }
 
-QStringList AppSettings::getAllowAppList() const {
-    return value(keys::AllowAppList).toStringList();
-}
-
-QStringList AppSettings::getDisallowAppList() const {
-    return value(keys::DisallowAppList).toStringList();
-}
-
-QCoro::Task<> AppSettings::setDisallowAppList(QStringList applicationIds) {
-    return writeNow(keys::DisallowAppList, applicationIds);
-}
-
-// Region list
-
-QStringList AppSettings::getFavouriteNodes() const {
-    return value(keys::FavouriteNodes).toStringList();
-}
-
-QCoro::Task<> AppSettings::setFavouriteNodes(QStringList idnames) {
-    return writeNow(keys::FavouriteNodes, idnames);
-}
-
-bool AppSettings::isNodeListSortedByLatency() const {
-    return value(keys::IsNodeListSortedByLatency).toBool();
-}
-
-QCoro::Task<> AppSettings::setNodeListSortedByLatency(bool sorted) {
-    return writeNow(keys::IsNodeListSortedByLatency, sorted);
-}
-
 // Interface locale
 
 std::optional<QLocale> AppSettings::getUILocale() const {
@@ -400,15 +257,7 @@ void AppSettings::saveUILocale(const QLocale &locale) {
     write(keys::CountryCode, QLocale::territoryToCode(locale.territory()));
 }
 
-// Screen data
-
-std::optional<SplashScreenAd> AppSettings::getSplashScreenAd() const {
-    return decodeRecord<SplashScreenAd>(text(keys::SplashScreenAd));
-}
-
-QCoro::Task<> AppSettings::saveSplashScreenAd(std::optional<SplashScreenAd> ad) {
-    return writeNow(keys::SplashScreenAd, recordText(ad));
-}
+// Advertisement
 
 std::optional<QDateTime> AppSettings::getSplashScreenAdLastShowDate() const {
     const qint64 milliseconds = value(keys::SplashScreenAdLastShowDate).toLongLong();
@@ -418,26 +267,6 @@ std::optional<QDateTime> AppSettings::getSplashScreenAdLastShowDate() const {
 
 QCoro::Task<> AppSettings::setSplashScreenAdLastShowDate(QDateTime date) {
     return writeNow(keys::SplashScreenAdLastShowDate, millisecondsOf(date));
-}
-
-std::optional<MainScreenText> AppSettings::getMainScreenText() const {
-    return decodeRecord<MainScreenText>(text(keys::MainScreenText));
-}
-
-QCoro::Task<> AppSettings::saveMainScreenText(std::optional<MainScreenText> text) {
-    return writeNow(keys::MainScreenText, recordText(text));
-}
-
-std::optional<AppUpdateData> AppSettings::getAppUpdateData() const {
-    return decodeRecord<AppUpdateData>(text(keys::AppUpdateData));
-}
-
-QCoro::Task<> AppSettings::saveAppUpdateData(std::optional<AppUpdateData> update) {
-    return writeNow(keys::AppUpdateData, recordText(update));
-}
-
-std::optional<QString> AppSettings::getLastPushToken() const {
-    return text(keys::PushToken);
 }
 
 } // namespace ostrel

@@ -35,8 +35,41 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 namespace ostrel {
+
+// The plain accessors, generated from this table as the keys and their signals are generated from the key
+// table (setting_keys.h): a getter answers the stored value as `type` (a record: decoded from its JSON,
+// throwing as fromJson does; an optional text: none when absent), a setter writes it (none removes the
+// key) at once (AtOnce) or in a task that completes when the preferences file is written (Now). Accessors
+// that carry a rule are written by hand in AppSettings (Hand); None: there is no such accessor.
+// clang-format off
+#define OSTREL_SETTING_ACCESSORS(X) \
+/*  key                        type                           read    getter                     write   setter */ \
+    X(Version,                   int,                           Plain,  getVersion,                Hand,   setVersion) \
+    X(UniqueIdentifier,          std::optional<QString>,        Plain,  getUniqueIdentifier,       AtOnce, saveUniqueIdentifier) \
+    X(Account,                   std::optional<Account>,        Plain,  getAccount,                AtOnce, saveAccount) \
+    X(SelectedNode,              std::optional<VpnNode>,        Hand,   getSelectedNode,           AtOnce, saveSelectedNode) \
+    X(PrimaryDNS,                QString,                       Plain,  getPrimaryDNS,             AtOnce, setPrimaryDNS) \
+    X(SecondaryDNS,              QString,                       Plain,  getSecondaryDNS,           Now,    setSecondaryDNS) \
+    X(IsPrimaryDNSOverVPN,       bool,                          Plain,  getIsPrimaryDNSOverVPN,    Now,    setIsPrimaryDNSOverVPN) \
+    X(IsSecondaryDNSOverVPN,     bool,                          Plain,  getIsSecondaryDNSOverVPN,  Now,    setIsSecondaryDNSOverVPN) \
+    X(SOCKS4Port,                int,                           Plain,  getSOCKS4Port,             AtOnce, setSOCKS4Port) \
+    X(SOCKS5Port,                int,                           Plain,  getSOCKS5Port,             AtOnce, setSOCKS5Port) \
+    X(IsGlobalRoutingMode,       bool,                          Plain,  isGlobalRoutingMode,       Now,    setGlobalRoutingMode) \
+    X(IsShowVpnStats,            bool,                          Hand,   isShowVpnStats,            Now,    setShowVpnStats) \
+    X(AllowAppList,              QStringList,                   Plain,  getAllowAppList,           None,   -) \
+    X(DisallowAppList,           QStringList,                   Plain,  getDisallowAppList,        Now,    setDisallowAppList) \
+    X(SplashScreenAd,            std::optional<SplashScreenAd>, Plain,  getSplashScreenAd,         Now,    saveSplashScreenAd) \
+    X(MainScreenText,            std::optional<MainScreenText>, Plain,  getMainScreenText,         Now,    saveMainScreenText) \
+    X(AppUpdateData,             std::optional<AppUpdateData>,  Plain,  getAppUpdateData,          Now,    saveAppUpdateData) \
+    X(PushToken,                 std::optional<QString>,        Plain,  getLastPushToken,          None,   -) \
+    X(IsShowNotifications,       bool,                          Plain,  isShowNotifications,       Now,    setShowNotifications) \
+    X(IsTrayNoticeShown,         bool,                          Plain,  isTrayNoticeShown,         Hand,   setTrayNoticeShown) \
+    X(FavouriteNodes,            QStringList,                   Plain,  getFavouriteNodes,         Now,    setFavouriteNodes) \
+    X(IsNodeListSortedByLatency, bool,                          Plain,  isNodeListSortedByLatency, Now,    setNodeListSortedByLatency)
+// clang-format on
 
 // The preferences file could not be written.
 class PreferencesWriteError : public std::runtime_error {
@@ -53,6 +86,39 @@ public:
     // Neither is owned; both must outlive this object and its pending tasks.
     AppSettings(QSettings &preferences, CredentialStore &credentials, QObject *parent = nullptr);
 
+    // The plain accessors of OSTREL_SETTING_ACCESSORS. FavouriteNodes: the id names of the regions the user
+    // starred, in that order, also those the service no longer offers (a region coming back is a favourite
+    // again). PushToken: the token last registered with the service. IsTrayNoticeShown: the user was told
+    // that closing the window leaves the client in the tray. A record read throws when the stored text is
+    // not JSON (nlohmann::json::parse_error) or the record rejects it (JsonTypeError); SplashScreenAd,
+    // MainScreenText and AppUpdateData (except its "remindAfterDate") report such errors themselves and
+    // answer none.
+#define OSTREL_READ_Plain(key, type, getter)                                                                 \
+    type getter() const {                                                                                    \
+        return readAs<type>(settingKeys::key);                                                               \
+    }
+#define OSTREL_READ_Hand(key, type, getter)
+#define OSTREL_WRITE_AtOnce(key, type, setter)                                                               \
+    void setter(const type &value) {                                                                         \
+        write(settingKeys::key, stored(value));                                                              \
+    }
+#define OSTREL_WRITE_Now(key, type, setter)                                                                  \
+    QCoro::Task<> setter(type value) {                                                                       \
+        return writeNow(settingKeys::key, stored(value));                                                    \
+    }
+#define OSTREL_WRITE_Hand(key, type, setter)
+#define OSTREL_WRITE_None(key, type, setter)
+#define OSTREL_SETTING_ACCESSOR(key, type, read, getter, write, setter)                                      \
+    OSTREL_READ_##read(key, type, getter) OSTREL_WRITE_##write(key, type, setter)
+    OSTREL_SETTING_ACCESSORS(OSTREL_SETTING_ACCESSOR)
+#undef OSTREL_SETTING_ACCESSOR
+#undef OSTREL_WRITE_None
+#undef OSTREL_WRITE_Hand
+#undef OSTREL_WRITE_Now
+#undef OSTREL_WRITE_AtOnce
+#undef OSTREL_READ_Hand
+#undef OSTREL_READ_Plain
+
     // The app's preferences: the INI file Ostrel/Ostrel.conf in the user's configuration folder
     // ($XDG_CONFIG_HOME/Ostrel/Ostrel.conf on Linux).
     static std::unique_ptr<QSettings> openPreferences();
@@ -64,15 +130,10 @@ public:
     // cleared completely, tokens included, and then holds only "Version" = currentVersion.
     QCoro::Task<> migrate();
 
-    // 0 when absent or unreadable.
-    int getVersion() const;
     // Writes currentVersion, at once.
     void setVersion();
     // Removes every key of the preferences and both tokens from the credential store.
     QCoro::Task<> clear();
-
-    std::optional<QString> getUniqueIdentifier() const;
-    void saveUniqueIdentifier(const QString &identifier);
 
     // Both tokens from the credential store (each none when not stored). Tokens that an earlier build
     // kept in the preferences are first copied to the credential store, and removed from the preferences
@@ -82,43 +143,14 @@ public:
     // removes its entry). Starts at once; the task completes when the credential store is done.
     QCoro::Task<> saveAuthData(std::optional<AuthData> authData);
 
-    // Record reads throw when the stored text is not JSON (nlohmann::json::parse_error) or the record
-    // rejects it (JsonTypeError); SplashScreenAd, MainScreenText and AppUpdateData (except its
-    // "remindAfterDate") report such errors themselves and answer none.
-    std::optional<Account> getAccount() const;
-    // None removes the key. At once.
-    void saveAccount(const std::optional<Account> &account);
     // None also when the stored text is empty or only white space.
     std::optional<VpnNode> getSelectedNode() const;
-    // None removes the key. At once.
-    void saveSelectedNode(const std::optional<VpnNode> &node);
 
     // TCP_Fallback when absent or empty; throws UnknownDNSModeError for a text that names no mode.
     DNSMode getDNSMode() const;
     void saveDNSMode(DNSMode mode);
-    QString getPrimaryDNS() const;
-    QString getSecondaryDNS() const;
-    void setPrimaryDNS(const QString &address);
-    QCoro::Task<> setSecondaryDNS(QString address);
-    bool getIsPrimaryDNSOverVPN() const;
-    bool getIsSecondaryDNSOverVPN() const;
-    QCoro::Task<> setIsPrimaryDNSOverVPN(bool overVpn);
-    QCoro::Task<> setIsSecondaryDNSOverVPN(bool overVpn);
-
-    int getSOCKS4Port() const;
-    int getSOCKS5Port() const;
-    void setSOCKS4Port(int port);
-    void setSOCKS5Port(int port);
-
-    bool isGlobalRoutingMode() const;
-    QCoro::Task<> setGlobalRoutingMode(bool global);
     // Always false on iOS.
     bool isShowVpnStats() const;
-    QCoro::Task<> setShowVpnStats(bool show);
-
-    QStringList getAllowAppList() const;
-    QStringList getDisallowAppList() const;
-    QCoro::Task<> setDisallowAppList(QStringList applicationIds);
 
     // The chosen interface locale, or none to follow the system's language.
     std::optional<QLocale> getUILocale() const;
@@ -126,34 +158,11 @@ public:
     // both, so that the interface follows the system again. At once.
     void saveUILocale(const QLocale &locale);
 
-    std::optional<SplashScreenAd> getSplashScreenAd() const;
-    QCoro::Task<> saveSplashScreenAd(std::optional<SplashScreenAd> ad);
     // None when never shown (absent or 0).
     std::optional<QDateTime> getSplashScreenAdLastShowDate() const;
     QCoro::Task<> setSplashScreenAdLastShowDate(QDateTime date);
 
-    std::optional<MainScreenText> getMainScreenText() const;
-    QCoro::Task<> saveMainScreenText(std::optional<MainScreenText> text);
-
-    std::optional<AppUpdateData> getAppUpdateData() const;
-    QCoro::Task<> saveAppUpdateData(std::optional<AppUpdateData> update);
-
-    // The id names of the regions the user starred, in the order they were starred. Id names the service
-    // no longer offers stay, so that a region coming back is a favourite again.
-    QStringList getFavouriteNodes() const;
-    QCoro::Task<> setFavouriteNodes(QStringList idnames);
-    // Whether the region list is ordered by latency rather than in the service's order.
-    bool isNodeListSortedByLatency() const;
-    QCoro::Task<> setNodeListSortedByLatency(bool sorted);
-
-    // The push token last registered with the service.
-    std::optional<QString> getLastPushToken() const;
-
-    // Desktop notifications on changes of the connection.
-    bool isShowNotifications() const;
-    QCoro::Task<> setShowNotifications(bool show);
-    // Whether the user was told once that closing the window leaves the client in the tray.
-    bool isTrayNoticeShown() const;
+    // The user was told once that closing the window leaves the client in the tray.
     void setTrayNoticeShown();
     // The window's last place and size ("x,y,width,height"), or none; an unreadable text, or numbers
     // beyond any screen, read as none.
@@ -166,8 +175,33 @@ signals:
 #undef OSTREL_SETTING_SIGNAL
 
 private:
+    template <typename T> struct IsOptional : std::false_type {};
+    template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
+
     // The stored value converted to the key's kind, or the key's default (invalid for none).
     QVariant value(const SettingKey &key) const;
+    // The stored value as T: an optional text, a record (none when absent), or a plain value.
+    template <typename T> T readAs(const SettingKey &key) const {
+        if constexpr (std::is_same_v<T, std::optional<QString>>)
+            return text(key);
+        else if constexpr (IsOptional<T>::value)
+            return decodeRecord<typename T::value_type>(text(key));
+        else
+            return value(key).template value<T>();
+    }
+    // What write stores for `value`: a record as compact JSON text; invalid (removing the key) for none.
+    template <typename T> static QVariant stored(const T &value) {
+        if constexpr (std::is_same_v<T, std::optional<QString>>)
+            return value ? QVariant(*value) : QVariant();
+        else if constexpr (IsOptional<T>::value)
+            return value ? QVariant(QString::fromStdString(value->toJson().dump())) : QVariant();
+        else
+            return QVariant::fromValue(value);
+    }
+    template <typename Record> static std::optional<Record> decodeRecord(const std::optional<QString> &text) {
+        if (!text) return std::nullopt;
+        return Record::fromJson(Json::parse(text->toStdString()));
+    }
     // Emits the change signal of `key`.
     void emitChanged(const SettingKey &key);
     std::optional<QString> text(const SettingKey &key) const;

@@ -28,8 +28,9 @@ struct SettingKey {
 // The table: one row per key. Columns: the key's stored name (also its C++ name), the property name whose
 // `<property>Changed` signal AppSettings emits when the key is written or removed, the kind, the default a
 // read answers when the key is absent (the only place a default is written), and whether it is a secret.
-// Add a key here and it gets its constant settingKeys::<Name> and its change signal; its typed accessor
-// in AppSettings reads `value(settingKeys::<Name>)`.
+// Add a key here and it gets its constant settingKeys::<Name> and its change signal; a row in
+// OSTREL_SETTING_ACCESSORS (app_settings.h) gives it its typed getter and setter, unless they carry a rule
+// and are written by hand.
 // clang-format off
 #define OSTREL_SETTINGS(X) \
 /*  stored name                 property                    kind      default when absent                     sensitive */ \

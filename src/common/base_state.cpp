@@ -121,9 +121,12 @@ void BaseState::throwIfGone(const QPointer<const BaseState> &screen) {
     if (!screen || !screen->isShown()) throw ScreenGone{};
 }
 
-void BaseState::reportUnexpected(const std::exception &error) {
+void BaseState::reportUnexpected(const std::exception &error, const char *context) {
     crashReporter().captureException(error);
-    qCWarning(lcUi).noquote() << error.what();
+    if (context)
+        qCWarning(lcUi).noquote() << QString::fromUtf8(context) + u':' << error.what();
+    else
+        qCWarning(lcUi).noquote() << error.what();
 }
 
 Qt::ApplicationState BaseState::currentApplicationState() {

@@ -77,6 +77,11 @@ public:
     // The catalogue text of `key` in the current language.
     static QString loc(const char *key);
 
+    // Reports a failure the screen did not expect to the crash reporter and the log ("<context>: <what>",
+    // or the failure's text alone); the screen carries on. Screens and their pieces report through this
+    // and nothing else.
+    static void reportUnexpected(const std::exception &error, const char *context = nullptr);
+
     // Attaches the state to `route`. QML pages do this through the route property; tests driving a
     // state without a page call it with the navigator's current route.
     void attachRoute(Route *route);
@@ -105,8 +110,6 @@ protected:
     }
     QCoro::Task<> whileShown(QCoro::Task<> task);
 
-    // Reports a failure the screen did not expect to the crash reporter and the log; the screen carries on.
-    static void reportUnexpected(const std::exception &error);
     // The application's state now: active where no GUI application runs (states driven without one).
     static Qt::ApplicationState currentApplicationState();
 

@@ -5,7 +5,7 @@ import QtQuick
 Item {
     id: background
 
-    property real borderRadius: 128
+    property real borderRadius: Theme.radiusDecoration
 
     readonly property real lowerHeight: Math.max(0, height - 80)
     readonly property real corner: Math.min(borderRadius, lowerHeight, width)

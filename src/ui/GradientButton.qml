@@ -15,8 +15,8 @@ Pressable {
     property bool showsText: true
     default property alias content: contentHolder.data
 
-    implicitWidth: 220
-    implicitHeight: 60
+    implicitWidth: Theme.buttonWidth
+    implicitHeight: Theme.buttonHeight
     focusRadius: radius
 
     onPressStarted: (x, y) => {

@@ -2,10 +2,10 @@ import QtQuick
 
 // The application logo on a rounded translucent ground.
 Rectangle {
-    property real logoSize: 65
+    property real logoSize: Theme.logoSize
 
-    width: 84
-    height: 84
+    width: Theme.logoBadgeSize
+    height: Theme.logoBadgeSize
     radius: Theme.radiusBadge
     color: Qt.rgba(0.88, 0.93, 1, 0.55)
 

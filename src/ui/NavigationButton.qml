@@ -31,15 +31,15 @@ Item {
         objectName: root.objectName + "Disc"
         anchors.centerIn: parent
         visible: root.available
-        width: 44
-        height: 44
-        focusRadius: 22
+        width: Theme.roundButtonSize
+        height: Theme.roundButtonSize
+        focusRadius: height / 2
         text: root.cancel ? qsTranslate("QShortcut", "Cancel") : qsTranslate("QShortcut", "Back")
         action: root.available ? root.goBack : null
 
         Rectangle {
             anchors.fill: parent
-            radius: 22
+            radius: height / 2
             color: parent.pressed ? Theme.glassPressed : parent.hovered ? Theme.glassHover : Theme.glass
         }
 

@@ -24,6 +24,9 @@ Item {
     property string text: ""
     // The corner radius of the focus ring: the control's own shape.
     property real focusRadius: Theme.radiusCard
+    // How far outside the control the focus ring is drawn (0: inside its edge, for rows of a list that
+    // clips its rows).
+    property real focusMargin: 3
 
     readonly property bool hasAction: typeof action === "function"
     readonly property bool pressed: mouseArea.pressed && hasAction
@@ -60,12 +63,13 @@ Item {
         onClicked: control.trigger()
     }
 
-    // The keyboard focus ring, drawn just outside the control so that it never covers its content.
+    // The keyboard focus ring, by default drawn just outside the control so that it never covers its
+    // content.
     Rectangle {
         z: 100
         anchors.fill: parent
-        anchors.margins: -3
-        radius: control.focusRadius + 3
+        anchors.margins: -control.focusMargin
+        radius: control.focusRadius + control.focusMargin
         color: "transparent"
         border.width: 2
         border.color: Theme.focusRing

@@ -9,13 +9,13 @@ Pressable {
     width: 80
     height: 80
     text: qsTrId("CommonRefreshButtonTitle")
-    focusRadius: 22
+    focusRadius: Theme.roundButtonSize / 2
 
     Rectangle {
         anchors.centerIn: parent
-        width: 44
-        height: 44
-        radius: 22
+        width: Theme.roundButtonSize
+        height: Theme.roundButtonSize
+        radius: height / 2
         color: button.pressed ? Theme.glassPressed : button.hovered ? Theme.glassHover : Theme.glass
 
         // Three quarters of a ring with an arrow head at its end.

@@ -3,7 +3,8 @@ import QtQuick
 import Ostrel
 
 // The one look of the client: every colour, corner radius, font size and spacing that a screen or a kit
-// piece uses is named here, and QML reads only these names (no colour literal elsewhere). A new screen
+// piece uses is named here, and the sizes of the pieces that recur (buttons, badges, rows); QML reads only
+// these names (no colour literal elsewhere). A new screen
 // takes the name that says what a thing is (`Theme.textPrimary`, `Theme.pageBackground`), not its value;
 // a value needed by a new screen becomes a new name here first.
 //
@@ -86,8 +87,19 @@ QtObject {
     readonly property real radiusSmall: 4
     readonly property real radiusField: 6
     readonly property real radiusCard: 8
+    // Rows and cards of a list that stand apart (regions, payment methods).
+    readonly property real radiusRow: 10
     readonly property real radiusPanel: 12
+    readonly property real radiusBadgeSmall: 14
     readonly property real radiusBadge: 16
+    // The affiliate pages' buttons, rounder than a card and less than a pill.
+    readonly property real radiusButton: 24
+    readonly property real radiusBadgeLarge: 32
+    // The affiliate free page's wide button.
+    readonly property real radiusButtonWide: 36
+    // The rounded lower corner of a page's decorative top, and of the compact one of the sign-in pages.
+    readonly property real radiusDecoration: 128
+    readonly property real radiusDecorationCompact: 112
     // Pills and round buttons use half their height.
 
     // Type. Latin and Cyrillic texts draw in the text face; Chinese, Japanese and Korean ones in the
@@ -106,6 +118,7 @@ QtObject {
     readonly property string monospaceFace: "DejaVu Sans Mono"
 
     // Font sizes (pixels)
+    readonly property int fontFootnote: 12
     readonly property int fontSmall: 13
     readonly property int fontCaption: 14
     readonly property int fontBody: 15
@@ -115,10 +128,39 @@ QtObject {
     readonly property int fontAppBar: 22
     readonly property int fontTitle: 24
     readonly property int fontHeadline: 26
+    readonly property int fontDisplay: 32
 
     // Spacings
     readonly property real spacingSmall: 8
     readonly property real spacingMedium: 16
     readonly property real spacingLarge: 24
     readonly property real spacingHuge: 48
+
+    // Rows of a list (PressableRow): heights with one line and with two, the inset of their content and
+    // divider from the row's edges, the gap between the slots and the texts, and the pictures they hold.
+    readonly property real rowHeight: 52
+    readonly property real rowHeightTall: 64
+    readonly property real rowInset: 16
+    readonly property real rowGap: 12
+    readonly property real rowIconSize: 20
+    readonly property real checkMarkSize: 22
+    readonly property real selectedMarkSize: 24
+    readonly property real appIconSize: 40
+    // The flag of a language row, in a circle.
+    readonly property real flagCircleSize: 34
+
+    // Buttons: the main button of a form, the confirm button of a settings page, the round icon buttons,
+    // the small ones inside a field or a bar (send code, region).
+    readonly property real buttonWidth: 220
+    readonly property real buttonHeight: 60
+    readonly property real confirmButtonHeight: 52
+    readonly property real roundButtonSize: 44
+    readonly property real smallButtonHeight: 34
+
+    // The logo on its badge: on the sign-in pages, small in a page's header, large on the splash.
+    readonly property real logoBadgeSize: 84
+    readonly property real logoBadgeSizeSmall: 64
+    readonly property real logoBadgeSizeLarge: 105
+    readonly property real logoSize: 65
+    readonly property real logoSizeSmall: 50
 }

@@ -4,12 +4,14 @@
 #include "app/root_view.h"
 #include "app/route_table.h"
 #include "support/app_fixture.h"
+#include "support/object_names.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
 #include "ui/dialogs.h"
 
 using namespace ostrel;
+namespace names = ostrel::test::names;
 using ostrel::test::AppFixture;
 using ostrel::test::startTask;
 using ostrel::test::UiHarness;
@@ -43,7 +45,7 @@ private slots:
         QCOMPARE(navigator().routeNames(), QStringList{"/"});
         navigator().replaceAll("/settings");
         QVERIFY(ui.waitForRoute("/settings"));
-        QQuickItem *back = ui.find("backButton");
+        QQuickItem *back = ui.find(names::shell::backButton);
         QVERIFY(back);
         QCOMPARE(back->width(), 80.0);
         QVERIFY(!back->property("available").toBool());
@@ -60,16 +62,17 @@ private slots:
         QVERIFY(ui.start());
         auto pushed = startTask(navigator().pushNamed(route));
         QVERIFY(ui.waitForRoute(route));
-        QCOMPARE(ui.text("placeholderRouteName"), route);
+        QCOMPARE(ui.text(names::shell::placeholderRouteName), route);
         // The page's state attached to its route by itself and saw its first frame.
-        QPointer<QObject> state = ui.find("page:" + route)->findChild<QObject *>("placeholderState");
+        QPointer<QObject> state =
+            ui.find(names::shell::page(route))->findChild<QObject *>(names::shell::placeholderState);
         QVERIFY(state);
         QVERIFY(ui.waitUntil([&] { return state->property("drawn").toBool(); }));
         QCOMPARE(state->property("routeName"), QVariant(route));
         QCOMPARE(state->property("shown"), QVariant(true));
         QSignalSpy shownChanged(state, SIGNAL(shownChanged()));
-        QVERIFY(ui.find("backButton")->property("available").toBool());
-        QVERIFY(ui.click("backButton"));
+        QVERIFY(ui.find(names::shell::backButton)->property("available").toBool());
+        QVERIFY(ui.click(names::shell::backButton));
         QVERIFY(ui.waitForRoute("/"));
         QVERIFY(waitUntilFinished(pushed));
         QCOMPARE(shownChanged.count(), 1);
@@ -85,7 +88,7 @@ private slots:
         navigator().pop();
         navigator().replaceAll("/login");
         QVERIFY(ui.waitForRoute("/login"));
-        const QQuickItem *stack = ui.find("routeStack");
+        const QQuickItem *stack = ui.find(names::shell::routeStack);
         QCOMPARE(stack->property("depth").toInt(), 1);
     }
 
@@ -97,10 +100,10 @@ private slots:
         const QString markup = QStringLiteral("<img src='http://127.0.0.1:9/beacon.png'><b>Wrong</b>");
         auto error = startTask(showErrorDialog(markup));
         QVERIFY(ui.waitForDialog());
-        QCOMPARE(ui.text("dialogText"), markup);
-        QCOMPARE(ui.find("dialogText")->property("textFormat").toInt(), int(Qt::PlainText));
-        QCOMPARE(ui.find("dialogTitle")->property("textFormat").toInt(), int(Qt::PlainText));
-        QVERIFY(ui.click("dialogButton0"));
+        QCOMPARE(ui.text(names::shell::dialogText), markup);
+        QCOMPARE(ui.find(names::shell::dialogText)->property("textFormat").toInt(), int(Qt::PlainText));
+        QCOMPARE(ui.find(names::shell::dialogTitle)->property("textFormat").toInt(), int(Qt::PlainText));
+        QVERIFY(ui.click(names::shell::dialogButton(0)));
         QVERIFY(waitUntilFinished(error));
     }
 
@@ -110,15 +113,15 @@ private slots:
         QVERIFY(ui.start());
         auto error = startTask(showErrorDialog());
         QVERIFY(ui.waitForDialog());
-        QCOMPARE(ui.text("dialogTitle"), "Error");
-        QCOMPARE(ui.text("dialogText"), "Unexpected error");
-        QVERIFY(ui.click("dialogButton0"));
+        QCOMPARE(ui.text(names::shell::dialogTitle), "Error");
+        QCOMPARE(ui.text(names::shell::dialogText), "Unexpected error");
+        QVERIFY(ui.click(names::shell::dialogButton(0)));
         QVERIFY(waitUntilFinished(error));
         QVERIFY(ui.waitForNoDialog());
 
         auto choice = startTask(showChoiceDialog("Error", "Install?", "Install service", "Continue"));
         QVERIFY(ui.waitForDialog());
-        QCOMPARE(ui.text("dialogButton1"), "Continue");
+        QCOMPARE(ui.text(names::shell::dialogButton(1)), "Continue");
         ui.clickAt(QPointF(8, 8));
         QVERIFY(waitUntilFinished(choice));
         QVERIFY(!(*choice->value));

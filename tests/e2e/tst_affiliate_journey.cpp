@@ -9,6 +9,7 @@
 #include "i18n/language_switcher.h"
 #include "platform/credential_store.h"
 #include "support/blocking_http_client.h"
+#include "support/object_names.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
@@ -88,7 +89,7 @@ private:
     }
 
     bool backToHub() const {
-        return m_ui->click(QStringLiteral("backButton")) && m_ui->waitForRoute(QStringLiteral("/affiliate"));
+        return m_ui->click(names::shell::backButton) && m_ui->waitForRoute(QStringLiteral("/affiliate"));
     }
 
 private slots:
@@ -131,46 +132,44 @@ private slots:
         navigator().push(QStringLiteral("/affiliate"));
         QVERIFY(ui.waitForRoute(QStringLiteral("/affiliate")));
         // Two invitees and one of theirs bought a year: 20 %, 20 % and 10 % of $89.99.
-        QVERIFY(waitForText(QStringLiteral("affiliateBalanceText"), QStringLiteral("$45.00")));
-        QVERIFY(ui.find(QStringLiteral("affiliateProgramText"))->isVisible());
+        QVERIFY(waitForText(names::affiliate::balanceText, QStringLiteral("$45.00")));
+        QVERIFY(ui.find(names::affiliate::programText)->isVisible());
 
-        QVERIFY(openFromHub(QStringLiteral("affiliateCommissionHistoryCard"),
+        QVERIFY(openFromHub(names::affiliate::commissionHistoryCard,
                             QStringLiteral("/affiliate/commission_history")));
+        QVERIFY(waitForText(names::history::headerTotal, QStringLiteral("Total commissions count: 3")));
+        QCOMPARE(ui.text(names::history::commissionStatus), QStringLiteral("Pending"));
+        QVERIFY(backToHub());
+
+        QVERIFY(openFromHub(names::affiliate::agentDetailsCard, QStringLiteral("/affiliate/agent_details")));
+        QVERIFY(waitForText(names::history::headerTotal, QStringLiteral("Total agents count: 3")));
+        QVERIFY(backToHub());
+
         QVERIFY(
-            waitForText(QStringLiteral("historyHeaderTotal"), QStringLiteral("Total commissions count: 3")));
-        QCOMPARE(ui.text(QStringLiteral("commissionStatus")), QStringLiteral("Pending"));
+            openFromHub(names::affiliate::payoutHistoryCard, QStringLiteral("/affiliate/payout_history")));
+        QVERIFY(waitForText(names::history::emptyText, QStringLiteral("You have no payouts yet")));
         QVERIFY(backToHub());
 
-        QVERIFY(openFromHub(QStringLiteral("affiliateAgentDetailsCard"),
-                            QStringLiteral("/affiliate/agent_details")));
-        QVERIFY(waitForText(QStringLiteral("historyHeaderTotal"), QStringLiteral("Total agents count: 3")));
-        QVERIFY(backToHub());
-
-        QVERIFY(openFromHub(QStringLiteral("affiliatePayoutHistoryCard"),
-                            QStringLiteral("/affiliate/payout_history")));
-        QVERIFY(waitForText(QStringLiteral("historyEmptyText"), QStringLiteral("You have no payouts yet")));
-        QVERIFY(backToHub());
-
-        QVERIFY(openFromHub(QStringLiteral("affiliateBalanceCard"), QStringLiteral("/affiliate/balance")));
-        QVERIFY(waitForText(QStringLiteral("affiliateBalanceAmount"), QStringLiteral("45.00")));
-        QVERIFY(ui.click(QStringLiteral("affiliatePayOutButton")));
+        QVERIFY(openFromHub(names::affiliate::balanceCard, QStringLiteral("/affiliate/balance")));
+        QVERIFY(waitForText(names::affiliate::balanceAmount, QStringLiteral("45.00")));
+        QVERIFY(ui.click(names::affiliate::payOutButton));
         QVERIFY(ui.waitForRoute(QStringLiteral("/affiliate/payout")));
-        QVERIFY(waitForText(QStringLiteral("affiliatePayoutAmount"), QStringLiteral("$45.00")));
-        QVERIFY(ui.type(QStringLiteral("affiliatePayoutBankField"), QStringLiteral("First Bank")));
-        QVERIFY(ui.type(QStringLiteral("affiliatePayoutPayeeField"), QStringLiteral("Ann Lee")));
-        QVERIFY(ui.type(QStringLiteral("affiliatePayoutAccountField"), QStringLiteral("DE01 2345")));
-        QVERIFY(ui.click(QStringLiteral("affiliatePayoutConfirmButton")));
+        QVERIFY(waitForText(names::affiliate::payoutAmount, QStringLiteral("$45.00")));
+        QVERIFY(ui.type(names::affiliate::payoutBankField, QStringLiteral("First Bank")));
+        QVERIFY(ui.type(names::affiliate::payoutPayeeField, QStringLiteral("Ann Lee")));
+        QVERIFY(ui.type(names::affiliate::payoutAccountField, QStringLiteral("DE01 2345")));
+        QVERIFY(ui.click(names::affiliate::payoutConfirmButton));
         QVERIFY(ui.waitForDialog(kStepTimeoutMs));
-        QCOMPARE(ui.text(QStringLiteral("dialogText")), QStringLiteral("Payout is successfully created."));
-        QVERIFY(ui.click(QStringLiteral("dialogButton0")));
+        QCOMPARE(ui.text(names::shell::dialogText), QStringLiteral("Payout is successfully created."));
+        QVERIFY(ui.click(names::shell::dialogButton(0)));
         QVERIFY(ui.waitForNoDialog());
 
         QVERIFY(ui.waitForRoute(QStringLiteral("/affiliate"), kStepTimeoutMs));
-        QVERIFY(waitForText(QStringLiteral("affiliateBalanceText"), QStringLiteral("$0.00")));
-        QVERIFY(openFromHub(QStringLiteral("affiliatePayoutHistoryCard"),
-                            QStringLiteral("/affiliate/payout_history")));
-        QVERIFY(waitForText(QStringLiteral("payoutStatus"), QStringLiteral("Pending")));
-        QCOMPARE(ui.text(QStringLiteral("payoutAmount")), QStringLiteral("$45.0"));
+        QVERIFY(waitForText(names::affiliate::balanceText, QStringLiteral("$0.00")));
+        QVERIFY(
+            openFromHub(names::affiliate::payoutHistoryCard, QStringLiteral("/affiliate/payout_history")));
+        QVERIFY(waitForText(names::history::payoutStatus, QStringLiteral("Pending")));
+        QCOMPARE(ui.text(names::history::payoutAmount), QStringLiteral("$45.0"));
         QVERIFY(!QmlDialogHost::instance().isOpen());
     }
 };

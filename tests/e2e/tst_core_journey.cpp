@@ -19,6 +19,7 @@
 #include "platform/credential_store.h"
 #include "platform/timings.h"
 #include "support/blocking_http_client.h"
+#include "support/object_names.h"
 #include "support/recording_url_opener.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
@@ -128,12 +129,12 @@ private:
             waitFor([] { return QmlDialogHost::instance().isOpen(); }, "the dialog " + text, text);
         if (!failure.isEmpty()) return failure;
         if (dialogText() != text) return "Another dialog: " + dialogText();
-        if (!m_ui->click(QStringLiteral("dialogButton0")) || !m_ui->waitForNoDialog())
+        if (!m_ui->click(names::shell::dialogButton(0)) || !m_ui->waitForNoDialog())
             return "The dialog " + text + " did not close";
         return {};
     }
 
-    QString dialogText() const { return m_ui->text(QStringLiteral("dialogText")); }
+    QString dialogText() const { return m_ui->text(names::shell::dialogText); }
 
     // Replaces the text of the field named `objectName` as a user would: select all, then type.
     bool retype(const QString &objectName, const QString &text) const {
@@ -244,78 +245,78 @@ private slots:
         // A running sandbox keeps its accounts and a user name is the address's local part: a new one.
         const QString email =
             QStringLiteral("journey%1@example.org").arg(QDateTime::currentMSecsSinceEpoch());
-        QVERIFY(ui.type(QStringLiteral("signupEmailField"), email));
-        QVERIFY(ui.click(QStringLiteral("signupSendCodeButton")));
+        QVERIFY(ui.type(names::signup::emailField, email));
+        QVERIFY(ui.click(names::signup::sendCodeButton));
         const QString sentText = QStringLiteral("Check your email for the verification code");
         QCOMPARE(waitFor([] { return QmlDialogHost::instance().isOpen(); }, "the code-sent dialog", sentText),
                  QString());
-        QVERIFY(ui.click(QStringLiteral("dialogButton0")));
+        QVERIFY(ui.click(names::shell::dialogButton(0)));
         QVERIFY(ui.waitForNoDialog());
 
         const QString code = registrationCodeFor(email);
         QVERIFY2(!code.isEmpty(), qPrintable("The sandbox lists no code for " + email));
-        QVERIFY(ui.type(QStringLiteral("signupCodeField"), code));
-        QVERIFY(ui.type(QStringLiteral("signupPasswordField"), kPassword));
-        QVERIFY(ui.type(QStringLiteral("signupConfirmPasswordField"), kPassword));
+        QVERIFY(ui.type(names::signup::codeField, code));
+        QVERIFY(ui.type(names::signup::passwordField, kPassword));
+        QVERIFY(ui.type(names::signup::confirmPasswordField, kPassword));
         screenshot(QStringLiteral("02_code_sent"));
 
-        QVERIFY(ui.click(QStringLiteral("signupButton")));
+        QVERIFY(ui.click(names::signup::button));
         QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
-        QCOMPARE(ui.text(QStringLiteral("connectButton")), "CONNECT VPN");
+        QCOMPARE(ui.text(names::mainScreen::connectButton), "CONNECT VPN");
         screenshot(QStringLiteral("03_main"));
 
-        QVERIFY(ui.click(QStringLiteral("regionButton")));
+        QVERIFY(ui.click(names::mainScreen::regionButton));
         QCOMPARE(waitForRoute(QStringLiteral("/nodes")), QString());
-        QCOMPARE(waitFor([&] { return ui.find(QStringLiteral("nodeRow1")) != nullptr; }, "the region list"),
+        QCOMPARE(waitFor([&] { return ui.find(names::nodes::row(1)) != nullptr; }, "the region list"),
                  QString());
         screenshot(QStringLiteral("04_regions"));
-        const QString region = ui.text(QStringLiteral("nodeName1"));
-        QVERIFY(ui.click(QStringLiteral("nodeRow1")));
+        const QString region = ui.text(names::nodes::name(1));
+        QVERIFY(ui.click(names::nodes::row(1)));
         QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
-        QCOMPARE(ui.text(QStringLiteral("regionName")), region);
+        QCOMPARE(ui.text(names::mainScreen::regionName), region);
 
         // A real service starts from its own kept ports: the tour gives it free ones, as the user would.
         if (!m_sandbox) QVERIFY(awaitTask(App().setSOCKSPorts(freePortFrom(31081), freePortFrom(31090))));
-        QVERIFY(ui.click(QStringLiteral("connectButton")));
-        QCOMPARE(waitFor([&] { return ui.text(QStringLiteral("connectButton")) == "DISCONNECT VPN"; },
+        QVERIFY(ui.click(names::mainScreen::connectButton));
+        QCOMPARE(waitFor([&] { return ui.text(names::mainScreen::connectButton) == "DISCONNECT VPN"; },
                          "the connection"),
                  QString());
         QCOMPARE(
-            waitFor([&] { return !ui.text(QStringLiteral("durationText")).isEmpty(); }, "the running time"),
+            waitFor([&] { return !ui.text(names::mainScreen::durationText).isEmpty(); }, "the running time"),
             QString());
-        const QString firstTime = ui.text(QStringLiteral("durationText"));
-        QCOMPARE(waitFor([&] { return ui.text(QStringLiteral("durationText")) != firstTime; },
+        const QString firstTime = ui.text(names::mainScreen::durationText);
+        QCOMPARE(waitFor([&] { return ui.text(names::mainScreen::durationText) != firstTime; },
                          "the running time to move on"),
                  QString());
         screenshot(QStringLiteral("05_connected"));
         if (!m_sandbox) fetchAPageThroughTheRegion(region);
 
-        QVERIFY(ui.click(QStringLiteral("connectButton")));
-        QCOMPARE(waitFor([&] { return ui.text(QStringLiteral("connectButton")) == "CONNECT VPN"; },
+        QVERIFY(ui.click(names::mainScreen::connectButton));
+        QCOMPARE(waitFor([&] { return ui.text(names::mainScreen::connectButton) == "CONNECT VPN"; },
                          "the disconnection"),
                  QString());
-        QVERIFY(!ui.find(QStringLiteral("statsRow"))->isVisible());
+        QVERIFY(!ui.find(names::mainScreen::statsRow)->isVisible());
         screenshot(QStringLiteral("06_disconnected"));
     }
 
     void buyProOnTheSandboxPaymentPage() {
         UiHarness &ui = *m_ui;
         QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
-        QVERIFY(ui.click(QStringLiteral("upgradeButton")));
+        QVERIFY(ui.click(names::mainScreen::upgradeButton));
         QCOMPARE(waitForRoute(QStringLiteral("/purchase")), QString());
-        QCOMPARE(waitFor([&] { return ui.text(QStringLiteral("payButton")).startsWith("Pay now $"); },
+        QCOMPARE(waitFor([&] { return ui.text(names::purchase::payButton).startsWith("Pay now $"); },
                          "the plans and methods"),
                  QString());
-        QVERIFY(ui.find(QStringLiteral("planCard2")) && ui.find(QStringLiteral("methodRow1")));
-        QVERIFY(ui.click(QStringLiteral("planCard1")));
-        QCOMPARE(ui.text(QStringLiteral("payButton")),
-                 ui.text(QStringLiteral("planCard1Total")).prepend("Pay now "));
+        QVERIFY(ui.find(names::purchase::planCard(2)) && ui.find(names::purchase::methodRow(1)));
+        QVERIFY(ui.click(names::purchase::planCard(1)));
+        QCOMPARE(ui.text(names::purchase::payButton),
+                 ui.text(names::purchase::planCardTotal(1)).prepend("Pay now "));
         screenshot(QStringLiteral("07_purchase"));
 
-        QVERIFY(ui.click(QStringLiteral("payButton")));
+        QVERIFY(ui.click(names::purchase::payButton));
         QCOMPARE(waitFor([&] { return !m_browser.opened.isEmpty(); }, "the payment page to be opened"),
                  QString());
-        QVERIFY(ui.find(QStringLiteral("processingPaymentText"))->isVisible());
+        QVERIFY(ui.find(names::purchase::processingPaymentText)->isVisible());
         screenshot(QStringLiteral("08_processing_payment"));
         const QUrl page = m_browser.opened.first();
         std::printf("Payment page: %s\n", qPrintable(page.toString()));
@@ -331,7 +332,7 @@ private slots:
         QCOMPARE(waitFor([] { return navigator().routeNames() == QStringList{"/main"}; }, "the main screen"),
                  QString());
         QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
-        QCOMPARE(waitFor([&] { return ui.find(QStringLiteral("proBadge"))->isVisible(); }, "the PRO badge"),
+        QCOMPARE(waitFor([&] { return ui.find(names::mainScreen::proBadge)->isVisible(); }, "the PRO badge"),
                  QString());
         QCOMPARE(App().account->type, AccountType::PRO);
         screenshot(QStringLiteral("09_pro"));
@@ -340,38 +341,39 @@ private slots:
     void settingsDnsLanguageSocksPortsAndLogOut() {
         UiHarness &ui = *m_ui;
         QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
-        QVERIFY(ui.click(QStringLiteral("settingsButton")));
+        QVERIFY(ui.click(names::mainScreen::settingsButton));
         QCOMPARE(waitForRoute(QStringLiteral("/settings")), QString());
-        QCOMPARE(ui.text(QStringLiteral("settingsRowValueDNS")), "Mode 1, 8.8.8.8 / 8.8.4.4");
+        QCOMPARE(ui.text(names::settings::rowValue("DNS")), "Mode 1, 8.8.8.8 / 8.8.4.4");
         screenshot(QStringLiteral("10_settings"));
 
         // Disconnected: another resolver applies at once, without a notice.
-        QVERIFY(ui.click(QStringLiteral("settingsRowDNS")));
+        QVERIFY(ui.click(names::settings::row("DNS")));
         QCOMPARE(waitForRoute(QStringLiteral("/dns")), QString());
-        QVERIFY(ui.click(QStringLiteral("primaryDnsRow1")));
-        QVERIFY(ui.waitUntil([&] { return ui.find(QStringLiteral("primaryDnsRow1Check"))->isVisible(); }));
+        QVERIFY(ui.click(names::dns::primaryRow(1)));
+        QVERIFY(ui.waitUntil(
+            [&] { return ui.find(names::kit::rowCheck(names::dns::primaryRow(1)))->isVisible(); }));
         QVERIFY(!QmlDialogHost::instance().isOpen());
         QCOMPARE(App().primaryDNS, "1.1.1.1");
         screenshot(QStringLiteral("11_dns"));
-        QVERIFY(ui.click(QStringLiteral("backButton")));
+        QVERIFY(ui.click(names::shell::backButton));
         QCOMPARE(waitForRoute(QStringLiteral("/settings")), QString());
-        QCOMPARE(ui.text(QStringLiteral("settingsRowValueDNS")), "Mode 1, 1.1.1.1 / 8.8.4.4");
+        QCOMPARE(ui.text(names::settings::rowValue("DNS")), "Mode 1, 1.1.1.1 / 8.8.4.4");
 
         // Russian: the texts change at once, on this page and on the one below.
-        QVERIFY(ui.click(QStringLiteral("settingsRowLanguage")));
+        QVERIFY(ui.click(names::settings::row("Language")));
         QCOMPARE(waitForRoute(QStringLiteral("/language")), QString());
-        QVERIFY(ui.click(QStringLiteral("languageRow5")));
-        QCOMPARE(ui.text(QStringLiteral("appBarTitle")), QStringLiteral("Язык"));
+        QVERIFY(ui.click(names::language::row(5)));
+        QCOMPARE(ui.text(names::shell::appBarTitle), QStringLiteral("Язык"));
         screenshot(QStringLiteral("12_language"));
-        QVERIFY(ui.click(QStringLiteral("backButton")));
+        QVERIFY(ui.click(names::shell::backButton));
         QCOMPARE(waitForRoute(QStringLiteral("/settings")), QString());
-        QCOMPARE(ui.text(QStringLiteral("appBarTitle")), QStringLiteral("Настройки"));
-        QCOMPARE(ui.text(QStringLiteral("settingsRowValueLanguage")), "Russian");
-        QVERIFY(ui.click(QStringLiteral("settingsRowLanguage")));
+        QCOMPARE(ui.text(names::shell::appBarTitle), QStringLiteral("Настройки"));
+        QCOMPARE(ui.text(names::settings::rowValue("Language")), "Russian");
+        QVERIFY(ui.click(names::settings::row("Language")));
         QCOMPARE(waitForRoute(QStringLiteral("/language")), QString());
-        QVERIFY(ui.click(QStringLiteral("languageRow4")));
-        QCOMPARE(ui.text(QStringLiteral("appBarTitle")), "Language");
-        QVERIFY(ui.click(QStringLiteral("backButton")));
+        QVERIFY(ui.click(names::language::row(4)));
+        QCOMPARE(ui.text(names::shell::appBarTitle), "Language");
+        QVERIFY(ui.click(names::shell::backButton));
         QCOMPARE(waitForRoute(QStringLiteral("/settings")), QString());
 
         // SOCKS ports: a port in use is refused by the service's check, free ones are taken and stored.
@@ -379,28 +381,29 @@ private slots:
         QVERIFY(busy.listen(QHostAddress::LocalHost, freePortFrom(21080)));
         const quint16 socks5 = freePortFrom(busy.serverPort() + 1);
         const quint16 socks4 = freePortFrom(socks5 + 1);
-        QVERIFY(ui.click(QStringLiteral("settingsRowSocksPort")));
+        QVERIFY(ui.click(names::settings::row("SocksPort")));
         QCOMPARE(waitForRoute(QStringLiteral("/settings/socksport")), QString());
-        QVERIFY(retype(QStringLiteral("socks5FieldInput"), QString::number(busy.serverPort())));
-        QVERIFY(retype(QStringLiteral("socks4FieldInput"), QString::number(socks4)));
-        QVERIFY(ui.click(QStringLiteral("socksConfirmButton")));
+        QVERIFY(retype(names::kit::fieldInput(names::socksPorts::socks5Field),
+                       QString::number(busy.serverPort())));
+        QVERIFY(retype(names::kit::fieldInput(names::socksPorts::socks4Field), QString::number(socks4)));
+        QVERIFY(ui.click(names::socksPorts::confirmButton));
         const QString refused = QStringLiteral("Port %1 is not available for SOCKS5. Please, choose another "
                                                "port in range 1080-65536.")
                                     .arg(busy.serverPort());
         QCOMPARE(waitFor([] { return QmlDialogHost::instance().isOpen(); }, "the refusal", refused),
                  QString());
         screenshot(QStringLiteral("13_socks_refused"));
-        QVERIFY(ui.click(QStringLiteral("dialogButton0")));
+        QVERIFY(ui.click(names::shell::dialogButton(0)));
         QVERIFY(ui.waitForNoDialog());
-        QVERIFY(retype(QStringLiteral("socks5FieldInput"), QString::number(socks5)));
-        QVERIFY(ui.click(QStringLiteral("socksConfirmButton")));
+        QVERIFY(retype(names::kit::fieldInput(names::socksPorts::socks5Field), QString::number(socks5)));
+        QVERIFY(ui.click(names::socksPorts::confirmButton));
         QCOMPARE(waitForRoute(QStringLiteral("/settings")), QString());
         QCOMPARE(App().appSettings->getSOCKS5Port(), socks5);
         QCOMPARE(App().appSettings->getSOCKS4Port(), socks4);
 
         // Log out: the whole stack goes, and the start leads to signing in or up again.
-        QVERIFY(scrollIntoView(QStringLiteral("settingsRowLogout")));
-        QVERIFY(ui.click(QStringLiteral("settingsRowLogout")));
+        QVERIFY(scrollIntoView(names::settings::row("Logout")));
+        QVERIFY(ui.click(names::settings::row("Logout")));
         QCOMPARE(waitFor([] { return navigator().currentRouteName() == "/signup"; }, "the signup screen"),
                  QString());
         QCOMPARE(navigator().routeNames(), QStringList{"/signup"});
@@ -417,62 +420,62 @@ private slots:
         awaitTask(App().logout());
         navigator().replaceAll(QStringLiteral("/"));
         QCOMPARE(waitForRoute(QStringLiteral("/signup")), QString());
-        QVERIFY(ui.click(QStringLiteral("signupLoginLink")));
+        QVERIFY(ui.click(names::signup::loginLink));
         QCOMPARE(waitForRoute(QStringLiteral("/login")), QString());
-        QVERIFY(ui.click(QStringLiteral("loginForgotPasswordLink")));
+        QVERIFY(ui.click(names::login::forgotPasswordLink));
         QCOMPARE(waitForRoute(QStringLiteral("/forgotPassword")), QString());
 
-        QVERIFY(ui.type(QStringLiteral("forgotPasswordEmailField"), email));
-        QVERIFY(ui.click(QStringLiteral("forgotPasswordSendCodeButton")));
+        QVERIFY(ui.type(names::forgotPassword::emailField, email));
+        QVERIFY(ui.click(names::forgotPassword::sendCodeButton));
         QCOMPARE(closeDialog(QStringLiteral("Check your email for the verification code")), QString());
         const QString code = codeFor(email, "password reset");
         QVERIFY2(!code.isEmpty(), qPrintable("The sandbox lists no reset code for " + email));
-        QVERIFY(ui.type(QStringLiteral("forgotPasswordCodeField"), code));
+        QVERIFY(ui.type(names::forgotPassword::codeField, code));
         const QString resetPassword = QStringLiteral("remembered-2");
-        QVERIFY(ui.type(QStringLiteral("forgotPasswordNewPasswordField"), resetPassword));
-        QVERIFY(ui.type(QStringLiteral("forgotPasswordConfirmPasswordField"), resetPassword));
+        QVERIFY(ui.type(names::forgotPassword::newPasswordField, resetPassword));
+        QVERIFY(ui.type(names::forgotPassword::confirmPasswordField, resetPassword));
         screenshot(QStringLiteral("15_forgot_password"));
-        QVERIFY(ui.click(QStringLiteral("forgotPasswordConfirmButton")));
+        QVERIFY(ui.click(names::forgotPassword::confirmButton));
         QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
         QCOMPARE(navigator().routeNames(), QStringList{"/main"});
 
         // A free account reaches its details through the settings screen; the journey goes straight there.
         navigator().push(QStringLiteral("/account"));
         QCOMPARE(waitForRoute(QStringLiteral("/account")), QString());
-        QCOMPARE(ui.text(QStringLiteral("accountEmailValue")), email);
+        QCOMPARE(ui.text(names::account::emailValue), email);
         screenshot(QStringLiteral("16_account"));
-        QVERIFY(ui.click(QStringLiteral("accountChangePasswordRow")));
+        QVERIFY(ui.click(names::account::changePasswordRow));
         QCOMPARE(waitForRoute(QStringLiteral("/changePassword")), QString());
         const QString newestPassword = QStringLiteral("newest-3");
-        QVERIFY(ui.type(QStringLiteral("changePasswordNewPasswordField"), newestPassword));
-        QVERIFY(ui.type(QStringLiteral("changePasswordConfirmPasswordField"), newestPassword));
-        QVERIFY(ui.click(QStringLiteral("changePasswordConfirmButton")));
+        QVERIFY(ui.type(names::changePassword::newPasswordField, newestPassword));
+        QVERIFY(ui.type(names::changePassword::confirmPasswordField, newestPassword));
+        QVERIFY(ui.click(names::changePassword::confirmButton));
         QCOMPARE(closeDialog(QStringLiteral("Your password has been successfully changed")), QString());
         QCOMPARE(waitForRoute(QStringLiteral("/account")), QString());
 
-        QVERIFY(ui.click(QStringLiteral("accountReferralRow")));
+        QVERIFY(ui.click(names::account::referralRow));
         QCOMPARE(waitForRoute(QStringLiteral("/account/customize_referral_code")), QString());
         const QString customCode = "c" + QString::number(QDateTime::currentMSecsSinceEpoch());
         // The field starts with the ordinary code: typed over, upper case is dropped.
-        QQuickItem *codeInput = ui.find(QStringLiteral("customizeReferralCodeCodeFieldInput"));
+        QQuickItem *codeInput = ui.find(names::kit::fieldInput(names::customizeReferralCode::codeField));
         QCOMPARE(codeInput->property("text").toString(), App().account->referralCode.value_or(QString()));
         QVERIFY(QMetaObject::invokeMethod(codeInput, "selectAll"));
-        QVERIFY(ui.type(QStringLiteral("customizeReferralCodeCodeField"), "My_" + customCode));
-        QCOMPARE(ui.text(QStringLiteral("customizeReferralCodeCodeFieldInput")), "y_" + customCode);
+        QVERIFY(ui.type(names::customizeReferralCode::codeField, "My_" + customCode));
+        QCOMPARE(ui.text(names::kit::fieldInput(names::customizeReferralCode::codeField)), "y_" + customCode);
         screenshot(QStringLiteral("17_customize_code"));
-        QVERIFY(ui.click(QStringLiteral("customizeReferralCodeButton")));
+        QVERIFY(ui.click(names::customizeReferralCode::button));
         QCOMPARE(waitForRoute(QStringLiteral("/account")), QString());
-        QCOMPARE(waitFor([&] { return ui.text(QStringLiteral("accountReferralValue")) == "y_" + customCode; },
+        QCOMPARE(waitFor([&] { return ui.text(names::account::referralValue) == "y_" + customCode; },
                          "the custom code on the account screen"),
                  QString());
-        QVERIFY(!ui.find(QStringLiteral("accountReferralCustomize"))->isVisible());
+        QVERIFY(!ui.find(names::account::referralCustomize)->isVisible());
 
         awaitTask(App().logout());
         navigator().replaceAll(QStringLiteral("/login"));
         QCOMPARE(waitForRoute(QStringLiteral("/login")), QString());
-        QVERIFY(ui.type(QStringLiteral("loginUsernameField"), email));
-        QVERIFY(ui.type(QStringLiteral("loginPasswordField"), newestPassword));
-        QVERIFY(ui.click(QStringLiteral("loginSignInButton")));
+        QVERIFY(ui.type(names::login::usernameField, email));
+        QVERIFY(ui.type(names::login::passwordField, newestPassword));
+        QVERIFY(ui.click(names::login::signInButton));
         QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
     }
 };

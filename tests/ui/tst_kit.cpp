@@ -23,6 +23,25 @@ QQuickItem *gradientOf(QQuickItem *button) {
     return nullptr;
 }
 
+// A window holding one row of a list, with or without an action, that counts the row's actions and the
+// keys that pass on to the window.
+QByteArray windowWithRow(bool withAction) {
+    return QByteArray(R"(
+        import QtQuick
+        import Ostrel
+        Window {
+            width: 300; height: 200
+            property int actions: 0
+            property int keysPassedOn: 0
+            Item {
+                anchors.fill: parent
+                Keys.onPressed: keysPassedOn++
+                PressableRow { objectName: "row"; text: "A row"; )") +
+           (withAction ? "action: function() { actions++ }" : "") + R"( }
+            }
+        })";
+}
+
 } // namespace
 
 class KitTest : public QObject {
@@ -56,6 +75,37 @@ private slots:
         QVERIFY(ui.click("enabled"));
         QCOMPARE(ui.window()->property("presses").toInt(), 1);
         QCOMPARE(gradientOf(ui.find("enabled"))->opacity(), 1.0);
+    }
+
+    // Every row of a list (settings, choices, applications) is a PressableRow: Space, Return and the
+    // keypad's Enter act alike, and a row without an action passes them on.
+    void rowKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("withAction");
+        const QList<std::tuple<const char *, int, Qt::KeyboardModifiers>> keys = {
+            {"Space", Qt::Key_Space, Qt::NoModifier},
+            {"Return", Qt::Key_Return, Qt::NoModifier},
+            {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+        for (const auto &[name, key, modifiers] : keys) {
+            QTest::addRow("%s with an action", name) << key << modifiers << true;
+            QTest::addRow("%s without an action", name) << key << modifiers << false;
+        }
+    }
+
+    void rowKeys() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, withAction);
+        UiHarness ui;
+        QVERIFY(ui.startWithQml(windowWithRow(withAction)));
+        QQuickItem *row = ui.find("row");
+        QVERIFY(row);
+        QCOMPARE(row->activeFocusOnTab(), withAction);
+        row->forceActiveFocus();
+        QTest::keyClick(ui.window(), Qt::Key(key), modifiers);
+        QCOMPARE(ui.window()->property("actions").toInt(), withAction ? 1 : 0);
+        QCOMPARE(ui.window()->property("keysPassedOn").toInt(), withAction ? 0 : 1);
     }
 
     // The spinner's ring runs clockwise from three o'clock to twelve: its gap is the upper right quarter.

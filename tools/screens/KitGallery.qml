@@ -38,14 +38,6 @@ Window {
                         spacing: 12
                         Circle { radius: 18; color: "#7589EB"; Text { anchors.centerIn: parent; text: "1"; color: "white"; font.bold: true } }
                         Circle { radius: 18; color: "#60A8F4"; Text { anchors.centerIn: parent; text: "2"; color: "white"; font.bold: true } }
-                        Column {
-                            LevelText { level: 3; font.pixelSize: 13 }
-                            PayoutStatusText { status: "Processing" }
-                        }
-                        Column {
-                            PayoutStatusText { status: "Completed" }
-                            PayoutStatusText { status: "Failed" }
-                        }
                     }
 
                     GradientButton {

@@ -113,7 +113,7 @@ Rectangle {
                 x: 24
                 y: 16
                 width: parent.width - 48
-                radius: 8
+                radius: Theme.radiusCard
                 padding: 16
 
                 Column {
@@ -206,7 +206,7 @@ Rectangle {
                 x: 24
                 y: 16
                 width: parent.width - 48
-                radius: 8
+                radius: Theme.radiusCard
                 padding: 16
 
                 Column {

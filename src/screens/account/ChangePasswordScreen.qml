@@ -51,10 +51,10 @@ Rectangle {
             spacing: 14
 
             LogoBadge {
-                width: 64
-                height: 64
-                radius: 14
-                logoSize: 50
+                width: Theme.logoBadgeSizeSmall
+                height: Theme.logoBadgeSizeSmall
+                radius: Theme.radiusBadgeSmall
+                logoSize: Theme.logoSizeSmall
                 color: Qt.rgba(1, 1, 1, 0.6)
             }
 
@@ -63,7 +63,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("ChangePasswordScreenHeaderTitle")
                 color: Theme.textOnBrand
-                font.pixelSize: 26
+                font.pixelSize: Theme.fontHeadline
                 font.weight: Font.DemiBold
                 style: Text.Raised
                 styleColor: Qt.rgba(0, 0, 0, 0.12)
@@ -81,7 +81,7 @@ Rectangle {
                 x: 24
                 y: 24
                 width: parent.width - 48
-                radius: 8
+                radius: Theme.radiusCard
                 padding: 16
 
                 Column {
@@ -129,9 +129,9 @@ Rectangle {
                     GradientButton {
                         objectName: "changePasswordConfirmButton"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: 220
-                        height: 60
-                        radius: 30
+                        width: Theme.buttonWidth
+                        height: Theme.buttonHeight
+                        radius: height / 2
                         fontSize: Theme.fontButton
                         text: qsTrId("ChangePasswordScreenConfirmButtonText")
                         action: screenState.isChangingPassword ? null : screenState.confirmButtonClicked

@@ -39,8 +39,7 @@ Rectangle {
     }
 
     DecorativeBackground {
-        height: 180
-        borderRadius: 112
+        borderRadius: Theme.radiusDecorationCompact
     }
 
     ScrollerWithFooter {
@@ -57,7 +56,7 @@ Rectangle {
                 x: 24
                 y: 24
                 width: parent.width - 48
-                radius: 8
+                radius: Theme.radiusCard
                 padding: 16
 
                 Column {
@@ -103,9 +102,9 @@ Rectangle {
                         id: submitButton
                         objectName: form.namePrefix + "Button"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: 220
-                        height: 60
-                        radius: 30
+                        width: Theme.buttonWidth
+                        height: Theme.buttonHeight
+                        radius: height / 2
                         fontSize: Theme.fontButton
                         readonly property bool spinning: form.showsProgress && form.formState.isSubmitting
                         text: form.buttonTitle

@@ -2,7 +2,6 @@
 
 #include "app/app.h"
 #include "app/navigator.h"
-#include "platform/crash_reporter.h"
 #include "platform/logging.h"
 #include "ui/dialogs.h"
 #include "utils/detached_task.h"
@@ -79,8 +78,7 @@ QCoro::Task<> ChangePasswordScreenState::changePassword(QString password) {
         changed = co_await whileShown(App().changeMyPassword(password));
     } catch (const std::exception &error) {
         // The facade folds every failure into false; anything else is a fault to report.
-        crashReporter().captureException(error);
-        qCWarning(lcUi).noquote() << error.what();
+        reportUnexpected(error);
     }
     if (!changed) {
         runDetached(showErrorDialog(loc("ChangePasswordScreenFailedToChangePasswordDialogText")), lcUi());

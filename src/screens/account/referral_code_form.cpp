@@ -2,7 +2,6 @@
 
 #include "api/api_error.h"
 #include "app/navigator.h"
-#include "platform/crash_reporter.h"
 #include "platform/logging.h"
 #include "ui/dialogs.h"
 #include "utils/detached_task.h"
@@ -82,8 +81,7 @@ QCoro::Task<> ReferralCodeFormState::sendAndClose(QString code) {
     } catch (const ApiError &error) {
         errorCode = error.code.value_or(QString());
     } catch (const std::exception &error) {
-        crashReporter().captureException(error);
-        qCWarning(lcUi).noquote() << error.what();
+        reportUnexpected(error);
     }
     setSubmitting(false);
     if (taken) {

@@ -86,7 +86,7 @@ Rectangle {
                                 objectName: "affiliateBalanceAmount"
                                 text: screenState.balanceText
                                 color: Theme.accent
-                                font.pixelSize: 32
+                                font.pixelSize: Theme.fontDisplay
                                 font.weight: Font.Medium
                             }
                         }
@@ -102,7 +102,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 180
             height: 54
-            radius: 24
+            radius: Theme.radiusButton
             text: qsTrId("AffiliateBalanceScreenPayoutButtonTitle")
             action: screenState.payoutEnabled ? screenState.openPayout : null
         }

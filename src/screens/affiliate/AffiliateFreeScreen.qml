@@ -24,10 +24,10 @@ Rectangle {
 
         LogoBadge {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 84
-            height: 84
-            radius: 16
-            logoSize: 65
+            width: Theme.logoBadgeSize
+            height: Theme.logoBadgeSize
+            radius: Theme.radiusBadge
+            logoSize: Theme.logoSize
             color: Qt.rgba(1, 1, 1, 0.6)
         }
 
@@ -109,7 +109,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 256
             height: 56
-            radius: 36
+            radius: Theme.radiusButtonWide
             text: qsTrId("AffiliateFreeScreenUpgradeButtonTitle")
             action: screenState.openPurchase
         }

@@ -78,7 +78,7 @@ HistoryList {
                             Text {
                                 text: qsTrId("AffiliatePayoutHistoryScreenStatusLabelText")
                                 color: Theme.inkMuted
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontFootnote
                             }
 
                             Text {

@@ -237,7 +237,7 @@ Rectangle {
                 visible: !screenState.submitting
                 width: 180
                 height: 54
-                radius: 24
+                radius: Theme.radiusButton
                 text: qsTrId("AffiliatePayoutScreenConfirmButtonTitle")
                 action: screenState.confirmEnabled ? screenState.confirm : null
             }

@@ -77,7 +77,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 40
         height: 40
-        radius: 20
+        radius: height / 2
         color: Theme.surface
         border.color: Theme.cardBorder
         visible: list.history.refreshing || list.pulled > 0

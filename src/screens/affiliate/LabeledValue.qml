@@ -19,7 +19,7 @@ Column {
         width: pair.width
         text: pair.label
         color: Theme.inkMuted
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontFootnote
         elide: Text.ElideRight
     }
 

@@ -1,7 +1,6 @@
 #include "screens/affiliate/affiliate_history_state.h"
 
 #include "api/api_error.h"
-#include "platform/crash_reporter.h"
 #include "platform/logging.h"
 #include "utils/detached_task.h"
 
@@ -27,8 +26,7 @@ QCoro::Task<> AffiliateHistoryState::runRefresh() {
     } catch (const ApiError &error) {
         qCWarning(lcUi).noquote() << "The list was refused:" << error.what();
     } catch (const std::exception &error) {
-        crashReporter().captureException(error);
-        qCWarning(lcUi).noquote() << "The list could not be refreshed:" << error.what();
+        reportUnexpected(error, "The list could not be refreshed");
     }
     m_refreshing = false;
     m_lastOutcome = outcome;

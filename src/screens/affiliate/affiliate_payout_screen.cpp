@@ -3,7 +3,6 @@
 #include "api/api_error.h"
 #include "app/app.h"
 #include "app/navigator.h"
-#include "platform/crash_reporter.h"
 #include "platform/logging.h"
 #include "screens/affiliate/affiliate_amounts.h"
 #include "screens/affiliate/affiliate_balance_request.h"
@@ -108,8 +107,7 @@ QCoro::Task<> AffiliatePayoutScreenState::requestPayout(QString bank, QString pa
         qCWarning(lcUi).noquote() << "The payout was refused:" << error.what();
         serviceMessage = error.message;
     } catch (const std::exception &error) {
-        crashReporter().captureException(error);
-        qCWarning(lcUi).noquote() << "The payout request failed:" << error.what();
+        reportUnexpected(error, "The payout request failed");
     }
     if (granted)
         co_await payoutGranted();

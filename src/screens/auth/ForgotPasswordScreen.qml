@@ -2,8 +2,8 @@ import QtQuick
 import Ostrel
 
 // A new password for a user who cannot sign in: the e-mail address, the code the service mails to it and
-// the new password twice. All logic is in ForgotPasswordScreenState; the page lays out, binds the fields
-// both ways and moves the keyboard focus when the state asks.
+// the new password twice. All logic is in ForgotPasswordScreenState; the page lays out, and its fields
+// (EmailCodeFields) bind both ways and take the focus the state asks.
 Rectangle {
     id: page
 
@@ -15,32 +15,6 @@ Rectangle {
         id: screenState
         route: page.route
         objectName: "forgotPasswordScreenState"
-    }
-
-    function focusField(field) {
-        const fields = {};
-        fields[ForgotPasswordScreenState.Email] = emailField;
-        fields[ForgotPasswordScreenState.VerificationCode] = codeField;
-        fields[ForgotPasswordScreenState.NewPassword] = passwordField;
-        fields[ForgotPasswordScreenState.ConfirmPassword] = confirmField;
-        if (fields[field])
-            fields[field].forceActiveFocus();
-    }
-
-    Connections {
-        target: screenState
-        function onFocusRequested(field) {
-            page.focusField(field);
-        }
-    }
-
-    // An open dialog holds the keyboard focus: once it closes, the field the state chose gets it back.
-    Connections {
-        target: Dialogs
-        function onCurrentChanged() {
-            if (!Dialogs.open && page.visible)
-                page.focusField(screenState.focusedField);
-        }
     }
 
     DecorativeBackground {}
@@ -55,10 +29,10 @@ Rectangle {
             spacing: 14
 
             LogoBadge {
-                width: 64
-                height: 64
-                radius: 14
-                logoSize: 50
+                width: Theme.logoBadgeSizeSmall
+                height: Theme.logoBadgeSizeSmall
+                radius: Theme.radiusBadgeSmall
+                logoSize: Theme.logoSizeSmall
                 color: Qt.rgba(1, 1, 1, 0.6)
             }
 
@@ -67,7 +41,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("ForgotPasswordScreenHeaderTitle")
                 color: Theme.textOnBrand
-                font.pixelSize: 26
+                font.pixelSize: Theme.fontHeadline
                 font.weight: Font.DemiBold
                 style: Text.Raised
                 styleColor: Qt.rgba(0, 0, 0, 0.12)
@@ -85,7 +59,7 @@ Rectangle {
                 x: 24
                 y: 24
                 width: parent.width - 48
-                radius: 8
+                radius: Theme.radiusCard
                 padding: 16
 
                 Column {
@@ -102,76 +76,15 @@ Rectangle {
                         color: Theme.titleAccent
                     }
 
-                    FormField {
-                        id: emailField
-                        objectName: "forgotPasswordEmailField"
+                    EmailCodeFields {
                         width: parent.width
-                        icon: "qrc:/assets/images/email.png"
-                        hint: qsTrId("ForgotPasswordScreenEmailInputHintText")
-                        inputMethodHints: Qt.ImhEmailCharactersOnly
-                        text: screenState.email
-                        onTextEdited: screenState.email = text
-                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = ForgotPasswordScreenState.Email
-                        onAccepted: codeField.forceActiveFocus()
-                    }
-
-                    FormField {
-                        id: codeField
-                        objectName: "forgotPasswordCodeField"
-                        width: parent.width
-                        icon: "qrc:/assets/images/confirm_password.png"
-                        hint: qsTrId("ForgotPasswordScreenVerificationCodeInputHintText")
-                        inputMethodHints: Qt.ImhDigitsOnly
-                        text: screenState.verificationCode
-                        onTextEdited: screenState.verificationCode = text
-                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = ForgotPasswordScreenState.VerificationCode
-                        onAccepted: passwordField.forceActiveFocus()
-
-                        trailing: GradientButton {
-                            objectName: "forgotPasswordSendCodeButton"
-                            width: Math.max(76, sendTitle.implicitWidth + 24)
-                            height: 34
-                            radius: 17
-                            text: screenState.sendButtonTitle
-                            showsText: false
-                            action: screenState.canSendCode ? screenState.sendCodeButtonClicked : null
-
-                            Text {
-                                id: sendTitle
-                                objectName: "forgotPasswordSendCodeTitle"
-                                anchors.centerIn: parent
-                                text: screenState.sendButtonTitle
-                                color: Theme.textOnBrand
-                                font.pixelSize: Theme.fontCaption
-                                font.weight: Font.Medium
-                            }
-                        }
-                    }
-
-                    FormField {
-                        id: passwordField
-                        objectName: "forgotPasswordNewPasswordField"
-                        width: parent.width
-                        icon: "qrc:/assets/images/password.png"
-                        hint: qsTrId("ForgotPasswordScreenNewPasswordInputHintText")
-                        secret: true
-                        text: screenState.newPassword
-                        onTextEdited: screenState.newPassword = text
-                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = ForgotPasswordScreenState.NewPassword
-                        onAccepted: confirmField.forceActiveFocus()
-                    }
-
-                    FormField {
-                        id: confirmField
-                        objectName: "forgotPasswordConfirmPasswordField"
-                        width: parent.width
-                        icon: "qrc:/assets/images/password.png"
-                        hint: qsTrId("ForgotPasswordScreenConfirmNewPasswordInputHintText")
-                        secret: true
-                        text: screenState.confirmPassword
-                        onTextEdited: screenState.confirmPassword = text
-                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = ForgotPasswordScreenState.ConfirmPassword
-                        onAccepted: screenState.confirmButtonClicked()
+                        formState: screenState
+                        namePrefix: "forgotPassword"
+                        passwordFieldName: "NewPasswordField"
+                        passwordHint: qsTrId("ForgotPasswordScreenNewPasswordInputHintText")
+                        confirmHint: qsTrId("ForgotPasswordScreenConfirmNewPasswordInputHintText")
+                        confirmIcon: "qrc:/assets/images/password.png"
+                        onSubmitted: screenState.submit()
                     }
 
                     Item { width: 1; height: 4 }
@@ -191,12 +104,12 @@ Rectangle {
                     GradientButton {
                         objectName: "forgotPasswordConfirmButton"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: 220
-                        height: 60
-                        radius: 30
+                        width: Theme.buttonWidth
+                        height: Theme.buttonHeight
+                        radius: height / 2
                         fontSize: Theme.fontButton
                         text: qsTrId("ForgotPasswordScreenConfirmButtonText")
-                        action: screenState.isChangingPassword ? null : screenState.confirmButtonClicked
+                        action: screenState.isSubmitting ? null : screenState.submit
                     }
                 }
             }
@@ -204,6 +117,4 @@ Rectangle {
 
         Item { width: 1; height: 24 }
     }
-
-    Component.onCompleted: emailField.forceActiveFocus()
 }

@@ -40,8 +40,7 @@ Rectangle {
     }
 
     DecorativeBackground {
-        height: 180
-        borderRadius: 112
+        borderRadius: Theme.radiusDecorationCompact
     }
 
     ScrollerWithFooter {
@@ -51,10 +50,10 @@ Rectangle {
 
         LogoBadge {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 84
-            height: 84
+            width: Theme.logoBadgeSize
+            height: Theme.logoBadgeSize
             radius: Theme.radiusBadge
-            logoSize: 65
+            logoSize: Theme.logoSize
             color: Qt.rgba(1, 1, 1, 0.6)
         }
 
@@ -129,9 +128,9 @@ Rectangle {
                     GradientButton {
                         objectName: "loginSignInButton"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: 220
-                        height: 60
-                        radius: 30
+                        width: Theme.buttonWidth
+                        height: Theme.buttonHeight
+                        radius: height / 2
                         fontSize: Theme.fontButton
                         text: screenState.busy ? qsTrId("LoginScreenSignInButtonSigningTitle") : qsTrId("LoginScreenSignInButtonNormalTitle")
                         showsText: !screenState.busy

@@ -2,7 +2,7 @@ import QtQuick
 import Ostrel
 
 // Registration: e-mail, the code mailed to it, a password twice. All logic is in SignupScreenState;
-// the page lays out, binds the fields both ways and moves the keyboard focus when the state asks.
+// the page lays out, and its fields (EmailCodeFields) bind both ways and take the focus the state asks.
 Rectangle {
     id: page
 
@@ -16,35 +16,8 @@ Rectangle {
         objectName: "signupScreenState"
     }
 
-    function focusField(field) {
-        const fields = {};
-        fields[SignupScreenState.Email] = emailField;
-        fields[SignupScreenState.VerificationCode] = codeField;
-        fields[SignupScreenState.Password] = passwordField;
-        fields[SignupScreenState.ConfirmPassword] = confirmField;
-        if (fields[field])
-            fields[field].forceActiveFocus();
-    }
-
-    Connections {
-        target: screenState
-        function onFocusRequested(field) {
-            page.focusField(field);
-        }
-    }
-
-    // An open dialog holds the keyboard focus: once it closes, the field the state chose gets it back.
-    Connections {
-        target: Dialogs
-        function onCurrentChanged() {
-            if (!Dialogs.open && page.visible)
-                page.focusField(screenState.focusedField);
-        }
-    }
-
     DecorativeBackground {
-        height: 180
-        borderRadius: 112
+        borderRadius: Theme.radiusDecorationCompact
     }
 
     // A thin line across the page with 24 pixels of margin.
@@ -111,84 +84,13 @@ Rectangle {
                 radius: Theme.radiusCard
                 padding: 16
 
-                Column {
+                EmailCodeFields {
                     width: parent.width
-                    spacing: 8
-
-                    FormField {
-                        id: emailField
-                        objectName: "signupEmailField"
-                        width: parent.width
-                        icon: "qrc:/assets/images/email.png"
-                        hint: qsTrId("ForgotPasswordScreenEmailInputHintText")
-                        inputMethodHints: Qt.ImhEmailCharactersOnly
-                        maximumLength: screenState.emailLengthLimit
-                        text: screenState.email
-                        onTextEdited: screenState.email = text
-                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = SignupScreenState.Email
-                        onAccepted: codeField.forceActiveFocus()
-                    }
-
-                    FormField {
-                        id: codeField
-                        objectName: "signupCodeField"
-                        width: parent.width
-                        icon: "qrc:/assets/images/confirm_password.png"
-                        hint: qsTrId("ForgotPasswordScreenVerificationCodeInputHintText")
-                        inputMethodHints: Qt.ImhDigitsOnly
-                        text: screenState.verificationCode
-                        onTextEdited: screenState.verificationCode = text
-                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = SignupScreenState.VerificationCode
-                        onAccepted: passwordField.forceActiveFocus()
-
-                        trailing: GradientButton {
-                            objectName: "signupSendCodeButton"
-                            width: Math.max(76, sendTitle.implicitWidth + 24)
-                            height: 34
-                            radius: 17
-                            text: screenState.sendButtonTitle
-                            showsText: false
-                            action: screenState.canSendCode ? screenState.sendCodeButtonClicked : null
-
-                            Text {
-                                id: sendTitle
-                                objectName: "signupSendCodeTitle"
-                                anchors.centerIn: parent
-                                text: screenState.sendButtonTitle
-                                color: Theme.textOnBrand
-                                font.pixelSize: Theme.fontCaption
-                                font.weight: Font.Medium
-                            }
-                        }
-                    }
-
-                    FormField {
-                        id: passwordField
-                        objectName: "signupPasswordField"
-                        width: parent.width
-                        icon: "qrc:/assets/images/password.png"
-                        hint: qsTrId("SignupScreenPasswordInputHintText")
-                        secret: true
-                        maximumLength: screenState.passwordLengthLimit
-                        text: screenState.password
-                        onTextEdited: screenState.password = text
-                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = SignupScreenState.Password
-                        onAccepted: confirmField.forceActiveFocus()
-                    }
-
-                    FormField {
-                        id: confirmField
-                        objectName: "signupConfirmPasswordField"
-                        width: parent.width
-                        icon: "qrc:/assets/images/confirm_password.png"
-                        hint: qsTrId("SignupScreenConfirmPasswordInputHintText")
-                        secret: true
-                        maximumLength: screenState.passwordLengthLimit
-                        text: screenState.confirmPassword
-                        onTextEdited: screenState.confirmPassword = text
-                        onActiveFocusChanged: if (activeFocus) screenState.focusedField = SignupScreenState.ConfirmPassword
-                        onAccepted: screenState.signupButtonClicked()
-                    }
+                    formState: screenState
+                    namePrefix: "signup"
+                    passwordHint: qsTrId("SignupScreenPasswordInputHintText")
+                    confirmHint: qsTrId("SignupScreenConfirmPasswordInputHintText")
+                    onSubmitted: screenState.submit()
                 }
             }
         }
@@ -198,25 +100,25 @@ Rectangle {
         GradientButton {
             objectName: "signupButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 220
-            height: 60
-            radius: 30
+            width: Theme.buttonWidth
+            height: Theme.buttonHeight
+            radius: height / 2
             fontSize: Theme.fontButton
-            text: screenState.isSigningUp ? qsTrId("SignupScreenSignupButtonSigningUpText") : qsTrId("SignupScreenSignupButtonNormalText")
-            showsText: !screenState.isSigningUp
-            action: screenState.isSigningUp ? null : screenState.signupButtonClicked
+            text: screenState.isSubmitting ? qsTrId("SignupScreenSignupButtonSigningUpText") : qsTrId("SignupScreenSignupButtonNormalText")
+            showsText: !screenState.isSubmitting
+            action: screenState.isSubmitting ? null : screenState.submit
 
             Row {
                 anchors.centerIn: parent
                 spacing: 8
-                visible: screenState.isSigningUp
+                visible: screenState.isSubmitting
 
                 Spinner {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 16
                     height: 16
                     color: Theme.textOnBrand
-                    visible: screenState.isSigningUp
+                    visible: screenState.isSubmitting
                 }
 
                 Text {
@@ -252,6 +154,4 @@ Rectangle {
 
         Item { width: 1; height: 24 }
     }
-
-    Component.onCompleted: emailField.forceActiveFocus()
 }

@@ -2,7 +2,6 @@
 
 #include "app/app.h"
 #include "app/navigator.h"
-#include "platform/crash_reporter.h"
 #include "platform/logging.h"
 #include "screens/start/gui_start_report.h"
 #include "ui/dialogs.h"
@@ -66,8 +65,7 @@ QCoro::Task<> LoginScreenState::signIn(QString username, QString password) {
         signedIn = co_await whileShown(App().login(username, password));
         if (signedIn) co_await enterMainScreen();
     } catch (const std::exception &error) {
-        crashReporter().captureException(error);
-        qCWarning(lcUi).noquote() << error.what();
+        reportUnexpected(error);
         signedIn = false;
     }
     if (!signedIn) signInFailed();

@@ -37,15 +37,15 @@ Rectangle {
                 objectName: "settingsButton"
                 x: 18
                 anchors.verticalCenter: parent.verticalCenter
-                width: 44
-                height: 44
-                focusRadius: 22
+                width: Theme.roundButtonSize
+                height: Theme.roundButtonSize
+                focusRadius: height / 2
                 text: qsTrId("SettingsScreenAppBarTitle")
                 action: screenState.openSettings
 
                 Circle {
                     anchors.centerIn: parent
-                    radius: 22
+                    radius: settingsButton.height / 2
                     color: settingsButton.pressed ? Theme.glassPressed : settingsButton.hovered ? Theme.glassHover : Qt.rgba(1, 1, 1, 0.6)
 
                     Image {
@@ -109,7 +109,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 260
             height: 64
-            radius: 32
+            radius: height / 2
             fontSize: Theme.fontDialogTitle
             // While working the button shows a spinner; its name stays for screen readers.
             text: look === MainScreenState.Connect ? qsTrId("MainScreenConnectButtonTitleConnect")
@@ -152,7 +152,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 260
                 height: 46
-                radius: 23
+                radius: height / 2
                 fontSize: Theme.fontField
                 text: qsTrId("MainScreenPurchaseButtonTitle")
                 action: screenState.navigateToPurchaseScreen
@@ -240,13 +240,13 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 280
                 height: 42
-                focusRadius: 21
+                focusRadius: height / 2
                 text: (screenState.hasNode ? screenState.nodeName + ", " : "") + qsTrId("MainScreenSelectNodeButtonTitle")
                 action: screenState.regionButtonPressed
 
                 Rectangle {
                     anchors.fill: parent
-                    radius: 21
+                    radius: height / 2
                     color: regionButton.pressed ? Theme.rowPressed : Theme.surface
                     border.color: Theme.cardBorder
                 }
@@ -308,8 +308,8 @@ Rectangle {
                     anchors.rightMargin: 4
                     anchors.verticalCenter: parent.verticalCenter
                     width: regionTagRow.width + 24
-                    height: 34
-                    radius: 17
+                    height: Theme.smallButtonHeight
+                    radius: height / 2
                     activeFocusOnTab: false
                     Accessible.ignored: true
                     action: screenState.regionButtonPressed

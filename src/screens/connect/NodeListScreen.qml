@@ -113,14 +113,14 @@ Rectangle {
                         visible: screenState.fastestShown
                         width: parent.width
                         height: visible ? 68 : 0
-                        focusRadius: 10
+                        focusRadius: Theme.radiusRow
                         text: qsTrId("NodeListScreenFastestRegionTitle") + ", " + screenState.fastestCaption
                         action: screenState.fastestAvailable ? screenState.fastestTapped : null
 
                         Rectangle {
                             anchors.fill: parent
                             anchors.margins: 1
-                            radius: 10
+                            radius: Theme.radiusRow
                             color: fastest.pressed ? Theme.rowPressed : fastest.hovered ? Theme.rowHover : "transparent"
                         }
 
@@ -214,7 +214,7 @@ Rectangle {
                                 objectName: "nodeRow" + entry.index
                                 width: parent.width
                                 height: 60
-                                focusRadius: 10
+                                focusRadius: Theme.radiusRow
                                 text: entry.latencyText === "" ? entry.name : entry.name + ", " + entry.latencyText
                                 action: () => screenState.nodeTapped(entry.index)
                                 Accessible.role: Accessible.ListItem
@@ -224,7 +224,7 @@ Rectangle {
                                 Rectangle {
                                     anchors.fill: parent
                                     anchors.margins: 1
-                                    radius: 10
+                                    radius: Theme.radiusRow
                                     color: row.pressed ? Theme.rowPressed : row.hovered ? Theme.rowHover : "transparent"
                                 }
 
@@ -284,7 +284,7 @@ Rectangle {
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: 40
                                     height: 40
-                                    focusRadius: 20
+                                    focusRadius: height / 2
                                     text: entry.favourite ? qsTrId("NodeListScreenRemoveFavouriteText") : qsTrId("NodeListScreenAddFavouriteText")
                                     action: () => screenState.favouriteTapped(entry.index)
                                     Accessible.role: Accessible.CheckBox

@@ -6,7 +6,6 @@
 #include "app/navigator.h"
 #include "platform/channel_errors.h"
 #include "platform/clock.h"
-#include "platform/crash_reporter.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
 #include "platform/url_opener.h"
@@ -104,8 +103,7 @@ QCoro::Task<> MainScreenState::connectButtonClicked() {
     try {
         co_await whileShown(connectOrDisconnect());
     } catch (const std::exception &error) {
-        crashReporter().captureException(error);
-        qCWarning(lcUi).noquote() << "The connect button failed:" << error.what();
+        reportUnexpected(error, "The connect button failed");
     }
     setBusy(false);
 }
@@ -164,8 +162,7 @@ bool MainScreenState::checkIfNeedToShowAd() {
         due = App().shouldShowSplashScreenAd();
     } catch (const std::exception &error) {
         // A stored advertisement that no longer reads is not shown; the next account refresh replaces it.
-        crashReporter().captureException(error);
-        qCWarning(lcUi).noquote() << "The stored advertisement could not be read:" << error.what();
+        reportUnexpected(error, "The stored advertisement could not be read");
     }
     if (!due) return false;
     while (navigator().currentRouteName() == adRoute && navigator().canPop())

@@ -260,7 +260,7 @@ Rectangle {
         anchors.bottomMargin: 24
         width: Math.min(parent.width - 40, noticeText.implicitWidth + 32)
         height: 40
-        radius: 20
+        radius: height / 2
         color: Theme.ink
         opacity: screenState.copiedNoticeShown ? 1 : 0
         visible: opacity > 0

@@ -16,7 +16,7 @@ Pressable {
     objectName: "methodRow" + index
     height: 60
     text: name
-    focusRadius: 10
+    focusRadius: Theme.radiusRow
     Accessible.role: Accessible.RadioButton
     Accessible.checkable: true
     Accessible.checked: selected
@@ -24,7 +24,7 @@ Pressable {
     Rectangle {
         anchors.fill: parent
         anchors.margins: 1
-        radius: 10
+        radius: Theme.radiusRow
         color: row.pressed ? Theme.rowPressed : row.hovered ? Theme.rowHover : "transparent"
     }
 

@@ -146,7 +146,7 @@ Rectangle {
                 y: 12
                 width: parent.width - 40
                 height: 56
-                radius: 28
+                radius: height / 2
                 // The label is drawn only for paying; the other looks draw their own and keep a name.
                 text: look === PurchaseScreenState.Pay ? screenState.payButtonText
                     : look === PurchaseScreenState.Processing ? qsTrId("PurchaseScreenProcessingPaymentText")

@@ -21,9 +21,6 @@ namespace ostrel {
 
 namespace {
 
-// At most this many order queries in the life of one screen, across all its purchases.
-constexpr int maxOrderQueries = 101;
-
 const QString noPaymentDataDetail = QStringLiteral("\n\nServer-side error (no payment data).");
 const QString noPaymentAddressDetail =
     QStringLiteral("\n\nServer-side error (no order info or payment url).");
@@ -45,7 +42,10 @@ QString errorText(const std::exception &error) {
 } // namespace
 
 PurchaseScreenState::PurchaseScreenState(QObject *parent)
-    : BaseState(parent), m_wasFreeAccount(!holdsProAccount()), m_applicationState(currentApplicationState()) {
+    : BaseState(parent), m_wasFreeAccount(!holdsProAccount()), m_orderWatch(new OrderWatch(this)),
+      m_applicationState(currentApplicationState()) {
+    connect(m_orderWatch, &OrderWatch::completed, this, &PurchaseScreenState::orderCompleted);
+    connect(m_orderWatch, &OrderWatch::failed, this, &PurchaseScreenState::orderFailed);
     if (qGuiApp)
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
                 &PurchaseScreenState::onApplicationStateChanged);
@@ -54,8 +54,7 @@ PurchaseScreenState::PurchaseScreenState(QObject *parent)
     });
 }
 
-// The subscription ends with its member, the life-cycle connection with QObject; a sleeping order watch
-// ends quietly when it wakes to a state that is gone.
+// The subscription ends with its member, the life-cycle connection and the order watch with QObject.
 PurchaseScreenState::~PurchaseScreenState() = default;
 
 // --- Opening and the two lists
@@ -79,8 +78,7 @@ QCoro::Task<> PurchaseScreenState::loadPlans() {
     try {
         plans = co_await whileShown(ApiServer::getPaymentPlans(accessToken()));
     } catch (const std::exception &error) {
-        crashReporter().captureException(error);
-        qCWarning(lcUi).noquote() << "The payment plans could not be loaded:" << error.what();
+        reportUnexpected(error, "The payment plans could not be loaded");
     }
     m_isLoadingPlans = false;
     if (plans) m_plans.setRows(*plans);
@@ -93,8 +91,7 @@ QCoro::Task<> PurchaseScreenState::loadMethods() {
     try {
         methods = co_await whileShown(ApiServer::getPaymentMethods(accessToken()));
     } catch (const std::exception &error) {
-        crashReporter().captureException(error);
-        qCWarning(lcUi).noquote() << "The payment methods could not be loaded:" << error.what();
+        reportUnexpected(error, "The payment methods could not be loaded");
     }
     if (!methods) co_return;
     m_methods.setRows(*methods);
@@ -158,7 +155,7 @@ QCoro::Task<> PurchaseScreenState::purchase() {
     m_isAskingForPayment = false;
     if (!failure) co_return;
     // No payment is under way after a failure: the user may choose and pay again.
-    stopOrderWatch();
+    m_orderWatch->stop();
     setProcessingPayment(false);
     co_await showFailure(*failure);
 }
@@ -172,18 +169,16 @@ QCoro::Task<std::optional<QString>> PurchaseScreenState::pay(PaymentPlan plan, P
         co_return error.message && !error.message->isEmpty() ? "\n\n" + *error.message
                                                              : serverSideErrorDetail;
     } catch (const std::exception &error) {
-        crashReporter().captureException(error);
-        qCWarning(lcUi).noquote() << "The purchase request failed:" << error.what();
+        reportUnexpected(error, "The purchase request failed");
         co_return serverSideErrorDetail;
     }
     if (!data) co_return noPaymentDataDetail;
     if (data->orderInfo) {
-        startOrderWatch(data->orderUid.value_or(QString()));
-        setProcessingPayment(true);
+        watchOrder(*data);
         const bool shown = co_await payInApp(*data->orderInfo, method);
         if (shown) co_return std::nullopt;
         // No payment application here (a desktop system): the web page of the same answer takes over.
-        stopOrderWatch();
+        m_orderWatch->stop();
         setProcessingPayment(false);
     }
     if (!data->paymentUrl) co_return noPaymentAddressDetail;
@@ -192,8 +187,7 @@ QCoro::Task<std::optional<QString>> PurchaseScreenState::pay(PaymentPlan plan, P
         qCWarning(lcUi).noquote() << "The payment page is not an https address; it is not opened";
         co_return noPaymentAddressDetail;
     }
-    startOrderWatch(data->orderUid.value_or(QString()));
-    setProcessingPayment(true);
+    watchOrder(*data);
     if (!urlOpener().open(QUrl(*data->paymentUrl)))
         throw std::runtime_error("The payment page could not be opened in the browser");
     co_return std::nullopt;
@@ -205,8 +199,7 @@ bool PurchaseScreenState::useNativeApp(const PaymentMethod &method) const {
     try {
         return Device::isAlipayInstalled();
     } catch (const std::exception &error) {
-        crashReporter().captureException(error);
-        qCWarning(lcUi).noquote() << "Could not tell whether Alipay is installed:" << error.what();
+        reportUnexpected(error, "Could not tell whether Alipay is installed");
         return false;
     }
 }
@@ -238,68 +231,23 @@ void PurchaseScreenState::setProcessingPayment(bool processing) {
 
 // --- The order watch
 
-void PurchaseScreenState::startOrderWatch(const QString &orderUid) {
-    m_monitoredOrderUid = orderUid;
-    m_orderWatch = ++m_watchesStarted;
-    runDetached(runOrderWatch(*m_orderWatch), lcUi());
-}
-
-void PurchaseScreenState::stopOrderWatch() {
-    m_orderWatch.reset(); // the running watch sees the change when it wakes and ends
-}
-
-QCoro::Task<> PurchaseScreenState::runOrderWatch(quint64 watch) {
-    while (true) {
-        co_await whileShown(clock().sleep(timings().orderWatchPeriod));
-        if (m_orderWatch != watch) co_return;
-        orderWatchTick();
-    }
-}
-
-void PurchaseScreenState::orderWatchTick() {
-    // A query that takes longer than the period is not overlapped by the next one.
-    if (!isShown() || m_isCheckingOrder) return;
-    if (m_orderCheckCount >= maxOrderQueries) {
-        stopOrderWatch();
-        return;
-    }
-    m_isCheckingOrder = true;
-    ++m_orderCheckCount;
-    runDetached(checkOrder(m_monitoredOrderUid), lcUi());
-}
-
-QCoro::Task<> PurchaseScreenState::checkOrder(QString orderUid) {
-    std::optional<Order> order;
-    try {
-        order = co_await whileShown(App().getOrder(orderUid));
-    } catch (const std::exception &error) {
-        // The next tick asks again.
-        crashReporter().captureException(error);
-        qCWarning(lcUi).noquote() << "The order could not be checked:" << error.what();
-    }
-    if (order) orderAnswered(*order);
-    m_isCheckingOrder = false;
-}
-
-void PurchaseScreenState::orderAnswered(const Order &order) {
-    // Pending, or a status this client does not know: the next tick asks again.
-    if (order.status == OrderStatus::Completed) {
-        orderCompleted();
-    } else if (order.status == OrderStatus::Failed) {
-        // The pay button keeps showing the payment as processing until the screen is left.
-        stopOrderWatch();
-        runDetached(showFailure(orderFailedDetail), lcUi());
-    }
+void PurchaseScreenState::watchOrder(const PaymentData &payment) {
+    m_orderWatch->start(payment.orderUid.value_or(QString()));
+    setProcessingPayment(true);
 }
 
 void PurchaseScreenState::orderCompleted() {
-    stopOrderWatch();
     runDetached(App().updateAccount(), lcUi());
     setProcessingPayment(false);
     if (m_wasFreeAccount)
         goToMainScreen();
     else
         closeScreen();
+}
+
+void PurchaseScreenState::orderFailed() {
+    // The pay button keeps showing the payment as processing until the screen is left.
+    runDetached(showFailure(orderFailedDetail), lcUi());
 }
 
 // --- The upgrade seen from the account
@@ -333,7 +281,7 @@ void PurchaseScreenState::closeScreen() {
 void PurchaseScreenState::releaseWhenClosed() {
     if (qGuiApp) QObject::disconnect(qGuiApp, nullptr, this, nullptr);
     m_upgradeSubscription.cancel();
-    stopOrderWatch();
+    m_orderWatch->stop();
 }
 
 } // namespace ostrel

@@ -5,15 +5,15 @@
 // or failed. A free or trial account that has become PRO lands on the main screen; a PRO account that
 // bought an extension goes back to where it came from.
 //
-// The order watch makes at most 101 queries in the life of one screen. Coming back to the client (the
-// window active again after the browser) refreshes the account, so the upgrade is often seen before the
-// watch sees the order.
+// The screen's one order watch (order_watch.h) makes at most 101 queries in the life of the screen. Coming
+// back to the client (the window active again after the browser) refreshes the account, so the upgrade is
+// often seen before the watch sees the order.
 
-#include "api/models/order.h"
 #include "api/models/payment_data.h"
 #include "api/models/payment_method.h"
 #include "api/models/payment_plan.h"
 #include "common/base_state.h"
+#include "screens/purchase/order_watch.h"
 #include "screens/purchase/price_text.h"
 #include "ui/list_model.h"
 #include "utils/subscription.h"
@@ -70,10 +70,7 @@ public:
     int selectedMethodIndex() const { return m_selectedMethodIndex; }
     bool isProcessingPayment() const { return m_isProcessingPayment; }
     bool wasFreeAccount() const { return m_wasFreeAccount; }
-    bool isWatchingOrder() const { return m_orderWatch.has_value(); }
-    QString monitoredOrderUid() const { return m_monitoredOrderUid; }
-    bool isCheckingOrder() const { return m_isCheckingOrder; }
-    int orderCheckCount() const { return m_orderCheckCount; }
+    const OrderWatch &orderWatch() const { return *m_orderWatch; }
     PayButtonLook payButtonLook() const;
     QString payButtonText() const;
 
@@ -99,13 +96,10 @@ private:
     QCoro::Task<> showFailure(QString detail);
     void setProcessingPayment(bool processing);
 
-    void startOrderWatch(const QString &orderUid);
-    void stopOrderWatch();
-    QCoro::Task<> runOrderWatch(quint64 watch);
-    void orderWatchTick();
-    QCoro::Task<> checkOrder(QString orderUid);
-    void orderAnswered(const Order &order);
+    // Watches the order of `payment` and shows the payment as processing.
+    void watchOrder(const PaymentData &payment);
     void orderCompleted();
+    void orderFailed();
 
     // The row at the selected index itself (two equal plans are still two cards).
     bool isSelected(const PaymentPlan &plan) const { return &plan == &m_plans.at(m_selectedPlanIndex); }
@@ -138,11 +132,7 @@ private:
     bool m_isProcessingPayment = false;
     bool m_isAskingForPayment = false;
     bool m_wasFreeAccount = true;
-    QString m_monitoredOrderUid;
-    std::optional<quint64> m_orderWatch; // the running watch, if any
-    quint64 m_watchesStarted = 0;
-    bool m_isCheckingOrder = false;
-    int m_orderCheckCount = 0;
+    OrderWatch *m_orderWatch;
     Qt::ApplicationState m_applicationState;
     Subscription m_upgradeSubscription;
 };

@@ -38,7 +38,7 @@ Rectangle {
         anchors.bottom: footer.top
         x: 20
         width: parent.width - 40
-        radius: 12
+        radius: Theme.radiusPanel
         padding: 0
         visible: !screenState.loading
     }
@@ -56,7 +56,7 @@ Rectangle {
 
         // The rows call the screen's state by its id (Qt 6.4 has no ComponentBehavior: Bound).
         // qmllint disable unqualified
-        delegate: Item {
+        delegate: PressableRow {
             id: row
             required property int index
             required property string name
@@ -65,49 +65,36 @@ Rectangle {
             required property bool selected
 
             objectName: "appRow" + index
-            width: list.width
-            height: 64
-            activeFocusOnTab: true
+            height: Theme.rowHeightTall
+            divider: index > 0
+            trailingMargin: Theme.rowInset + 2
+            text: name
+            action: () => screenState.rowTapped(index)
             Accessible.role: Accessible.CheckBox
-            Accessible.name: row.name
             Accessible.checkable: true
-            Accessible.checked: row.selected
-            Accessible.onPressAction: screenState.rowTapped(index)
-            Keys.onSpacePressed: screenState.rowTapped(index)
-            Keys.onReturnPressed: screenState.rowTapped(index)
+            Accessible.checked: selected
 
-            Rectangle {
-                anchors.fill: parent
-                color: area.pressed ? Theme.rowTint : area.containsMouse ? Theme.rowHover : "transparent"
-                border.width: row.activeFocus ? 2 : 0
-                border.color: Theme.focusRing
-            }
-
-            Rectangle {
-                visible: row.index > 0
-                x: 16
-                width: parent.width - 32
-                height: 1
-                color: Theme.divider
-            }
-
-            Image {
-                id: appIcon
-                x: 16
-                anchors.verticalCenter: parent.verticalCenter
-                width: 40
-                height: 40
+            leading: Image {
+                width: Theme.appIconSize
+                height: Theme.appIconSize
                 source: row.icon
-                sourceSize.width: 80
-                sourceSize.height: 80
+                sourceSize.width: 2 * width
+                sourceSize.height: 2 * height
                 fillMode: Image.PreserveAspectFit
             }
 
+            trailing: Image {
+                objectName: "appMark" + row.index
+                visible: row.selected
+                width: Theme.selectedMarkSize
+                height: Theme.selectedMarkSize
+                source: "qrc:/assets/images/selected_node.png"
+                sourceSize.width: 2 * width
+                sourceSize.height: 2 * height
+            }
+
             Column {
-                anchors.left: appIcon.right
-                anchors.leftMargin: 12
-                anchors.right: mark.left
-                anchors.rightMargin: 10
+                width: parent.width
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
 
@@ -115,7 +102,7 @@ Rectangle {
                     width: parent.width
                     text: row.name
                     color: Theme.ink
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontField
                     elide: Text.ElideRight
                 }
 
@@ -123,31 +110,9 @@ Rectangle {
                     width: parent.width
                     text: row.packageName
                     color: Theme.inkMuted
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontFootnote
                     elide: Text.ElideMiddle
                 }
-            }
-
-            Image {
-                id: mark
-                objectName: "appMark" + row.index
-                anchors.right: parent.right
-                anchors.rightMargin: 18
-                anchors.verticalCenter: parent.verticalCenter
-                visible: row.selected
-                width: 24
-                height: 24
-                source: "qrc:/assets/images/selected_node.png"
-                sourceSize.width: 48
-                sourceSize.height: 48
-            }
-
-            MouseArea {
-                id: area
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: screenState.rowTapped(row.index)
             }
         }
         // qmllint enable unqualified
@@ -164,8 +129,8 @@ Rectangle {
             objectName: "appListConfirmButton"
             anchors.centerIn: parent
             width: parent.width - 40
-            height: 52
-            radius: 26
+            height: Theme.confirmButtonHeight
+            radius: height / 2
             text: qsTrId("DisallowAppListScreenConfirmButtonText")
             action: screenState.loading ? null : screenState.confirm
         }

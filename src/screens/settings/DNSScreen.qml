@@ -38,7 +38,7 @@ Rectangle {
             anchors.bottomMargin: 8
             text: header.text
             color: Theme.ink
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontField
             font.weight: Font.Medium
         }
 
@@ -54,7 +54,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("DNSScreenOverVPNLabel")
                 color: Theme.textSecondary
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontCaption
             }
 
             ToggleSwitch {
@@ -83,7 +83,7 @@ Rectangle {
             id: box
             x: 20
             width: parent.width - 40
-            radius: 12
+            radius: Theme.radiusPanel
             padding: 0
             height: column.height
 
@@ -115,7 +115,7 @@ Rectangle {
                             divider: choice.index > 0
                             shaded: card.owner.pressedList === card.list && card.owner.pressedIndex === choice.index
                             onPressedChanged: pressed ? card.owner.rowPressed(card.list, choice.index) : card.owner.rowReleased()
-                            onActivated: card.owner.rowTapped(card.list, choice.index)
+                            action: () => card.owner.rowTapped(card.list, choice.index)
                         }
                     }
                 }

@@ -33,7 +33,7 @@ Rectangle {
                 x: 20
                 y: 8
                 width: parent.width - 40
-                radius: 12
+                radius: Theme.radiusPanel
                 padding: 0
                 height: rows.height
 
@@ -66,11 +66,11 @@ Rectangle {
                                 divider: language.index > 0
                                 shaded: screenState.pressedIndex === language.index
                                 onPressedChanged: pressed ? screenState.rowPressed(language.index) : screenState.rowReleased()
-                                onActivated: screenState.rowTapped(language.index)
+                                action: () => screenState.rowTapped(language.index)
 
                                 // The flag in a small circle.
                                 Circle {
-                                    radius: 17
+                                    radius: Theme.flagCircleSize / 2
                                     color: Theme.divider
 
                                     Image {

@@ -37,7 +37,7 @@ Rectangle {
                 x: 20
                 width: parent.width - 40
                 height: 160
-                radius: 12
+                radius: Theme.radiusPanel
                 padding: 0
 
                 Column {
@@ -51,7 +51,7 @@ Rectangle {
                         horizontalAlignment: Text.AlignHCenter
                         text: screenState.headerTitle
                         color: Theme.ink
-                        font.pixelSize: 24
+                        font.pixelSize: Theme.fontTitle
                         font.weight: Font.Bold
                     }
 
@@ -61,7 +61,7 @@ Rectangle {
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTrId("SettingsScreenHeaderText")
                         color: Theme.textSecondary
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontCaption
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
@@ -92,7 +92,7 @@ Rectangle {
                 objectName: "settingsList"
                 x: 20
                 width: parent.width - 40
-                radius: 12
+                radius: Theme.radiusPanel
                 padding: 0
 
                 Column {
@@ -130,39 +130,17 @@ Rectangle {
                                 color: Theme.groupBand
                             }
 
-                            Item {
+                            PressableRow {
                                 id: rowItem
                                 objectName: "settingsRow" + entry.name
-                                width: parent.width
-                                height: 52
-                                activeFocusOnTab: entry.tappable
+                                divider: entry.index > 0 && !entry.startsGroup
+                                shaded: screenState.pressedRow === entry.row
+                                text: entry.value === "" ? entry.title : entry.title + ", " + entry.value
+                                action: entry.tappable ? () => screenState.rowTapped(entry.row) : null
                                 Accessible.role: entry.tappable ? Accessible.Button : Accessible.StaticText
-                                Accessible.name: entry.value === "" ? entry.title : entry.title + ", " + entry.value
-                                Accessible.onPressAction: if (entry.tappable) screenState.rowTapped(entry.row)
-                                Keys.onSpacePressed: if (entry.tappable) screenState.rowTapped(entry.row)
-                                Keys.onReturnPressed: if (entry.tappable) screenState.rowTapped(entry.row)
+                                onPressedChanged: pressed ? screenState.rowPressed(entry.row) : screenState.rowReleased()
 
-                                // The pressed tint: 12 % black.
-                                Rectangle {
-                                    anchors.fill: parent
-                                    color: screenState.pressedRow === entry.row ? Theme.rowTint : area.containsMouse && entry.tappable ? Theme.rowHover : "transparent"
-                                    border.width: rowItem.activeFocus ? 2 : 0
-                                    border.color: Theme.focusRing
-                                }
-
-                                // The divider between rows of one group.
-                                Rectangle {
-                                    visible: entry.index > 0 && !entry.startsGroup
-                                    x: 16
-                                    width: parent.width - 32
-                                    height: 1
-                                    color: Theme.divider
-                                }
-
-                                Image {
-                                    id: leading
-                                    x: 16
-                                    anchors.verticalCenter: parent.verticalCenter
+                                leading: Image {
                                     visible: entry.icon !== ""
                                     width: visible ? entry.iconWidth : 0
                                     height: entry.iconHeight
@@ -172,42 +150,19 @@ Rectangle {
                                     fillMode: Image.PreserveAspectFit
                                 }
 
-                                Text {
-                                    id: title
-                                    objectName: "settingsRowTitle" + entry.name
-                                    anchors.left: leading.right
-                                    anchors.leftMargin: leading.visible ? 12 : 0
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: Math.min(implicitWidth, trailing.x - x - 12)
-                                    text: entry.title
-                                    color: Theme.ink
-                                    font.pixelSize: 16
-                                    wrapMode: entry.row === SettingsScreenState.TermsOfService ? Text.WordWrap : Text.NoWrap
-                                    elide: Text.ElideRight
-                                    maximumLineCount: 2
-                                }
-
-                                Row {
-                                    id: trailing
-                                    anchors.right: parent.right
-                                    anchors.rightMargin: 16
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    spacing: 8
-                                    // Room for the value: what the title leaves free.
-                                    readonly property real valueRoom: rowItem.width - 16 - (title.x + title.implicitWidth + 16) - (arrow.visible ? arrow.width + spacing : 0)
-
+                                trailing: [
                                     Text {
                                         objectName: "settingsRowValue" + entry.name
                                         anchors.verticalCenter: parent.verticalCenter
                                         visible: entry.value !== ""
-                                        width: Math.max(0, Math.min(implicitWidth, trailing.valueRoom))
+                                        // Room for the value: what the title leaves free.
+                                        width: Math.max(0, Math.min(implicitWidth, rowItem.width - rowItem.trailingMargin - (rowItem.contentLeft + title.implicitWidth + Theme.rowInset) - (arrow.visible ? arrow.width + Theme.spacingSmall : 0)))
                                         text: entry.value
                                         color: entry.row === SettingsScreenState.AccountDetails ? Theme.linkStrong : Theme.inkMuted
-                                        font.pixelSize: 14
+                                        font.pixelSize: Theme.fontCaption
                                         horizontalAlignment: Text.AlignRight
                                         elide: Text.ElideRight
-                                    }
-
+                                    },
                                     ToggleSwitch {
                                         objectName: "settingsSwitch" + entry.name
                                         visible: entry.trailing === SettingsScreenState.Switch
@@ -216,46 +171,44 @@ Rectangle {
                                         enabled: entry.movable
                                         accessibleName: entry.title
                                         onToggled: on => screenState.switchToggled(entry.row, on)
-                                    }
-
+                                    },
                                     Image {
                                         visible: entry.trailing === SettingsScreenState.ChatPicture
                                         anchors.verticalCenter: parent.verticalCenter
-                                        width: 20
-                                        height: 20
+                                        width: Theme.rowIconSize
+                                        height: Theme.rowIconSize
                                         source: "qrc:/assets/images/chat.png"
-                                        sourceSize.width: 40
-                                        sourceSize.height: 40
-                                    }
-
+                                        sourceSize.width: 2 * width
+                                        sourceSize.height: 2 * height
+                                    },
                                     ShareIcon {
                                         visible: entry.trailing === SettingsScreenState.ShareIcon
                                         anchors.verticalCenter: parent.verticalCenter
-                                    }
-
+                                    },
                                     Image {
                                         id: arrow
                                         visible: entry.trailing === SettingsScreenState.Arrow
                                         anchors.verticalCenter: parent.verticalCenter
                                         width: 12
-                                        height: 20
+                                        height: Theme.rowIconSize
                                         source: "qrc:/assets/images/arrow_right.png"
-                                        sourceSize.width: 24
-                                        sourceSize.height: 40
+                                        sourceSize.width: 2 * width
+                                        sourceSize.height: 2 * height
                                         fillMode: Image.PreserveAspectFit
                                     }
-                                }
+                                ]
 
-                                MouseArea {
-                                    id: area
-                                    anchors.fill: parent
-                                    enabled: entry.tappable
-                                    hoverEnabled: true
-                                    cursorShape: Qt.PointingHandCursor
-                                    onPressed: screenState.rowPressed(entry.row)
-                                    onReleased: screenState.rowReleased()
-                                    onCanceled: screenState.rowReleased()
-                                    onClicked: screenState.rowTapped(entry.row)
+                                Text {
+                                    id: title
+                                    objectName: "settingsRowTitle" + entry.name
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Math.min(implicitWidth, parent.width)
+                                    text: entry.title
+                                    color: Theme.ink
+                                    font.pixelSize: Theme.fontField
+                                    wrapMode: entry.row === SettingsScreenState.TermsOfService ? Text.WordWrap : Text.NoWrap
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 2
                                 }
                             }
                         }
@@ -274,7 +227,7 @@ Rectangle {
                     padding: 6
                     text: screenState.versionText
                     color: Theme.textHint
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
 
                     MouseArea {
                         anchors.fill: parent
@@ -288,7 +241,7 @@ Rectangle {
                     visible: screenState.developmentMode
                     text: "Development Mode Enabled"
                     color: Theme.textHint
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                 }
 
                 Item { width: 1; height: 24 }
@@ -304,7 +257,7 @@ Rectangle {
         anchors.bottomMargin: 32
         width: Math.min(parent.width - 40, noticeText.implicitWidth + 32)
         height: 40
-        radius: 20
+        radius: height / 2
         color: Theme.ink
         opacity: screenState.shareNoticeShown ? 1 : 0
         visible: opacity > 0
@@ -316,7 +269,7 @@ Rectangle {
             width: Math.min(implicitWidth, parent.width - 32)
             text: qsTrId("SettingsScreenShareAppCopiedText")
             color: Theme.textOnBrand
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontCaption
             elide: Text.ElideRight
         }
     }

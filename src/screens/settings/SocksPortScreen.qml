@@ -37,7 +37,7 @@ Rectangle {
         Text {
             text: entry.title
             color: Theme.ink
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontField
             font.weight: Font.Medium
         }
 
@@ -65,7 +65,7 @@ Rectangle {
             visible: !entry.available
             text: qsTrId("SocksPortScreenPortIsNotAvailableWarningText")
             color: Theme.error
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSmall
         }
     }
 
@@ -85,7 +85,7 @@ Rectangle {
                 x: 20
                 y: 8
                 width: parent.width - 40
-                radius: 12
+                radius: Theme.radiusPanel
                 padding: 20
 
                 Column {
@@ -116,8 +116,8 @@ Rectangle {
                     GradientButton {
                         objectName: "socksConfirmButton"
                         width: parent.width
-                        height: 52
-                        radius: 26
+                        height: Theme.confirmButtonHeight
+                        radius: height / 2
                         text: screenState.saving ? "" : qsTrId("SocksPortScreenConfirmButtonTitle")
                         action: screenState.confirmPressed
 

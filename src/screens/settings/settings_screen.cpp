@@ -17,6 +17,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <functional>
 
 namespace ostrel {
 
@@ -29,135 +30,8 @@ const QString developmentMode = QStringLiteral("development");
 const QString productionMode = QStringLiteral("production");
 constexpr int versionTapsToToggle = 5;
 
-// One row of the list: its group, texts and picture, and when it is shown.
-struct SettingsRowSpec {
-    SettingsRow row;
-    char group;
-    const char *titleKey;
-    const char *icon; // a picture of assets/images, or nullptr
-    QSize iconSize;
-    Trailing trailing;
-    bool (*shown)(const Account &account);
-};
-
 bool always(const Account &) {
     return true;
-}
-
-// The list in order. Groups are separated by a grey band; a group whose rows are all hidden vanishes.
-const QList<SettingsRowSpec> &settingsRowTable() {
-    static const QList<SettingsRowSpec> table = {
-        {SettingsRow::ShowConnectionStats,
-         'A',
-         "SettingsScreenShowConnectionStatsTitle",
-         nullptr,
-         {},
-         Trailing::Switch,
-         [](const Account &) { return platform() != Platform::IOS; }},
-        {SettingsRow::GlobalRouting,
-         'A',
-         "SettingsScreenGlobalRoutingModeTitle",
-         nullptr,
-         {},
-         Trailing::Switch,
-         always},
-        {SettingsRow::DNS, 'A', "SettingsScreenDNSTitle", nullptr, {}, Trailing::Arrow, always},
-        // The desktop's own: its start-up and its notifications.
-        {SettingsRow::LaunchAtLogin,
-         'L',
-         "SettingsScreenLaunchAtLoginTitle",
-         nullptr,
-         {},
-         Trailing::Switch,
-         [](const Account &) { return Autostart::isSupported(); }},
-        {SettingsRow::Notifications,
-         'L',
-         "SettingsScreenNotificationsTitle",
-         nullptr,
-         {},
-         Trailing::Switch,
-         [](const Account &) { return isDesktop(); }},
-        {SettingsRow::DisallowApps,
-         'B',
-         "SettingsScreenDisallowAppsTitle",
-         nullptr,
-         {},
-         Trailing::Arrow,
-         [](const Account &) { return platform() == Platform::Android; }},
-        {SettingsRow::AccountDetails,
-         'C',
-         "SettingsScreenAccountDetailsTitle",
-         "account.png",
-         {20, 20},
-         Trailing::Arrow,
-         always},
-        // Every desktop system runs the background service that offers the SOCKS ports.
-        {SettingsRow::SocksPort,
-         'D',
-         "SettingsScreenSOCKSPortsTitle",
-         "affiliate.png",
-         {20, 20},
-         Trailing::Arrow,
-         [](const Account &) { return isDesktop(); }},
-        {SettingsRow::BindReferralCode,
-         'D',
-         "SettingsScreenBindReferralCodeTitle",
-         "affiliate.png",
-         {20, 20},
-         Trailing::Arrow,
-         [](const Account &account) { return account.canUpgradeToPro && account.canBindReferrer; }},
-        {SettingsRow::Affiliate,
-         'D',
-         "SettingsScreenAffiliateTitle",
-         "affiliate.png",
-         {20, 20},
-         Trailing::Arrow,
-         [](const Account &account) { return account.canUpgradeToPro; }},
-        {SettingsRow::CustomerSupport,
-         'D',
-         "SettingsScreenCustomerSupportTitle",
-         "email.png",
-         {22, 20},
-         Trailing::ChatPicture,
-         always},
-        {SettingsRow::Logs, 'D', "SettingsScreenLogsTitle", "terms.png", {20, 24}, Trailing::Arrow, always},
-        {SettingsRow::Language,
-         'D',
-         "SettingsScreenLanguageTitle",
-         "language.png",
-         {20, 20},
-         Trailing::Arrow,
-         always},
-        {SettingsRow::ShareApp,
-         'D',
-         "SettingsScreenShareAppTitle",
-         "share.png",
-         {20, 20},
-         Trailing::ShareIcon,
-         always},
-        {SettingsRow::TermsOfService,
-         'D',
-         "SettingsScreenTermsTitle",
-         "terms.png",
-         {20, 24},
-         Trailing::Arrow,
-         always},
-        {SettingsRow::PrivacyPolicy,
-         'D',
-         "SettingsScreenPolicyTitle",
-         "terms.png",
-         {20, 24},
-         Trailing::Arrow,
-         always},
-        {SettingsRow::Logout,
-         'E',
-         "SettingsScreenLogOutTitle",
-         "about.png",
-         {24, 24},
-         Trailing::Nothing,
-         always},
-    };
-    return table;
 }
 
 QString appCountText(const QStringList &apps) {
@@ -207,7 +81,204 @@ QUrl webPage(const QString &path) {
     return QUrl(site + path);
 }
 
+void openLegalPage(const QString &path) {
+    urlOpener().open(webPage(path));
+}
+
 } // namespace
+
+// One row of the list: its group, texts and picture, when it is shown, what it shows besides its title (a
+// value, a switch's position), and what a tap on it (tappable rows) or its switch (switch rows) does.
+struct SettingsScreenState::RowSpec {
+    using Read =
+        std::function<void(const SettingsScreenState &state, const Account &account, SettingsRowView &view)>;
+    using Tap = std::function<void(SettingsScreenState &state)>;
+    using Toggle = std::function<void(SettingsScreenState &state, bool on)>;
+
+    SettingsRow row;
+    char group;
+    const char *titleKey;
+    const char *icon = nullptr; // a picture of assets/images
+    QSize iconSize = {};
+    Trailing trailing = Trailing::Arrow;
+    bool (*shown)(const Account &account) = always;
+    Read read = [](const SettingsScreenState &, const Account &, SettingsRowView &) {};
+    Tap tap = {};
+    Toggle toggle = {};
+};
+
+// The list in order. Groups are separated by a grey band; a group whose rows are all hidden vanishes.
+const QList<SettingsScreenState::RowSpec> &SettingsScreenState::rowTable() {
+    // A tap that opens `route` and reads the rows again when it closes.
+    const auto opens = [](const char *route) -> RowSpec::Tap {
+        return [route](SettingsScreenState &state) {
+            runDetached(state.pushAndRebuild(QString::fromLatin1(route)), lcUi());
+        };
+    };
+    // A tap that runs the state's `work`.
+    const auto runs = [](QCoro::Task<> (SettingsScreenState::*work)()) -> RowSpec::Tap {
+        return [work](SettingsScreenState &state) { runDetached((state.*work)(), lcUi()); };
+    };
+    static const QList<RowSpec> table = {
+        {.row = SettingsRow::ShowConnectionStats,
+         .group = 'A',
+         .titleKey = "SettingsScreenShowConnectionStatsTitle",
+         .trailing = Trailing::Switch,
+         .shown = [](const Account &) { return platform() != Platform::IOS; },
+         .read = [](const SettingsScreenState &state, const Account &,
+                    SettingsRowView &view) { view.checked = state.m_showConnectionStats; },
+         .toggle =
+             [](SettingsScreenState &state, bool on) {
+                 state.m_showConnectionStats = on;
+                 state.rebuild();
+                 runDetached(App().appSettings->setShowVpnStats(on), lcUi());
+             }},
+        {.row = SettingsRow::GlobalRouting,
+         .group = 'A',
+         .titleKey = "SettingsScreenGlobalRoutingModeTitle",
+         .trailing = Trailing::Switch,
+         .read =
+             [](const SettingsScreenState &state, const Account &, SettingsRowView &view) {
+                 view.checked = state.m_globalRouting;
+                 view.enabled = App().isDisconnected();
+             },
+         .toggle =
+             [](SettingsScreenState &state, bool on) {
+                 // A switch drawn as movable a moment ago may meet a connection that has just come up.
+                 if (!App().isDisconnected()) return state.rebuild();
+                 state.m_globalRouting = on;
+                 state.rebuild();
+                 runDetached(App().appSettings->setGlobalRoutingMode(on), lcUi());
+             }},
+        {.row = SettingsRow::DNS,
+         .group = 'A',
+         .titleKey = "SettingsScreenDNSTitle",
+         .read =
+             [](const SettingsScreenState &, const Account &, SettingsRowView &view) {
+                 view.value = dnsSummary(App().dnsMode, App().primaryDNS, App().secondaryDNS);
+             },
+         .tap = runs(&SettingsScreenState::openDNS)},
+        // The desktop's own: its start-up and its notifications.
+        {.row = SettingsRow::LaunchAtLogin,
+         .group = 'L',
+         .titleKey = "SettingsScreenLaunchAtLoginTitle",
+         .trailing = Trailing::Switch,
+         .shown = [](const Account &) { return Autostart::isSupported(); },
+         .read = [](const SettingsScreenState &, const Account &,
+                    SettingsRowView &view) { view.checked = Autostart().isEnabled(); },
+         .toggle =
+             [](SettingsScreenState &state, bool on) {
+                 // The switch shows the file as it is afterwards, also when it could not be changed.
+                 Autostart().setEnabled(on);
+                 state.rebuild();
+             }},
+        {.row = SettingsRow::Notifications,
+         .group = 'L',
+         .titleKey = "SettingsScreenNotificationsTitle",
+         .trailing = Trailing::Switch,
+         .shown = [](const Account &) { return isDesktop(); },
+         .read = [](const SettingsScreenState &, const Account &,
+                    SettingsRowView &view) { view.checked = App().appSettings->isShowNotifications(); },
+         .toggle =
+             [](SettingsScreenState &state, bool on) {
+                 runDetached(App().appSettings->setShowNotifications(on), lcUi());
+                 state.rebuild();
+             }},
+        {.row = SettingsRow::DisallowApps,
+         .group = 'B',
+         .titleKey = "SettingsScreenDisallowAppsTitle",
+         .shown = [](const Account &) { return platform() == Platform::Android; },
+         .read =
+             [](const SettingsScreenState &, const Account &, SettingsRowView &view) {
+                 view.value = appCountText(App().appSettings->getDisallowAppList());
+             },
+         .tap = runs(&SettingsScreenState::openDisallowedApps)},
+        {.row = SettingsRow::AccountDetails,
+         .group = 'C',
+         .titleKey = "SettingsScreenAccountDetailsTitle",
+         .icon = "account.png",
+         .iconSize = {20, 20},
+         .read = [](const SettingsScreenState &, const Account &account,
+                    SettingsRowView &view) { view.value = account.username.value_or(QString()); },
+         .tap = opens("/account")},
+        // Every desktop system runs the background service that offers the SOCKS ports.
+        {.row = SettingsRow::SocksPort,
+         .group = 'D',
+         .titleKey = "SettingsScreenSOCKSPortsTitle",
+         .icon = "affiliate.png",
+         .iconSize = {20, 20},
+         .shown = [](const Account &) { return isDesktop(); },
+         .tap = opens("/settings/socksport")},
+        {.row = SettingsRow::BindReferralCode,
+         .group = 'D',
+         .titleKey = "SettingsScreenBindReferralCodeTitle",
+         .icon = "affiliate.png",
+         .iconSize = {20, 20},
+         .shown = [](const Account &account) { return account.canUpgradeToPro && account.canBindReferrer; },
+         .tap = opens("/settings/bindreferrer")},
+        {.row = SettingsRow::Affiliate,
+         .group = 'D',
+         .titleKey = "SettingsScreenAffiliateTitle",
+         .icon = "affiliate.png",
+         .iconSize = {20, 20},
+         .shown = [](const Account &account) { return account.canUpgradeToPro; },
+         .tap = opens("/affiliate")},
+        {.row = SettingsRow::CustomerSupport,
+         .group = 'D',
+         .titleKey = "SettingsScreenCustomerSupportTitle",
+         .icon = "email.png",
+         .iconSize = {22, 20},
+         .trailing = Trailing::ChatPicture,
+         .tap = [](SettingsScreenState &) { runDetached(App().showSupportChat(), lcUi()); }},
+        {.row = SettingsRow::Logs,
+         .group = 'D',
+         .titleKey = "SettingsScreenLogsTitle",
+         .icon = "terms.png",
+         .iconSize = {20, 24},
+         .tap = opens("/logs")},
+        {.row = SettingsRow::Language,
+         .group = 'D',
+         .titleKey = "SettingsScreenLanguageTitle",
+         .icon = "language.png",
+         .iconSize = {20, 20},
+         .read = [](const SettingsScreenState &, const Account &,
+                    SettingsRowView &view) { view.value = selectedLanguageName(); },
+         .tap = opens("/language")},
+        {.row = SettingsRow::ShareApp,
+         .group = 'D',
+         .titleKey = "SettingsScreenShareAppTitle",
+         .icon = "share.png",
+         .iconSize = {20, 20},
+         .trailing = Trailing::ShareIcon,
+         .tap = runs(&SettingsScreenState::shareApp)},
+        {.row = SettingsRow::TermsOfService,
+         .group = 'D',
+         .titleKey = "SettingsScreenTermsTitle",
+         .icon = "terms.png",
+         .iconSize = {20, 24},
+         .tap = [](SettingsScreenState &) { openLegalPage(QStringLiteral("/tos/")); }},
+        {.row = SettingsRow::PrivacyPolicy,
+         .group = 'D',
+         .titleKey = "SettingsScreenPolicyTitle",
+         .icon = "terms.png",
+         .iconSize = {20, 24},
+         .tap = [](SettingsScreenState &) { openLegalPage(QStringLiteral("/privacypolicy/")); }},
+        {.row = SettingsRow::Logout,
+         .group = 'E',
+         .titleKey = "SettingsScreenLogOutTitle",
+         .icon = "about.png",
+         .iconSize = {24, 24},
+         .trailing = Trailing::Nothing,
+         .tap = runs(&SettingsScreenState::logOut)},
+    };
+    return table;
+}
+
+const SettingsScreenState::RowSpec *SettingsScreenState::specOf(int row) {
+    for (const RowSpec &spec : rowTable())
+        if (int(spec.row) == row) return &spec;
+    return nullptr;
+}
 
 SettingsScreenState::SettingsScreenState(QObject *parent)
     : BaseState(parent), m_showConnectionStats(App().appSettings->isShowVpnStats()),
@@ -256,7 +327,7 @@ QList<SettingsScreenState::SettingsRowView> SettingsScreenState::rowViews() cons
     if (!App().account) return views;
     const Account &account = *App().account;
     char group = 0;
-    for (const SettingsRowSpec &spec : settingsRowTable()) {
+    for (const RowSpec &spec : rowTable()) {
         if (!spec.shown(account)) continue;
         SettingsRowView view{.row = spec.row,
                              .title = loc(spec.titleKey),
@@ -267,35 +338,7 @@ QList<SettingsScreenState::SettingsRowView> SettingsScreenState::rowViews() cons
                              .value = {},
                              .startsGroup = group != 0 && spec.group != group};
         group = spec.group;
-        switch (spec.row) {
-        case SettingsRow::ShowConnectionStats:
-            view.checked = m_showConnectionStats;
-            break;
-        case SettingsRow::GlobalRouting:
-            view.checked = m_globalRouting;
-            view.enabled = App().isDisconnected();
-            break;
-        case SettingsRow::DNS:
-            view.value = dnsSummary(App().dnsMode, App().primaryDNS, App().secondaryDNS);
-            break;
-        case SettingsRow::LaunchAtLogin:
-            view.checked = Autostart().isEnabled();
-            break;
-        case SettingsRow::Notifications:
-            view.checked = App().appSettings->isShowNotifications();
-            break;
-        case SettingsRow::DisallowApps:
-            view.value = appCountText(App().appSettings->getDisallowAppList());
-            break;
-        case SettingsRow::AccountDetails:
-            view.value = account.username.value_or(QString());
-            break;
-        case SettingsRow::Language:
-            view.value = selectedLanguageName();
-            break;
-        default:
-            break;
-        }
+        spec.read(*this, account, view);
         views << view;
     }
     return views;
@@ -323,83 +366,13 @@ void SettingsScreenState::rowReleased() {
 
 void SettingsScreenState::rowTapped(int row) {
     if (!isShown()) return;
-    switch (static_cast<SettingsRow>(row)) {
-    case SettingsRow::DNS:
-        runDetached(openDNS(), lcUi());
-        break;
-    case SettingsRow::DisallowApps:
-        runDetached(openDisallowedApps(), lcUi());
-        break;
-    case SettingsRow::AccountDetails:
-        runDetached(pushAndRebuild(QStringLiteral("/account")), lcUi());
-        break;
-    case SettingsRow::SocksPort:
-        runDetached(pushAndRebuild(QStringLiteral("/settings/socksport")), lcUi());
-        break;
-    case SettingsRow::BindReferralCode:
-        runDetached(pushAndRebuild(QStringLiteral("/settings/bindreferrer")), lcUi());
-        break;
-    case SettingsRow::Affiliate:
-        runDetached(pushAndRebuild(QStringLiteral("/affiliate")), lcUi());
-        break;
-    case SettingsRow::CustomerSupport:
-        runDetached(App().showSupportChat(), lcUi());
-        break;
-    case SettingsRow::Logs:
-        runDetached(pushAndRebuild(QStringLiteral("/logs")), lcUi());
-        break;
-    case SettingsRow::Language:
-        runDetached(pushAndRebuild(QStringLiteral("/language")), lcUi());
-        break;
-    case SettingsRow::ShareApp:
-        runDetached(shareApp(), lcUi());
-        break;
-    case SettingsRow::TermsOfService:
-        openLegalPage(QStringLiteral("/tos/"));
-        break;
-    case SettingsRow::PrivacyPolicy:
-        openLegalPage(QStringLiteral("/privacypolicy/"));
-        break;
-    case SettingsRow::Logout:
-        runDetached(logOut(), lcUi());
-        break;
-    case SettingsRow::ShowConnectionStats:
-    case SettingsRow::GlobalRouting:
-    case SettingsRow::LaunchAtLogin:
-    case SettingsRow::Notifications:
-        break; // their switches act
-    }
+    const RowSpec *spec = specOf(row);
+    if (spec && spec->tap) spec->tap(*this);
 }
 
 void SettingsScreenState::switchToggled(int row, bool on) {
-    switch (static_cast<SettingsRow>(row)) {
-    case SettingsRow::ShowConnectionStats:
-        m_showConnectionStats = on;
-        rebuild();
-        runDetached(App().appSettings->setShowVpnStats(on), lcUi());
-        break;
-    case SettingsRow::GlobalRouting:
-        // A switch drawn as movable a moment ago may meet a connection that has just come up.
-        if (!App().isDisconnected()) {
-            rebuild();
-            break;
-        }
-        m_globalRouting = on;
-        rebuild();
-        runDetached(App().appSettings->setGlobalRoutingMode(on), lcUi());
-        break;
-    case SettingsRow::LaunchAtLogin:
-        // The switch shows the file as it is afterwards, also when it could not be changed.
-        Autostart().setEnabled(on);
-        rebuild();
-        break;
-    case SettingsRow::Notifications:
-        runDetached(App().appSettings->setShowNotifications(on), lcUi());
-        rebuild();
-        break;
-    default:
-        break;
-    }
+    const RowSpec *spec = specOf(row);
+    if (spec && spec->toggle) spec->toggle(*this, on);
 }
 
 void SettingsScreenState::versionTapped() {
@@ -469,10 +442,6 @@ void SettingsScreenState::routeUncovered() {
 QCoro::Task<> SettingsScreenState::pushAndRebuild(QString route) {
     co_await whileShown(navigator().pushNamed(route));
     rebuild();
-}
-
-void SettingsScreenState::openLegalPage(const QString &path) {
-    urlOpener().open(webPage(path));
 }
 
 void SettingsScreenState::rebuild() {

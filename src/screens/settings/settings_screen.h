@@ -3,8 +3,8 @@
 // support and the logs, the language, sharing, the legal pages and logging out. Every value it shows is read
 // from the facade and the settings store at each rebuild; every change is written back at once.
 //
-// The rows come from one table (settingsRowTable in the .cpp): a row is added by adding an entry there,
-// with the rule that says when it shows, and, for a tappable row, its action in rowTapped.
+// The rows come from one table (rowTable in the .cpp): a row is added by adding an entry there, with the
+// rule that says when it shows, what it reads, and its tap or switch action.
 //
 //     SettingsScreenState state;               // SettingsScreen.qml creates it
 //     state.rowViews();                        // what the list shows now, in order
@@ -124,8 +124,11 @@ protected:
     void retranslate() override { rebuild(); }
 
 private:
+    struct RowSpec;
+    static const QList<RowSpec> &rowTable();
+    static const RowSpec *specOf(int row);
+
     QCoro::Task<> pushAndRebuild(QString route);
-    void openLegalPage(const QString &path);
     // Reads every row again; the list keeps its items while the same rows show.
     void rebuild();
 

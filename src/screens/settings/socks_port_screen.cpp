@@ -4,7 +4,6 @@
 #include "app/app.h"
 #include "app/navigator.h"
 #include "i18n/placeholders.h"
-#include "platform/crash_reporter.h"
 #include "platform/logging.h"
 #include "ui/dialogs.h"
 #include "utils/detached_task.h"
@@ -121,8 +120,7 @@ QCoro::Task<> SocksPortScreenState::checkAndSave(int socks5Port, int socks4Port)
     } catch (const ApiError &) {
         failure = loc("SocksPortScreenFailedToChangePortsDialogErrorText");
     } catch (const std::exception &error) {
-        crashReporter().captureException(error);
-        qCWarning(lcUi).noquote() << "Changing the SOCKS ports failed:" << error.what();
+        reportUnexpected(error, "Changing the SOCKS ports failed");
         failure = loc("SocksPortScreenFailedToChangePortsDialogErrorText");
     }
     if (!failure) {

@@ -26,10 +26,10 @@ Rectangle {
 
         LogoBadge {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 105
-            height: 105
-            radius: 32
-            logoSize: 65
+            width: Theme.logoBadgeSizeLarge
+            height: Theme.logoBadgeSizeLarge
+            radius: Theme.radiusBadgeLarge
+            logoSize: Theme.logoSize
             color: Qt.rgba(0.38, 0.66, 0.96, 0.12)
         }
 

@@ -4,7 +4,6 @@
 #include "app/app.h"
 #include "app/navigator.h"
 #include "platform/clock.h"
-#include "platform/crash_reporter.h"
 #include "platform/logging.h"
 #include "platform/timings.h"
 #include "screens/start/gui_start_report.h"
@@ -26,8 +25,7 @@ QCoro::Task<bool> attemptLogIn() {
     try {
         co_return co_await App().logIntoAccount();
     } catch (const std::exception &error) {
-        crashReporter().captureException(error);
-        qCWarning(lcUi).noquote() << error.what();
+        BaseState::reportUnexpected(error);
         co_return false;
     }
 }

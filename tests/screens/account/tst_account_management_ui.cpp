@@ -6,6 +6,7 @@
 #include "app/navigator.h"
 #include "support/app_fixture.h"
 #include "support/json_text.h"
+#include "support/object_names.h"
 #include "support/recording_url_opener.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
@@ -40,19 +41,19 @@ private slots:
         navigator().replaceAll("/main");
         navigator().push("/account");
         QVERIFY(ui.waitForRoute("/account"));
-        QCOMPARE(ui.text("appBarTitle"), "Ostrel PRO");
-        QVERIFY(!isVisible(ui, "accountUsernameRow"));
-        QCOMPARE(ui.text("accountEmailValue"), "ann@example.org");
-        QCOMPARE(ui.text("accountExpirationValue"), "2027-03-04 02:30");
-        QCOMPARE(ui.text("accountReferralValue"), "k3x9p2");
-        QVERIFY(isVisible(ui, "accountReferralCustomize"));
+        QCOMPARE(ui.text(names::shell::appBarTitle), "Ostrel PRO");
+        QVERIFY(!isVisible(ui, names::account::usernameRow));
+        QCOMPARE(ui.text(names::account::emailValue), "ann@example.org");
+        QCOMPARE(ui.text(names::account::expirationValue), "2027-03-04 02:30");
+        QCOMPARE(ui.text(names::account::referralValue), "k3x9p2");
+        QVERIFY(isVisible(ui, names::account::referralCustomize));
 
-        QVERIFY(ui.click("accountTermsRow"));
+        QVERIFY(ui.click(names::account::termsRow));
         QCOMPARE(opener.opened.size(), 1);
-        QVERIFY(ui.click("accountReferralRow"));
+        QVERIFY(ui.click(names::account::referralRow));
         QVERIFY(ui.waitForRoute("/account/customize_referral_code"));
-        QCOMPARE(ui.text("customizeReferralCodeCodeFieldInput"), "k3x9p2");
-        QCOMPARE(ui.text("customizeReferralCodeCounter"), "6/25");
+        QCOMPARE(ui.text(names::kit::fieldInput(names::customizeReferralCode::codeField)), "k3x9p2");
+        QCOMPARE(ui.text(names::customizeReferralCode::counter), "6/25");
     }
 
     void referralFieldDropsWhatACodeCannotHoldAndTakesTheFocusBackAfterADialog() {
@@ -63,21 +64,24 @@ private slots:
         navigator().replaceAll("/main");
         navigator().push("/settings/bindreferrer");
         QVERIFY(ui.waitForRoute("/settings/bindreferrer"));
-        QCOMPARE(ui.text("appBarTitle"), "Referral Code");
-        QVERIFY(ui.type("bindReferralCodeCodeField", "AbC1-d e"));
-        QCOMPARE(ui.text("bindReferralCodeCodeFieldInput"), "b1de");
-        QCOMPARE(ui.text("bindReferralCodeCounter"), "4/25");
+        QCOMPARE(ui.text(names::shell::appBarTitle), "Referral Code");
+        QVERIFY(ui.type(names::bindReferralCode::codeField, "AbC1-d e"));
+        QCOMPARE(ui.text(names::kit::fieldInput(names::bindReferralCode::codeField)), "b1de");
+        QCOMPARE(ui.text(names::bindReferralCode::counter), "4/25");
 
-        QVERIFY(ui.click("bindReferralCodeButton"));
+        QVERIFY(ui.click(names::bindReferralCode::button));
         QVERIFY(ui.waitForDialog());
-        QCOMPARE(ui.text("dialogText"), "Minimum length is 6 characters");
-        QVERIFY(ui.click("dialogButton0"));
+        QCOMPARE(ui.text(names::shell::dialogText), "Minimum length is 6 characters");
+        QVERIFY(ui.click(names::shell::dialogButton(0)));
         QVERIFY(ui.waitForNoDialog());
-        QVERIFY(ui.waitUntil([&] { return ui.find("bindReferralCodeCodeFieldInput")->hasActiveFocus(); }));
+        QVERIFY(ui.waitUntil([&] {
+            return ui.find(names::kit::fieldInput(names::bindReferralCode::codeField))->hasActiveFocus();
+        }));
 
-        QVERIFY(ui.type("bindReferralCodeCodeField", QString(30, 'x')));
-        QCOMPARE(ui.text("bindReferralCodeCodeFieldInput"), "b1de" + QString(21, 'x'));
-        QCOMPARE(ui.text("bindReferralCodeCounter"), "25/25");
+        QVERIFY(ui.type(names::bindReferralCode::codeField, QString(30, 'x')));
+        QCOMPARE(ui.text(names::kit::fieldInput(names::bindReferralCode::codeField)),
+                 "b1de" + QString(21, 'x'));
+        QCOMPARE(ui.text(names::bindReferralCode::counter), "25/25");
         app.advance(1s);
         QVERIFY(app.api.requestsTo("/account/bindreferralcode").isEmpty());
     }
@@ -92,10 +96,10 @@ private slots:
         navigator().replaceAll("/main");
         navigator().push("/settings/bindreferrer");
         QVERIFY(ui.waitForRoute("/settings/bindreferrer"));
-        QVERIFY(!isVisible(ui, "bindReferralCodeSpinner"));
-        QVERIFY(ui.type("bindReferralCodeCodeField", "fri3nd"));
-        QVERIFY(ui.click("bindReferralCodeButton"));
-        QVERIFY(ui.waitUntil([&] { return isVisible(ui, "bindReferralCodeSpinner"); }));
+        QVERIFY(!isVisible(ui, names::bindReferralCode::spinner));
+        QVERIFY(ui.type(names::bindReferralCode::codeField, "fri3nd"));
+        QVERIFY(ui.click(names::bindReferralCode::button));
+        QVERIFY(ui.waitUntil([&] { return isVisible(ui, names::bindReferralCode::spinner); }));
         QVERIFY(ui.waitForRoute("/main"));
     }
 
@@ -107,16 +111,18 @@ private slots:
         navigator().replaceAll("/account");
         navigator().push("/changePassword");
         QVERIFY(ui.waitForRoute("/changePassword"));
-        QVERIFY(ui.type("changePasswordNewPasswordField", "secret7"));
-        QVERIFY(ui.type("changePasswordConfirmPasswordField", "secret8"));
-        QVERIFY(ui.click("changePasswordConfirmButton"));
+        QVERIFY(ui.type(names::changePassword::newPasswordField, "secret7"));
+        QVERIFY(ui.type(names::changePassword::confirmPasswordField, "secret8"));
+        QVERIFY(ui.click(names::changePassword::confirmButton));
         QVERIFY(ui.waitForDialog());
-        QCOMPARE(ui.text("dialogText"), "Passwords do not match");
-        QCOMPARE(ui.text("changePasswordConfirmPasswordFieldInput"), "");
-        QVERIFY(ui.click("dialogButton0"));
+        QCOMPARE(ui.text(names::shell::dialogText), "Passwords do not match");
+        QCOMPARE(ui.text(names::kit::fieldInput(names::changePassword::confirmPasswordField)), "");
+        QVERIFY(ui.click(names::shell::dialogButton(0)));
         QVERIFY(ui.waitForNoDialog());
-        QVERIFY(ui.waitUntil(
-            [&] { return ui.find("changePasswordConfirmPasswordFieldInput")->hasActiveFocus(); }));
+        QVERIFY(ui.waitUntil([&] {
+            return ui.find(names::kit::fieldInput(names::changePassword::confirmPasswordField))
+                ->hasActiveFocus();
+        }));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "app/navigator.h"
 #include "support/app_fixture.h"
 #include "support/json_text.h"
+#include "support/object_names.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
 
@@ -44,7 +45,7 @@ class AffiliateUiTest : public QObject {
 
     bool waitForRequests(int count) const {
         return ui->waitUntil([&] { return commissionRequests() == count; }) &&
-               ui->waitUntil([&] { return !ui->find("historyRefreshIndicator")->isVisible(); });
+               ui->waitUntil([&] { return !ui->find(names::history::refreshIndicator)->isVisible(); });
     }
 
 private slots:
@@ -66,15 +67,15 @@ private slots:
         navigator().replaceAll("/affiliate");
         navigator().push("/affiliate/commission_history");
         QVERIFY(ui->waitForRoute("/affiliate/commission_history"));
-        QVERIFY(
-            ui->waitUntil([&] { return ui->text("historyHeaderTotal") == "Total commissions count: 12"; }));
+        QVERIFY(ui->waitUntil(
+            [&] { return ui->text(names::history::headerTotal) == "Total commissions count: 12"; }));
         QVERIFY(waitForRequests(1));
 
         QTest::keyClick(ui->window(), Qt::Key_F5);
         QVERIFY(waitForRequests(2));
         QTest::keyClick(ui->window(), Qt::Key_R, Qt::ControlModifier);
         QVERIFY(waitForRequests(3));
-        QVERIFY(ui->click("historyRefreshButton"));
+        QVERIFY(ui->click(names::history::refreshButton));
         QVERIFY(waitForRequests(4));
 
         // Pulled down with the mouse and let go.
@@ -88,8 +89,8 @@ private slots:
 
         // Scrolled away from its top (the list view's own wheel and drag), the app bar is tinted; back at
         // the top it is transparent again.
-        QQuickItem *view = ui->find("historyListView");
-        QQuickItem *bar = ui->find("historyAppBar");
+        QQuickItem *view = ui->find(names::history::listView);
+        QQuickItem *bar = ui->find(names::history::appBar);
         QCOMPARE(bar->property("color").value<QColor>().alpha(), 0);
         const qreal top = view->property("contentY").toReal();
         view->setProperty("contentY", top + 300);
@@ -106,10 +107,11 @@ private slots:
         navigator().push("/affiliate/balance");
         navigator().push("/affiliate/payout");
         QVERIFY(ui->waitForRoute("/affiliate/payout"));
-        QVERIFY(ui->waitUntil([&] { return ui->text("affiliatePayoutAmount") == "$30.00"; }));
-        QVERIFY(ui->type("affiliatePayoutBankField", "Bank"));
-        QVERIFY(ui->click("affiliatePayoutConfirmButton"));
-        QVERIFY(ui->waitUntil([&] { return ui->find("affiliatePayoutPayeeField")->hasActiveFocus(); }));
+        QVERIFY(ui->waitUntil([&] { return ui->text(names::affiliate::payoutAmount) == "$30.00"; }));
+        QVERIFY(ui->type(names::affiliate::payoutBankField, "Bank"));
+        QVERIFY(ui->click(names::affiliate::payoutConfirmButton));
+        QVERIFY(
+            ui->waitUntil([&] { return ui->find(names::affiliate::payoutPayeeField)->hasActiveFocus(); }));
         QVERIFY(app->api.requestsTo("/affiliates/requestpayout").isEmpty());
     }
 };

@@ -20,7 +20,7 @@ void fill(ForgotPasswordScreenState &state, const QString &email, const QString 
           const QString &password, const QString &confirmation) {
     state.setEmail(email);
     state.setVerificationCode(code);
-    state.setNewPassword(password);
+    state.setPassword(password);
     state.setConfirmPassword(confirmation);
 }
 
@@ -42,9 +42,9 @@ private slots:
         QTest::newRow("blank e-mail") << QStringList{"  ", "1234", "secret", "secret"} << Field::Email << "";
         QTest::newRow("no code") << QStringList{email, " ", "secret", "secret"} << Field::VerificationCode
                                  << "";
-        QTest::newRow("no password") << QStringList{email, "1234", "  ", ""} << Field::NewPassword << "";
+        QTest::newRow("no password") << QStringList{email, "1234", "  ", ""} << Field::Password << "";
         QTest::newRow("five characters and blanks")
-            << QStringList{email, "1234", " 12345 ", "12345"} << Field::NewPassword
+            << QStringList{email, "1234", " 12345 ", "12345"} << Field::Password
             << "Minimum password length is 6 characters";
         QTest::newRow("no confirmation")
             << QStringList{email, "1234", "123456", " "} << Field::ConfirmPassword << "";
@@ -60,11 +60,11 @@ private slots:
         auto state = app.showScreen<ForgotPasswordScreenState>("/forgotPassword");
         QSignalSpy focusRequests(state.get(), &ForgotPasswordScreenState::focusRequested);
         fill(*state, inputs[0], inputs[1], inputs[2], inputs[3]);
-        state->confirmButtonClicked();
+        state->submit();
 
         QCOMPARE(focusRequests.size(), 1);
         QCOMPARE(state->focusedField(), focus);
-        QVERIFY(!state->isChangingPassword());
+        QVERIFY(!state->isSubmitting());
         if (dialog.isEmpty()) {
             QCOMPARE(app.dialogs.shown().size(), 0);
         } else {
@@ -88,9 +88,9 @@ private slots:
         state.attachRoute(navigator().currentRoute());
         // The confirm button leaves the form of the address to the service.
         fill(state, " ann.example.org ", " 4321 ", " secret ", "secret ");
-        state.confirmButtonClicked();
-        QVERIFY(state.isChangingPassword());
-        state.confirmButtonClicked(); // one change at a time
+        state.submit();
+        QVERIFY(state.isSubmitting());
+        state.submit(); // one change at a time
 
         QTRY_COMPARE(navigator().routeNames(), QStringList{"/main"});
         const auto changes = app.api.requestsTo(changeRequest);
@@ -121,9 +121,9 @@ private slots:
         app.api.on("POST", "/login", HttpResponse::json(failureReply("InvalidPassword", "Wrong")));
         auto state = app.showScreen<ForgotPasswordScreenState>("/forgotPassword");
         fill(*state, "ann@example.org", "4321", "secret", "secret");
-        state->confirmButtonClicked();
+        state->submit();
 
-        QTRY_VERIFY(!state->isChangingPassword());
+        QTRY_VERIFY(!state->isSubmitting());
         QCOMPARE(app.api.requestsTo("/login").size(), dialog.isEmpty() ? 1 : 0);
         if (dialog.isEmpty()) {
             app.advance(1s);
@@ -133,7 +133,7 @@ private slots:
             QCOMPARE(app.dialogs.top().text, dialog);
         }
         QCOMPARE(navigator().routeNames(), QStringList{"/forgotPassword"});
-        QCOMPARE(state->newPassword(), "secret");
+        QCOMPARE(state->password(), "secret");
     }
 
     void sendCodeAsksForAWholeAddressFirst_data() {
@@ -198,11 +198,11 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<Field>("focus");
         QTest::newRow("unknown account") << failureReply("AccountNotFound", "Account not found or banned")
-                                         << "Account not found" << Field::NewPassword;
+                                         << "Account not found" << Field::Password;
         QTest::newRow("other message") << failureReply("AccountNotFound", "Account banned")
-                                       << "Failed to send verification code" << Field::NewPassword;
+                                       << "Failed to send verification code" << Field::Password;
         QTest::newRow("nothing said")
-            << js("{'success': false}") << "Failed to send verification code" << Field::NewPassword;
+            << js("{'success': false}") << "Failed to send verification code" << Field::Password;
         QTest::newRow("no answer") << QByteArray() << "Failed to send verification code"
                                    << Field::VerificationCode;
     }
@@ -216,7 +216,7 @@ private slots:
                    reply.isEmpty() ? HttpResponse::dropped() : HttpResponse::json(reply));
         auto state = app.showScreen<ForgotPasswordScreenState>("/forgotPassword");
         state->setEmail("ann@example.org");
-        state->setFocusedField(Field::NewPassword);
+        state->setFocusedField(Field::Password);
         state->sendCodeButtonClicked();
 
         QVERIFY(app.dialogs.waitForShown(1, 10000));

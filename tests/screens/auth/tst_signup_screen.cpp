@@ -64,11 +64,11 @@ private slots:
         auto state = app.showScreen<SignupScreenState>("/signup");
         QSignalSpy focusRequests(state.get(), &SignupScreenState::focusRequested);
         fill(*state, inputs[0], inputs[1], inputs[2], inputs[3]);
-        state->signupButtonClicked();
+        state->submit();
 
         QCOMPARE(focusRequests.size(), 1);
         QCOMPARE(state->focusedField(), focus);
-        QVERIFY(!state->isSigningUp());
+        QVERIFY(!state->isSubmitting());
         if (dialog.isEmpty()) {
             QCOMPARE(app.dialogs.shown().size(), 0);
         } else {
@@ -91,12 +91,12 @@ private slots:
         state.attachRoute(navigator().currentRoute());
         // A password and a confirmation that differ only by blanks at their ends are equal.
         fill(state, " ann@example.org ", " 4321 ", " secret ", "secret  ");
-        state.signupButtonClicked();
-        QVERIFY(state.isSigningUp());
-        state.signupButtonClicked(); // no second registration while one runs
+        state.submit();
+        QVERIFY(state.isSubmitting());
+        state.submit(); // no second registration while one runs
 
         QTRY_COMPARE(navigator().routeNames(), QStringList({"/signup", "/login", "/main"}));
-        QVERIFY(!state.isSigningUp());
+        QVERIFY(!state.isSubmitting());
         const auto registrations = app.api.requestsTo("/register2");
         QCOMPARE(registrations.size(), 1);
         QCOMPARE(bodyText(registrations.first(), "email"), "ann@example.org");
@@ -111,10 +111,10 @@ private slots:
         app.api.on("POST", "/account", HttpResponse::dropped());
         auto state = app.showScreen<SignupScreenState>("/signup");
         fill(*state, "ann@example.org", "4321", "secret", "secret");
-        state->signupButtonClicked();
+        state->submit();
         QVERIFY(app.dialogs.waitForShown(1, 10000));
         QCOMPARE(app.dialogs.top().text, "Failed to sign up");
-        QVERIFY(!state->isSigningUp());
+        QVERIFY(!state->isSubmitting());
         QCOMPARE(navigator().routeNames(), QStringList{"/signup"});
         QCOMPARE(state->email(), "ann@example.org");
     }
@@ -215,10 +215,10 @@ private slots:
         QCOMPARE(state->focusedField(), Field::Password);
         app.dialogs.press(0);
 
-        state->signupButtonClicked();
+        state->submit();
         QVERIFY(app.dialogs.waitForShown(2));
         QCOMPARE(app.dialogs.top().text, dialog);
-        QVERIFY(!state->isSigningUp());
+        QVERIFY(!state->isSubmitting());
         QCOMPARE(navigator().routeNames(), QStringList{"/signup"});
     }
 
@@ -247,10 +247,10 @@ private slots:
         QCOMPARE(state->sendCodeCountdown(), 0);
         app.dialogs.press(0);
 
-        state->signupButtonClicked();
+        state->submit();
         QVERIFY(app.dialogs.waitForShown(2, 10000));
         QCOMPARE(app.dialogs.top().text, "Failed to sign up");
-        QVERIFY(!state->isSigningUp());
+        QVERIFY(!state->isSubmitting());
         QCOMPARE(navigator().routeNames(), QStringList{"/signup"});
     }
 

@@ -7,6 +7,7 @@
 #include "app/navigator.h"
 #include "platform/timings.h"
 #include "support/app_fixture.h"
+#include "support/object_names.h"
 #include "support/recording_url_opener.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
@@ -29,7 +30,7 @@ bool openRegionList(AppFixture &app, UiHarness &ui, const QList<VpnNode> &nodes)
     app.api.on("GET", "/nodes/list", HttpResponse::json(AppFixture::nodeListReply(nodes)));
     if (!ui.start()) return false;
     navigator().replaceAll(QStringLiteral("/main"));
-    return ui.waitForRoute(QStringLiteral("/main")) && ui.click("regionButton") &&
+    return ui.waitForRoute(QStringLiteral("/main")) && ui.click(names::mainScreen::regionButton) &&
            ui.waitForRoute(QStringLiteral("/nodes"));
 }
 
@@ -61,33 +62,34 @@ private slots:
         QVERIFY(ui.start());
         navigator().replaceAll(QStringLiteral("/main"));
         QVERIFY(ui.waitForRoute(QStringLiteral("/main")));
-        QCOMPARE(ui.text("connectButton"), "CONNECT VPN");
-        QCOMPARE(ui.text("regionName"), "Please, select a region");
+        QCOMPARE(ui.text(names::mainScreen::connectButton), "CONNECT VPN");
+        QCOMPARE(ui.text(names::mainScreen::regionName), "Please, select a region");
 
-        QVERIFY(ui.click("regionButton"));
+        QVERIFY(ui.click(names::mainScreen::regionButton));
         QVERIFY(ui.waitForRoute(QStringLiteral("/nodes")));
-        QVERIFY(ui.waitForItem("nodeRow1"));
-        QVERIFY(ui.click("nodeRow1"));
+        QVERIFY(ui.waitForItem(names::nodes::row(1)));
+        QVERIFY(ui.click(names::nodes::row(1)));
         QVERIFY(ui.waitForRoute(QStringLiteral("/main")));
-        QCOMPARE(ui.text("regionName"), "Vienna");
+        QCOMPARE(ui.text(names::mainScreen::regionName), "Vienna");
         QCOMPARE(App().selectedNode->idname, "at-1");
 
-        QVERIFY(ui.click("connectButton"));
+        QVERIFY(ui.click(names::mainScreen::connectButton));
         QVERIFY(ui.waitUntil([&] { return !service.requestsTo("/enable_proxy").isEmpty(); }));
         const qint64 started = QDateTime::currentMSecsSinceEpoch() - 5000;
         service.answer("/proxy_stats", QByteArray::number(started));
-        QVERIFY(ui.waitUntil([&] { return ui.text("connectButton") == "DISCONNECT VPN"; }));
-        QVERIFY(ui.find("statsRow")->isVisible());
-        const QString shownTime = ui.text("durationText");
+        QVERIFY(ui.waitUntil([&] { return ui.text(names::mainScreen::connectButton) == "DISCONNECT VPN"; }));
+        QVERIFY(ui.find(names::mainScreen::statsRow)->isVisible());
+        const QString shownTime = ui.text(names::mainScreen::durationText);
         QVERIFY2(QRegularExpression("^00:00:0[5-9]$").match(shownTime).hasMatch(), qPrintable(shownTime));
-        QVERIFY(ui.waitUntil([&] { return ui.text("durationText") != shownTime; }, 3000)); // the time runs
-        QVERIFY(!ui.find("downloadText")->isVisible()); // no traffic columns on a desktop
+        QVERIFY(ui.waitUntil([&] { return ui.text(names::mainScreen::durationText) != shownTime; },
+                             3000));                                     // the time runs
+        QVERIFY(!ui.find(names::mainScreen::downloadText)->isVisible()); // no traffic columns on a desktop
 
-        QVERIFY(ui.click("connectButton"));
+        QVERIFY(ui.click(names::mainScreen::connectButton));
         QVERIFY(ui.waitUntil([&] { return !service.requestsTo("/disable_proxy").isEmpty(); }));
         service.answer("/proxy_stats", "false");
-        QVERIFY(ui.waitUntil([&] { return ui.text("connectButton") == "CONNECT VPN"; }));
-        QVERIFY(!ui.find("statsRow")->isVisible());
+        QVERIFY(ui.waitUntil([&] { return ui.text(names::mainScreen::connectButton) == "CONNECT VPN"; }));
+        QVERIFY(!ui.find(names::mainScreen::statsRow)->isVisible());
         QVERIFY(service.violations().isEmpty());
     }
 
@@ -107,12 +109,12 @@ private slots:
         QVERIFY(ui.start());
         navigator().replaceAll(QStringLiteral("/main"));
         QVERIFY(ui.waitForRoute(QStringLiteral("/main")));
-        QVERIFY(ui.waitUntil([&] { return ui.text("footerText") == markup; }));
-        QCOMPARE(ui.find("footerText")->property("textFormat").toInt(), int(Qt::PlainText));
+        QVERIFY(ui.waitUntil([&] { return ui.text(names::mainScreen::footerText) == markup; }));
+        QCOMPARE(ui.find(names::mainScreen::footerText)->property("textFormat").toInt(), int(Qt::PlainText));
         QVERIFY(navigator().push(QStringLiteral("/annonuncement")));
-        QVERIFY(ui.waitForItem("announcementText0"));
-        QCOMPARE(ui.text("announcementText0"), markup);
-        QCOMPARE(ui.find("announcementText0")->property("textFormat").toInt(), int(Qt::PlainText));
+        QVERIFY(ui.waitForItem(names::announcement::text(0)));
+        QCOMPARE(ui.text(names::announcement::text(0)), markup);
+        QCOMPARE(ui.find(names::announcement::text(0))->property("textFormat").toInt(), int(Qt::PlainText));
     }
 
     void anEmptyRegionListShowsAnEmptyCard() {
@@ -120,8 +122,8 @@ private slots:
         QVERIFY(app.isStarted());
         UiHarness ui;
         QVERIFY(openRegionList(app, ui, {}));
-        QVERIFY(ui.waitUntil([&] { return !ui.find("nodeListProgress")->isVisible(); }));
-        QVERIFY(ui.find("nodeCard")->height() >= 60);
+        QVERIFY(ui.waitUntil([&] { return !ui.find(names::nodes::progress)->isVisible(); }));
+        QVERIFY(ui.find(names::nodes::card)->height() >= 60);
     }
 
     // The keyboard starts in the search field; Esc empties it, then goes back; Enter takes the one match.
@@ -131,31 +133,32 @@ private slots:
         UiHarness ui;
         QVERIFY(openRegionList(
             app, ui, {AppFixture::node("us-1", "New York", "US"), AppFixture::node("at-1", "Vienna", "AT")}));
-        QVERIFY(ui.waitForItem("nodeRow1"));
-        QVERIFY(ui.find("nodeSearchFieldInput")->hasActiveFocus());
+        QVERIFY(ui.waitForItem(names::nodes::row(1)));
+        QVERIFY(ui.find(names::kit::fieldInput(names::nodes::searchField))->hasActiveFocus());
 
         const auto typeKeys = [&](const char *keys) {
             for (const char *key = keys; *key; ++key)
                 QTest::keyClick(ui.window(), *key);
         };
         typeKeys("vie");
-        QVERIFY(ui.waitUntil([&] { return !ui.find("nodeRow1") && ui.text("nodeName0") == "Vienna"; }));
+        QVERIFY(ui.waitUntil(
+            [&] { return !ui.find(names::nodes::row(1)) && ui.text(names::nodes::name(0)) == "Vienna"; }));
         QTest::keyClick(ui.window(), Qt::Key_Escape);
-        QVERIFY(ui.waitForItem("nodeRow1"));
-        QCOMPARE(ui.text("nodeSearchFieldInput"), QString());
+        QVERIFY(ui.waitForItem(names::nodes::row(1)));
+        QCOMPARE(ui.text(names::kit::fieldInput(names::nodes::searchField)), QString());
         QCOMPARE(navigator().currentRouteName(), "/nodes");
         QTest::keyClick(ui.window(), Qt::Key_Escape);
         QVERIFY(ui.waitForRoute(QStringLiteral("/main")));
         QVERIFY(!App().hasSelectedNode());
 
-        QVERIFY(ui.click("regionButton"));
+        QVERIFY(ui.click(names::mainScreen::regionButton));
         QVERIFY(ui.waitForRoute(QStringLiteral("/nodes")));
-        QVERIFY(ui.waitForItem("nodeRow1"));
+        QVERIFY(ui.waitForItem(names::nodes::row(1)));
         typeKeys("york");
-        QVERIFY(ui.waitUntil([&] { return !ui.find("nodeRow1"); }));
+        QVERIFY(ui.waitUntil([&] { return !ui.find(names::nodes::row(1)); }));
         QTest::keyClick(ui.window(), Qt::Key_Return);
         QVERIFY(ui.waitForRoute(QStringLiteral("/main")));
-        QCOMPARE(ui.text("regionName"), "New York");
+        QCOMPARE(ui.text(names::mainScreen::regionName), "New York");
     }
 
     void advertisementRefusesBackWhileCountingAndOpensItsLink() {
@@ -172,15 +175,15 @@ private slots:
         QVERIFY(ui.start());
         navigator().replaceAll(QStringLiteral("/main"));
         QVERIFY(ui.waitForRoute(QStringLiteral("/ad"))); // due: never shown before
-        QVERIFY(ui.waitUntil([&] { return ui.text("adCloseText") == "3 SEC"; }));
+        QVERIFY(ui.waitUntil([&] { return ui.text(names::ad::closeText) == "3 SEC"; }));
         QTest::keyClick(ui.window(), Qt::Key_Escape);
         QTest::qWait(100);
         QCOMPARE(navigator().currentRouteName(), "/ad");
 
-        QVERIFY(ui.click("adPicture"));
+        QVERIFY(ui.click(names::ad::picture));
         // The main screen, which the advertisement covered while it was still fading in, shows whole again.
         QVERIFY(ui.waitForRoute(QStringLiteral("/main")));
-        QCOMPARE(ui.find("page:/main")->opacity(), 1.0);
+        QCOMPARE(ui.find(names::shell::page("/main"))->opacity(), 1.0);
         QCOMPARE(opener.opened, QList<QUrl>{QUrl("https://example.org/offer")});
     }
 };

@@ -8,6 +8,7 @@
 #include "support/app_fixture.h"
 #include "support/fake_file_chooser.h"
 #include "support/fake_tray_host.h"
+#include "support/object_names.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
@@ -158,8 +159,8 @@ private slots:
         UiHarness ui;
         QVERIFY(ui.start());
         navigator().replaceAll("/logs");
-        QVERIFY(ui.waitForRoute("/logs") && ui.waitForItem("logLines"));
-        QQuickItem *lines = ui.find("logLines");
+        QVERIFY(ui.waitForRoute("/logs") && ui.waitForItem(names::logs::lines));
+        QQuickItem *lines = ui.find(names::logs::lines);
         QTRY_COMPARE(lines->property("count").toInt(), 30);
 
         QStringList reached;
@@ -168,8 +169,8 @@ private slots:
             const QQuickItem *focused = ui.window()->activeFocusItem();
             reached << (focused ? focused->objectName() : QString());
         }
-        QVERIFY2(reached.contains("logTabClient") && reached.contains("logTabService") &&
-                     reached.contains("logFilterFieldInput") && reached.contains("logLines") &&
+        QVERIFY2(reached.contains("logTabClient") && reached.contains(names::logs::serviceTab) &&
+                     reached.contains("logFilterFieldInput") && reached.contains(names::logs::lines) &&
                      reached.contains("logExportButton"),
                  qPrintable(reached.join(", ")));
 
@@ -183,10 +184,10 @@ private slots:
         QTest::keyClick(ui.window(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text().count('\n'), 29);
         QTest::keyClick(ui.window(), Qt::Key_Home);
-        QVERIFY(ui.find("logCopyButton")->property("hasAction").toBool());
-        QVERIFY(ui.click("logTabService"));
-        QVERIFY(ui.waitUntil([&] { return ui.find("logEmptyText")->isVisible(); }));
-        QCOMPARE(ui.text("logEmptyText"), "No log lines yet.");
+        QVERIFY(ui.find(names::logs::copyButton)->property("hasAction").toBool());
+        QVERIFY(ui.click(names::logs::serviceTab));
+        QVERIFY(ui.waitUntil([&] { return ui.find(names::logs::emptyText)->isVisible(); }));
+        QCOMPARE(ui.text(names::logs::emptyText), "No log lines yet.");
     }
 
     void exportGoesWhereTheDesktopsDialogSays() {

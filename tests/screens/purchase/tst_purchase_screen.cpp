@@ -1,7 +1,7 @@
 // The purchase screen's rules: the price texts, the two lists loaded side by side, the purchase steps with
-// their failure details, the in-app payment and its fall-back to the web page, the order watch with its
-// bound, and leaving the screen when the order completes or the account becomes PRO. The state is driven
-// directly over the real facade and navigator, against a fake remote service and a moved clock.
+// their failure details, the in-app payment and its fall-back to the web page, the order watched while a
+// payment is under way, and leaving the screen when the order completes or the account becomes PRO. The state
+// is driven directly over the real facade and navigator, against a fake remote service and a moved clock.
 
 #include "app/app.h"
 #include "app/events.h"
@@ -108,7 +108,7 @@ QList<bool> selectedRows(ListModelBase *model) {
 // One tick of the order watch, and its query answered.
 bool tick(Shop &shop, const PurchaseScreenState &screen) {
     shop.app.clock().advance(10s);
-    return QTest::qWaitFor([&] { return !screen.isCheckingOrder(); }, 3000);
+    return QTest::qWaitFor([&] { return !screen.orderWatch().isQuerying(); }, 3000);
 }
 
 // The application loses the focus to the browser and gets it back.
@@ -265,8 +265,8 @@ private slots:
         awaitTask(screen->purchase());
         QCOMPARE(shop.browser.opened, QList<QUrl>{QUrl("https://pay.example.org/o-1")});
         QCOMPARE(screen->payButtonLook(), Look::Processing);
-        QVERIFY(screen->isWatchingOrder());
-        QCOMPARE(screen->monitoredOrderUid(), "o-1");
+        QVERIFY(screen->orderWatch().isWatching());
+        QCOMPARE(screen->orderWatch().orderUid(), "o-1");
         QCOMPARE(shop.orderQueries(), 0);
 
         QVERIFY(tick(shop, *screen));
@@ -329,7 +329,7 @@ private slots:
         }
         QVERIFY(shop.browser.opened.isEmpty());
         QCOMPARE(screen->payButtonLook(), Look::Processing);
-        QVERIFY(screen->isWatchingOrder());
+        QVERIFY(screen->orderWatch().isWatching());
     }
 
     void purchaseFailuresShowTheirDetail_data() {
@@ -369,7 +369,7 @@ private slots:
         QCOMPARE(shop.app.dialogs.top().text, failedText + detail);
         QVERIFY(log.messages("ostrel.ui").contains("Failed to purchase the plan: " + detail.trimmed()));
         // Nothing is under way and nothing was lost: the user can pay again.
-        QVERIFY(!screen->isWatchingOrder());
+        QVERIFY(!screen->orderWatch().isWatching());
         QCOMPARE(screen->payButtonLook(), Look::Pay);
         QCOMPARE(screen->selectedPlanIndex(), 1);
         QCOMPARE(screen->plans().size(), 3);
@@ -388,50 +388,6 @@ private slots:
         QCOMPARE(shop.browser.opened.size(), 1);
     }
 
-    void overlappingTicksMakeOneQuery() {
-        Shop shop;
-        shop.app.api.on("POST", "/payment/order", HttpResponse::json(orderReply("Pending")).after(300ms));
-        auto screen = openLoadedScreen();
-        awaitTask(screen->purchase());
-        shop.app.clock().advance(10s);
-        QVERIFY(screen->isCheckingOrder());
-        shop.app.clock().advance(10s); // the first query is still running
-        QVERIFY(QTest::qWaitFor([&] { return !screen->isCheckingOrder(); }, 3000));
-        QCOMPARE(shop.orderQueries(), 1);
-        QCOMPARE(screen->orderCheckCount(), 1);
-    }
-
-    void unknownStatusesAndFailedQueriesAreAskedAgain() {
-        Shop shop;
-        LogCapture log;
-        auto screen = openLoadedScreen();
-        awaitTask(screen->purchase());
-        shop.app.api.on("POST", "/payment/order", HttpResponse::json(orderReply("Refunded")));
-        QVERIFY(tick(shop, *screen));
-        shop.app.api.on("POST", "/payment/order", HttpResponse::json(failureReply("Busy", "Try again")));
-        QVERIFY(tick(shop, *screen));
-        QVERIFY(!shop.app.reporter.exceptions.filter("Busy").isEmpty());
-        QVERIFY(!log.messages("ostrel.ui").filter("The order could not be checked:").isEmpty());
-        QVERIFY(screen->isWatchingOrder());
-        QCOMPARE(screen->payButtonLook(), Look::Processing);
-        shop.app.api.on("POST", "/payment/order", HttpResponse::json(orderReply("Completed")));
-        QVERIFY(tick(shop, *screen));
-        QCOMPARE(shop.orderQueries(), 3);
-        QCOMPARE(navigator().routeNames(), QStringList{"/main"});
-    }
-
-    void after101QueriesTheOrderIsNoLongerAskedAbout() {
-        Shop shop;
-        auto screen = openLoadedScreen();
-        awaitTask(screen->purchase());
-        for (int ticks = 0; ticks < 104; ++ticks)
-            QVERIFY(tick(shop, *screen));
-        QCOMPARE(shop.orderQueries(), 101);
-        QVERIFY(!screen->isWatchingOrder());
-        QCOMPARE(screen->payButtonLook(), Look::Processing);
-        QCOMPARE(navigator().currentRouteName(), "/purchase");
-    }
-
     void completedOrderTakesAFreeAccountToTheMainScreen() {
         Shop shop;
         auto screen = openLoadedScreen();
@@ -442,7 +398,7 @@ private slots:
         QCOMPARE(navigator().routeNames(), QStringList{"/main"});
         QVERIFY(!screen->isShown());
         QVERIFY(!screen->isProcessingPayment());
-        QVERIFY(!screen->isWatchingOrder());
+        QVERIFY(!screen->orderWatch().isWatching());
         // The account refresh.
         QVERIFY(QTest::qWaitFor([&] { return !shop.app.api.requestsTo("/account").isEmpty(); }, 3000));
     }
@@ -467,7 +423,7 @@ private slots:
         QVERIFY(tick(shop, *screen));
         QVERIFY(shop.app.dialogs.waitForShown(1));
         QCOMPARE(shop.app.dialogs.top().text, failedText + "\n\nOrder failed.");
-        QVERIFY(!screen->isWatchingOrder());
+        QVERIFY(!screen->orderWatch().isWatching());
         QCOMPARE(screen->payButtonLook(), Look::Processing);
         shop.app.dialogs.dismiss();
         QVERIFY(tick(shop, *screen));
@@ -501,7 +457,7 @@ private slots:
         QVERIFY(waitForLists(*screen));
         awaitTask(screen->purchase());
         navigator().pop();
-        QVERIFY(!screen->isWatchingOrder());
+        QVERIFY(!screen->orderWatch().isWatching());
         shop.app.clock().advance(30s);
 
         App().account = AppFixture::account(AccountType::PRO);
