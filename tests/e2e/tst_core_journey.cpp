@@ -1,10 +1,12 @@
 // The core journeys, end to end: the real client in its real window against the real sandbox, in real
 // time. A new user signs up with the e-mail code the sandbox sent, lands on the main screen, picks a
-// region, connects until the running time shows, and disconnects; then buys PRO from the upgrade button
-// and pays on the sandbox's payment page, as the browser would, until the main screen shows the account
-// as PRO. Then the settings: another DNS resolver, another language (every text switches at once), new
-// SOCKS ports that the sandbox's service checks, and logging out back to the start. A user who forgot the
-// password resets it with the mailed code, changes it again and customises the referral code.
+// region, connects until the running time shows, and disconnects. A free user buys PRO from the upgrade
+// button and pays on the sandbox's payment page, as the browser would, until the main screen shows the
+// account as PRO. A user goes through the settings: another DNS resolver, another language (every text
+// switches at once), new SOCKS ports that the sandbox's service checks, and logging out back to the start.
+// A user who forgot the password resets it with the mailed code, changes it again and customises the
+// referral code. Each journey starts from its own beginning (signed out, or signed in to a new account),
+// so any of them runs alone or in any order.
 //
 // The sandbox runs in-process on free ports, unless OSTREL_API_HOSTS and OSTREL_SERVICE_URL already point
 // the client at a running one (scripts/run does so without a display). With OSTREL_TOUR_DIR set, a
@@ -19,6 +21,7 @@
 #include "support/blocking_http_client.h"
 #include "support/recording_url_opener.h"
 #include "support/task_outcome.h"
+#include "support/tcp_ports.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
 #include "ui/qml_dialog_host.h"
@@ -152,12 +155,19 @@ private:
         return false;
     }
 
-    // The first port from `from` on that nobody listens on at 127.0.0.1.
-    static quint16 freePortFrom(quint16 from) {
-        for (quint16 port = from;; ++port) {
-            QTcpServer probe;
-            if (probe.listen(QHostAddress::LocalHost, port)) return port;
-        }
+    // Each journey starts from its own beginning, whichever ran before: signed out on the first screen...
+    void startSignedOut() const {
+        if (App().account) awaitTask(App().logout());
+        navigator().replaceAll(QStringLiteral("/"));
+    }
+
+    // ...or signed in to a new free account on the main screen, with the default DNS.
+    bool startSignedIn() const {
+        const QString email = registerAccount(kPassword);
+        if (email.isEmpty() || !awaitTask(App().login(email, kPassword))) return false;
+        App().changePrimaryDNS(QStringLiteral("8.8.8.8"));
+        navigator().replaceAll(QStringLiteral("/main"));
+        return true;
     }
 
     // Waits until `condition` holds: empty when it does, otherwise what went wrong. A dialog other than
@@ -213,6 +223,7 @@ private slots:
 
     void signUpPickARegionConnectAndDisconnect() {
         UiHarness &ui = *m_ui;
+        startSignedOut();
         QCOMPARE(waitForRoute(QStringLiteral("/signup")), QString());
         screenshot(QStringLiteral("01_signup"));
 
@@ -272,6 +283,7 @@ private slots:
 
     void buyProOnTheSandboxPaymentPage() {
         UiHarness &ui = *m_ui;
+        QVERIFY2(startSignedIn(), "The sandbox did not register and sign in a new account");
         QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
         QVERIFY(ui.click(QStringLiteral("upgradeButton")));
         QCOMPARE(waitForRoute(QStringLiteral("/purchase")), QString());
@@ -311,6 +323,7 @@ private slots:
 
     void settingsDnsLanguageSocksPortsAndLogOut() {
         UiHarness &ui = *m_ui;
+        QVERIFY2(startSignedIn(), "The sandbox did not register and sign in a new account");
         QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
         QVERIFY(ui.click(QStringLiteral("settingsButton")));
         QCOMPARE(waitForRoute(QStringLiteral("/settings")), QString());
@@ -348,9 +361,9 @@ private slots:
 
         // SOCKS ports: a port in use is refused by the service's check, free ones are taken and stored.
         QTcpServer busy;
-        QVERIFY(busy.listen(QHostAddress::LocalHost, freePortFrom(21080)));
-        const quint16 socks5 = freePortFrom(busy.serverPort() + 1);
-        const quint16 socks4 = freePortFrom(socks5 + 1);
+        QVERIFY(busy.listen(QHostAddress::LocalHost, 0));
+        const quint16 socks5 = portFreeToListenOn();
+        const quint16 socks4 = portFreeToListenOn();
         QVERIFY(ui.click(QStringLiteral("settingsRowSocksPort")));
         QCOMPARE(waitForRoute(QStringLiteral("/settings/socksport")), QString());
         QVERIFY(retype(QStringLiteral("socks5FieldInput"), QString::number(busy.serverPort())));
@@ -386,8 +399,7 @@ private slots:
         UiHarness &ui = *m_ui;
         const QString email = registerAccount(QStringLiteral("forgotten-1"));
         QVERIFY2(!email.isEmpty(), "The sandbox did not register the account");
-        awaitTask(App().logout());
-        navigator().replaceAll(QStringLiteral("/"));
+        startSignedOut();
         QCOMPARE(waitForRoute(QStringLiteral("/signup")), QString());
         QVERIFY(ui.click(QStringLiteral("signupLoginLink")));
         QCOMPARE(waitForRoute(QStringLiteral("/login")), QString());

@@ -85,15 +85,21 @@ private slots:
         QCOMPARE(results.finished, 1);
     }
 
-    // The region list is closed while measuring: nothing reaches the gone prober.
+    // The region list is closed while measuring: the prober goes without a word, and its time-out, when it
+    // passes, ends the wait it left on the clock without touching the gone prober.
     void aProberGoneWhileMeasuringIsLeftAlone() {
         ScopedFakeClock clock;
         FullQueuePort silent;
         auto prober = std::make_unique<LatencyProber>();
+        Results results(*prober);
         prober->measure({local(silent.port())});
         runPendingEvents();
+        QCOMPARE(clock.sleeperCount(), 1);
         prober.reset();
         clock.advance(timings().nodeProbeTimeout);
+        QCOMPARE(clock.sleeperCount(), 0);
+        QCOMPARE(results.byIndex.size(), 0);
+        QCOMPARE(results.finished, 0);
     }
 };
 
