@@ -8,6 +8,8 @@
 #include "i18n/language_switcher.h"
 #include "platform/crash_reporter.h"
 #include "platform/keychain_credential_store.h"
+#include "platform/log/log_file_sink.h"
+#include "platform/log/log_files.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
 #include "platform/sentry_crash_reporter.h"
@@ -50,6 +52,8 @@ int runWithoutWindow(int &argc, char **argv, const ostrel::CommandLine &command)
     case ostrel::CommandLine::Kind::Invalid:
         err << command.error << "\nSee ostrel --help.\n";
         return ostrel::ExitUsage;
+    case ostrel::CommandLine::Kind::ExportDiagnostics:
+        return QCoro::waitFor(ostrel::runExportDiagnostics(command.file, out, err));
     default:
         return QCoro::waitFor(
             ostrel::runRemoteCommand(command.kind, command.region, ostrel::instanceSocketPath(), out, err));
@@ -73,19 +77,31 @@ bool claimInstance(ostrel::InstanceServer &server, int &status) {
 // Ends the process with a failure once the user has read the reason and closed the window.
 void showStartupError(const QString &reason) {
     qCCritical(lcApp).noquote() << "Start-up failed:" << reason;
+    ostrel::startCrashReportDelivery();
     auto *window = new ostrel::StartupErrorWindow(reason);
     QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, qGuiApp, [] { QCoreApplication::exit(1); });
     window->show();
 }
 
-// For scripts/bench: mark the first frame of the root view, and leave then when asked.
-void markFirstFrame(QQuickWindow *window) {
+// What the first frame of the root view does not need waits for it: the crash reports captured so far
+// (sending them loads the network stack and TLS) leave on the next turn of the event loop, or at once when
+// the window starts hidden. For scripts/bench the frame is marked, and the client leaves then when asked
+// (sending nothing).
+void afterFirstFrame(QQuickWindow *window) {
+    if (!window->isVisible()) {
+        ostrel::startCrashReportDelivery();
+        return;
+    }
     static const bool exitAfterFirstFrame = qEnvironmentVariableIsSet("OSTREL_EXIT_AFTER_FIRST_FRAME");
     QObject::connect(
         window, &QQuickWindow::frameSwapped, qGuiApp,
         [] {
             ostrel::markStartup("first frame drawn");
-            if (exitAfterFirstFrame) QCoreApplication::exit(0);
+            if (exitAfterFirstFrame) {
+                QCoreApplication::exit(0);
+                return;
+            }
+            QMetaObject::invokeMethod(qGuiApp, &ostrel::startCrashReportDelivery, Qt::QueuedConnection);
         },
         Qt::SingleShotConnection);
 }
@@ -112,12 +128,12 @@ QCoro::Task<> mainAsync(QCoro::Task<bool> facadeReady, ostrel::RootView &rootVie
             co_return;
         }
         ostrel::markStartup("first page built");
-        markFirstFrame(rootView.window());
         if (ostrel::isDesktop())
             shell = std::make_unique<ostrel::DesktopShell>(
                 *rootView.window(), &server, ostrel::DesktopShell::Options{.startHidden = startHidden});
         else
             rootView.window()->show();
+        afterFirstFrame(rootView.window());
     } catch (const std::exception &error) {
         ostrel::crashReporter().captureException(error);
         showStartupError(QString::fromUtf8(error.what()));
@@ -132,6 +148,8 @@ int main(int argc, char *argv[]) {
     qSetMessagePattern(QStringLiteral("%{message}"));
     const ostrel::CommandLine command = ostrel::parseCommandLine(argumentsOf(argc, argv));
     if (command.kind != ostrel::CommandLine::Kind::OpenWindow) return runWithoutWindow(argc, argv, command);
+    // From here every log line also goes to the client's log file, secrets removed.
+    const ostrel::LogFileSink logFile(ostrel::logFilePath(ostrel::LogName::Client));
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
@@ -164,5 +182,6 @@ int main(int argc, char *argv[]) {
     }
     // The screens are gone; the facade goes next, while the tables its members leave still exist.
     ostrel::endApp();
+    ostrel::stopCrashReportDelivery();
     return status;
 }

@@ -7,14 +7,15 @@
 #include "platform/logging.h"
 #include "platform/platform.h"
 #include "platform/timings.h"
+#include "platform/url_opener.h"
 
 #include <QCoroNetworkReply>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
 #include <QTimer>
+#include <cstring>
 #include <stdexcept>
 
 namespace ostrel {
@@ -51,16 +52,86 @@ Headers requestHeaders(const ApiServer::Token &token, bool post) {
 // A request that got no HTTP answer: refused, unresolved, TLS, reset, ...
 class TransportError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    TransportError(const QString &what, bool requestSent)
+        : std::runtime_error(what.toStdString()), m_requestSent(requestSent) {}
+    // Whether a server may have received the request before the failure.
+    bool requestSent() const { return m_requestSent; }
+
+private:
+    bool m_requestSent;
 };
 
 // What one attempt got back.
 struct Answer {
-    bool timedOut = false; // our deadline passed; the reply was aborted
+    bool timedOut = false;    // our deadline passed; the reply was aborted
+    bool requestSent = false; // a server may have received the request
     int status = 0;
     QByteArray contentType{};
     QByteArray body{};
 };
+
+// Notes whether a server may have the request: once it was written, or once the encrypted connection stood
+// (whether every protocol reports the writing is not documented, so the handshake counts already).
+class SendWatch {
+public:
+    explicit SendWatch(QNetworkReply *reply) {
+        const auto sent = [this] { m_sent = true; };
+        QObject::connect(reply, &QNetworkReply::requestSent, reply, sent);
+        QObject::connect(reply, &QNetworkReply::encrypted, reply, sent);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, sent);
+    }
+    bool requestSent() const { return m_sent; }
+
+private:
+    bool m_sent = false;
+};
+
+// A request body that can be read only once. Qt sends a request again on its own when the connection
+// closes before any answer; for a request that creates something, that would create it twice. Without a
+// way back to the start of the body, Qt fails the request instead.
+class OneShotBody : public QIODevice {
+public:
+    OneShotBody(QByteArray data, QObject *parent) : QIODevice(parent), m_data(std::move(data)) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_read + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override {
+        const qint64 size = std::min(maxSize, m_data.size() - m_read);
+        std::memcpy(data, m_data.constData() + m_read, size_t(size));
+        m_read += size;
+        return size;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_read = 0;
+};
+
+enum class Method {
+    Get,
+    Post,
+    PostOnce, // a POST that Qt may not send again by itself (OneShotBody)
+};
+
+QNetworkReply *send(QNetworkAccessManager &network, QNetworkRequest request, Method method,
+                    const QByteArray &body) {
+    switch (method) {
+    case Method::Get:
+        return network.get(request);
+    case Method::Post:
+        return network.post(request, body);
+    case Method::PostOnce:
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        return network.post(request, new OneShotBody(body, &network));
+    }
+    return nullptr;
+}
 
 // Qt reports an HTTP error status as an error too; below 100 the network itself failed.
 bool isNetworkFailure(QNetworkReply::NetworkError error) {
@@ -70,7 +141,7 @@ bool isNetworkFailure(QNetworkReply::NetworkError error) {
 // Sends one request on a connection of its own (a fresh access manager: nothing is shared or cached between
 // requests). A reply that is not complete by the deadline is aborted and answers `timedOut`; one larger than
 // the size limit is aborted and fails the attempt.
-QCoro::Task<Answer> exchange(QByteArray verb, QUrl url, Headers headers, QByteArray body,
+QCoro::Task<Answer> exchange(Method method, QUrl url, Headers headers, QByteArray body,
                              std::chrono::milliseconds deadline) {
     // Deleted later: the reply may still be inside its finished signal when this coroutine resumes.
     auto *network = new QNetworkAccessManager;
@@ -81,8 +152,9 @@ QCoro::Task<Answer> exchange(QByteArray verb, QUrl url, Headers headers, QByteAr
     QNetworkRequest request(url);
     for (const auto &[name, value] : headers)
         request.setRawHeader(name, value);
-    QNetworkReply *reply = verb == "POST" ? network->post(request, body) : network->get(request);
+    QNetworkReply *reply = send(*network, request, method, body);
     const ReplySizeLimit sizeLimit(reply, ReplySizeLimit::remoteApi);
+    const SendWatch sending(reply);
 
     bool timedOut = false;
     QTimer timer;
@@ -95,17 +167,18 @@ QCoro::Task<Answer> exchange(QByteArray verb, QUrl url, Headers headers, QByteAr
     co_await reply;
     timer.stop();
 
-    if (timedOut) co_return Answer{.timedOut = true};
+    if (timedOut) co_return Answer{.timedOut = true, .requestSent = sending.requestSent()};
     if (sizeLimit.wasExceeded())
         throw TransportError(QStringLiteral("the answer is larger than %1 bytes (%2)")
                                  .arg(ReplySizeLimit::remoteApi)
-                                 .arg(url.toString())
-                                 .toStdString());
+                                 .arg(url.toString()),
+                             true);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isNetworkFailure(reply->error()) || !status.isValid())
-        throw TransportError(
-            QStringLiteral("%1 (%2)").arg(reply->errorString(), url.toString()).toStdString());
-    co_return Answer{.status = status.toInt(),
+        throw TransportError(QStringLiteral("%1 (%2)").arg(reply->errorString(), url.toString()),
+                             sending.requestSent());
+    co_return Answer{.requestSent = true,
+                     .status = status.toInt(),
                      .contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
                      .body = reply->readAll()};
 }
@@ -168,24 +241,32 @@ void reportApiFailure(const std::exception &error, const QString &logLine) {
 // One GET attempt: true when the call is over (mapped, or declined by the service), false to try the next
 // base. Throws for a failed attempt.
 QCoro::Task<bool> getOnce(QString path, Headers headers, std::function<void(const ApiResponse &)> accept) {
-    const Answer answer = co_await exchange("GET", QUrl(ApiServer::_resolveApiBaseURL() + path), headers, {},
-                                            timings().apiGetTimeout);
+    const Answer answer = co_await exchange(Method::Get, QUrl(ApiServer::_resolveApiBaseURL() + path),
+                                            headers, {}, timings().apiGetTimeout);
     if (answer.timedOut || answer.status != 200) co_return false;
     Json envelope = decodeObject(answer);
     if (JsonReader(envelope, "response").boolean("success") == true) accept(ApiResponse(std::move(envelope)));
     co_return true;
 }
 
-// One POST attempt: true when the response was mapped, false to try the next base. Throws ApiError for the
-// service's explicit failure and anything else for a failed attempt.
-QCoro::Task<bool> postOnce(QString path, Headers headers, QByteArray body,
-                           std::function<void(const ApiResponse &)> accept) {
-    const Answer answer = co_await exchange("POST", QUrl(ApiServer::_resolveApiBaseURL() + path), headers,
-                                            body, timings().apiPostTimeout);
-    if (answer.timedOut || !isAcceptedPostStatus(answer.status)) co_return false;
+enum class PostOutcome {
+    Mapped,     // the call is over
+    NotSent,    // no server has the request: the next base may be tried
+    Unanswered, // a server may have acted on the request without answering usably
+};
+
+// One POST attempt. Throws ApiError for the service's explicit failure, TransportError when no answer came,
+// and anything else for an answer that could not be read (which the server sent, so it had the request).
+QCoro::Task<PostOutcome> postOnce(QString path, Headers headers, QByteArray body, bool atMostOnce,
+                                  std::function<void(const ApiResponse &)> accept) {
+    const Answer answer = co_await exchange(atMostOnce ? Method::PostOnce : Method::Post,
+                                            QUrl(ApiServer::_resolveApiBaseURL() + path), headers, body,
+                                            timings().apiPostTimeout);
+    if (answer.timedOut || !isAcceptedPostStatus(answer.status))
+        co_return answer.requestSent ? PostOutcome::Unanswered : PostOutcome::NotSent;
     if (!isJson(answer)) {
         accept(ApiResponse(decodeText(answer)));
-        co_return true;
+        co_return PostOutcome::Mapped;
     }
     Json envelope = decodeObject(answer);
     if (auto failure = explicitFailure(envelope)) {
@@ -194,22 +275,20 @@ QCoro::Task<bool> postOnce(QString path, Headers headers, QByteArray body,
         throw *failure;
     }
     accept(ApiResponse(std::move(envelope)));
-    co_return true;
+    co_return PostOutcome::Mapped;
 }
 
 const std::runtime_error unknownFailure("unknown failure");
 
-// A password, a token or a proxy token travels only encrypted: over https, or to this computer itself (the
-// sandbox and the tests speak plain http on the loopback address).
+// A password, an e-mail address, a token or a proxy token travels only encrypted: over https, or to this
+// computer itself (the sandbox and the tests speak plain http on the loopback address).
 bool carriesSecret(const std::optional<Json> &params, const ApiServer::Token &token) {
-    return token || (params && params->is_object() && params->contains("password"));
+    return token ||
+           (params && params->is_object() && (params->contains("password") || params->contains("email")));
 }
 
 bool mayCarrySecret(const QString &baseUrl) {
-    const QUrl url(baseUrl);
-    if (url.scheme() == QLatin1String("https")) return true;
-    const QString host = url.host();
-    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+    return isEncryptedOrLocal(QUrl(baseUrl));
 }
 
 } // namespace
@@ -281,7 +360,8 @@ QCoro::Task<> ApiServer::_get(QString path, Token token, Accept accept) {
     }
 }
 
-QCoro::Task<> ApiServer::_post(QString path, std::optional<Json> params, Token token, Accept accept) {
+QCoro::Task<> ApiServer::_post(QString path, std::optional<Json> params, Token token, bool atMostOnce,
+                               Accept accept) {
     const Headers headers = requestHeaders(token, true);
     const QByteArray body = params ? QByteArray::fromStdString(params->dump()) : QByteArray();
     const QString failureLine = "Error calling api method 2 " + path + ": ";
@@ -291,16 +371,26 @@ QCoro::Task<> ApiServer::_post(QString path, std::optional<Json> params, Token t
             _tryNextApiBaseURL();
             continue;
         }
+        PostOutcome outcome = PostOutcome::Unanswered;
         try {
-            if (co_await postOnce(path, headers, body, accept)) co_return;
+            outcome = co_await postOnce(path, headers, body, atMostOnce, accept);
+            if (outcome == PostOutcome::Mapped) co_return;
         } catch (const ApiError &) {
             throw;
+        } catch (const TransportError &error) {
+            reportApiFailure(error, failureLine + QString::fromStdString(error.what()));
+            outcome = error.requestSent() ? PostOutcome::Unanswered : PostOutcome::NotSent;
         } catch (const std::exception &error) {
             reportApiFailure(error, failureLine + QString::fromStdString(error.what()));
         } catch (...) {
             reportApiFailure(unknownFailure, failureLine + QString::fromStdString(unknownFailure.what()));
         }
         _tryNextApiBaseURL();
+        if (atMostOnce && outcome == PostOutcome::Unanswered) {
+            qCWarning(lcApi).noquote() << failureLine + "a server had the request but gave no usable answer; "
+                                                        "it is not sent again";
+            co_return;
+        }
     }
 }
 

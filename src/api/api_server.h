@@ -8,8 +8,11 @@
 //
 // Every call tries the base in use first and moves on to the next one (wrapping) when an attempt fails,
 // at most ten attempts in all; the base that answered stays in use for later calls. A call that carries a
-// password or a token skips the plain http bases, unless their host is this computer (loopback): a blocked
-// port 443 or a bad certificate must not move a secret onto an unencrypted connection. A POST answered with
+// password, an e-mail address or a token skips the plain http bases, unless their host is this computer
+// (loopback): a blocked port 443 or a bad certificate must not move a secret onto an unencrypted
+// connection. A request that creates something (an order, a payout, an account, ...) is sent at most once:
+// after it reached a server, a lost answer, a time-out or a 5xx ends the call with its default value
+// instead of sending it again to the next base. A POST answered with
 // "success": false fails with ApiError; no other failure reaches the caller: a GET completes with none, a
 // POST with its default value. An attempt fails when its complete answer takes longer than its time-out
 // (timings(): 30 s for a POST, 60 s for a GET) or is larger than ReplySizeLimit::remoteApi. Each request
@@ -48,6 +51,9 @@ template <typename T> struct PostOptions {
     std::optional<Json> params{};    // the body's JSON object; the body is empty when none
     std::optional<QString> token{};  // the access token, sent as "Authorization: Bearer <token>"
     std::optional<T> defaultValue{}; // the result when no base answers (or no mapper is given)
+    // Not sent to another base once a server received it: a second send would act twice (a second order)
+    // or be refused for the first one's effect (a spent code).
+    bool atMostOnce = false;
 };
 
 class ApiServer {
@@ -119,7 +125,8 @@ private:
     // Hands the response of the attempt that answered to the typed mapper.
     using Accept = std::function<void(const ApiResponse &response)>;
     static QCoro::Task<> _get(QString path, Token token, Accept accept);
-    static QCoro::Task<> _post(QString path, std::optional<Json> params, Token token, Accept accept);
+    static QCoro::Task<> _post(QString path, std::optional<Json> params, Token token, bool atMostOnce,
+                               Accept accept);
 };
 
 template <typename T>
@@ -135,7 +142,7 @@ template <typename T>
 QCoro::Task<std::optional<T>> ApiServer::_invokePostMethod(QString path, ResultMapper<T> mapper,
                                                            PostOptions<T> options) {
     std::optional<T> result = options.defaultValue;
-    co_await _post(std::move(path), std::move(options.params), std::move(options.token),
+    co_await _post(std::move(path), std::move(options.params), std::move(options.token), options.atMostOnce,
                    [&result, &mapper](const ApiResponse &response) {
                        if (mapper) result = mapper(response);
                    });

@@ -130,9 +130,18 @@ std::optional<QList<Announcement>> announcementsResult(const ApiResponse &respon
     return readRecordList<Announcement>(memberOf(response.object(), "data"), "data");
 }
 
+// Whether a request goes to the next base after a server received it without answering usably. Requests
+// that create something or spend a code are sent once (PostOptions::atMostOnce); reading, and setting what
+// a second send sets the same way (a password, a push token), may be repeated.
+enum class Resend { Allowed, Never };
+
 // For the operations that answer only whether the service did it: false when no base answers.
-QCoro::Task<bool> postForSuccess(QString path, Json params, ApiServer::Token token = std::nullopt) {
-    PostOptions<bool> options{.params = std::move(params), .token = std::move(token), .defaultValue = false};
+QCoro::Task<bool> postForSuccess(QString path, Json params, ApiServer::Token token = std::nullopt,
+                                 Resend resend = Resend::Allowed) {
+    PostOptions<bool> options{.params = std::move(params),
+                              .token = std::move(token),
+                              .defaultValue = false,
+                              .atMostOnce = resend == Resend::Never};
     const std::optional<bool> done =
         co_await ApiServer::_invokePostMethod<bool>(std::move(path), successFlag, std::move(options));
     co_return done.value_or(false);
@@ -153,7 +162,8 @@ QCoro::Task<std::optional<CreateMethodData>> ApiServer::register2(QString device
                                                                 {"deviceUid", text(deviceUid)},
                                                                 {"email", text(email)},
                                                                 {"password", text(password)},
-                                                                {"code", text(code)}})});
+                                                                {"code", text(code)}}),
+                                                .atMostOnce = true});
 }
 
 QCoro::Task<bool> ApiServer::sendRegistrationCode(QString email) {
@@ -166,7 +176,8 @@ QCoro::Task<bool> ApiServer::sendPasswordResetCode(QString email) {
 
 QCoro::Task<bool> ApiServer::changePassword(QString email, QString code, QString password) {
     return postForSuccess(QStringLiteral("/auth/changepassword"),
-                          body({{"email", text(email)}, {"code", text(code)}, {"password", text(password)}}));
+                          body({{"email", text(email)}, {"code", text(code)}, {"password", text(password)}}),
+                          std::nullopt, Resend::Never);
 }
 
 QCoro::Task<bool> ApiServer::changeMyPassword(Token token, QString password) {
@@ -210,12 +221,12 @@ QCoro::Task<bool> ApiServer::removeDeviceToken(Token token, QString deviceToken)
 
 QCoro::Task<bool> ApiServer::bindReferralCode(Token token, QString code) {
     return postForSuccess(QStringLiteral("/account/bindreferralcode"), body({{"code", text(code)}}),
-                          std::move(token));
+                          std::move(token), Resend::Never);
 }
 
 QCoro::Task<bool> ApiServer::customizeReferralCode(Token token, QString code) {
     return postForSuccess(QStringLiteral("/account/customizereferralcode"), body({{"code", text(code)}}),
-                          std::move(token));
+                          std::move(token), Resend::Never);
 }
 
 QCoro::Task<std::optional<QList<PaymentPlan>>> ApiServer::getPaymentPlans(Token token) {
@@ -239,7 +250,8 @@ QCoro::Task<std::optional<PaymentData>> ApiServer::purchase(Token token,
                                           {.params = body({{"paymentPlan", text(paymentPlanUid)},
                                                            {"paymentMethod", text(paymentMethodUid)},
                                                            {"useNativeApp", useNativeApp}}),
-                                           .token = std::move(token)});
+                                           .token = std::move(token),
+                                           .atMostOnce = true});
 }
 
 QCoro::Task<std::optional<Order>> ApiServer::getOrder(Token token, QString orderUid) {
@@ -259,7 +271,7 @@ ApiServer::calculateAvailablePayoutBalance(Token token) {
 QCoro::Task<bool> ApiServer::requestPayout(Token token, QString bank, QString payee, QString account) {
     return postForSuccess(QStringLiteral("/affiliates/requestpayout"),
                           body({{"bank", text(bank)}, {"payee", text(payee)}, {"account", text(account)}}),
-                          std::move(token));
+                          std::move(token), Resend::Never);
 }
 
 QCoro::Task<std::optional<QList<Payout>>> ApiServer::getPayouts(Token token) {

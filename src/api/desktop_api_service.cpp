@@ -6,11 +6,13 @@
 #include "platform/logging.h"
 #include "platform/platform.h"
 #include "platform/process_runner.h"
+#include "platform/socket_owner.h"
 #include "platform/timings.h"
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QFile>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -20,6 +22,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace ostrel {
 
@@ -89,6 +92,19 @@ QCoro::Task<std::optional<QString>> post(QString baseUrl, QString path, std::chr
         co_return std::nullopt;
     }
     co_return QString::fromUtf8(reply->readAll());
+}
+
+// On Linux another user on this machine may listen on the service's port: such a listener is no service
+// of ours, and must not receive the proxy token or the e-mail address.
+bool isForeignService(const QString &baseUrl) {
+    if (platform() != Platform::Linux) return false;
+    const QUrl url(baseUrl);
+    const int port = url.port();
+    if (!QHostAddress(url.host()).isLoopback() || port < 1) return false;
+    if (!isForeignListener(socketOwners(), quint16(port), getuid())) return false;
+    qCWarning(lcVpn).noquote() << "Another user's program listens on port" << port
+                               << "of 127.0.0.1: it is not taken for the background service";
+    return true;
 }
 
 QCoro::Task<bool> postForTruth(QString baseUrl, QString path, std::chrono::milliseconds timeout,
@@ -162,8 +178,12 @@ void DesktopApiService::resetApiBaseUrl() {
     discoveredBaseUrl.reset();
 }
 
+bool DesktopApiService::hasDiscovery() {
+    return platform() == Platform::MacOS || platform() == Platform::Linux;
+}
+
 QCoro::Task<bool> DesktopApiService::discoverService() {
-    if (platform() != Platform::MacOS) co_return true;
+    if (!hasDiscovery()) co_return true;
     if (const std::optional<QString> port = candidateFromPortFile()) {
         const QString candidate = QStringLiteral("http://127.0.0.1:") + *port;
         const bool running = co_await isServiceRunning(candidate);
@@ -181,6 +201,7 @@ QCoro::Task<bool> DesktopApiService::discoverService() {
 }
 
 QCoro::Task<bool> DesktopApiService::isServiceRunning(QString baseUrl) {
+    if (isForeignService(baseUrl)) co_return false;
     co_return co_await postForTruth(baseUrl, QStringLiteral("/isrunning"), timings().serviceCommandTimeout);
 }
 
@@ -192,7 +213,9 @@ QCoro::Task<bool> DesktopApiService::startConnection(VpnNode node, Account accou
     json["password"] = password.toStdString();
     json["useSmartRouting"] = useSmartRouting;
     json["email"] = account.email ? nlohmann::ordered_json(account.email->toStdString()) : nullptr;
-    const std::optional<QString> reply = co_await post(apiBaseUrl(), QStringLiteral("/enable_proxy"),
+    const QString baseUrl = apiBaseUrl();
+    if (isForeignService(baseUrl)) co_return false;
+    const std::optional<QString> reply = co_await post(baseUrl, QStringLiteral("/enable_proxy"),
                                                        timings().serviceStartTimeout, jsonBody(json));
     co_return reply.has_value();
 }
@@ -242,6 +265,17 @@ QCoro::Task<bool> DesktopApiService::setSOCKSPorts(int socks4Port, int socks5Por
 QCoro::Task<bool> DesktopApiService::isDNSCryptRunning() {
     co_return co_await postForTruth(apiBaseUrl(), QStringLiteral("/isdnscryptrunning"),
                                     timings().serviceCommandTimeout);
+}
+
+QStringList DesktopApiService::statusPaths() {
+    return {QStringLiteral("/isrunning"), QStringLiteral("/proxy_stats"),
+            QStringLiteral("/isdnscryptrunning")};
+}
+
+QCoro::Task<std::optional<QString>> DesktopApiService::askStatus(QString path) {
+    const auto timeout =
+        path == u"/proxy_stats" ? timings().serviceStatsTimeout : timings().serviceCommandTimeout;
+    co_return co_await post(apiBaseUrl(), path, timeout);
 }
 
 QCoro::Task<bool> DesktopApiService::reinstallDNSCrypt() {

@@ -15,6 +15,7 @@
 #include <QCoroTask>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace ostrel {
@@ -28,12 +29,17 @@ public:
     // Back to the configured default, as at start-up (for tests).
     static void resetApiBaseUrl();
 
-    // macOS: looks for the service at the port of its running-port file, then at the default address, and
-    // makes the address that answered the base address. Elsewhere true at once, without a request.
+    // Whether this system has a running-port file to discover the service with (macOS and Linux).
+    static bool hasDiscovery();
+    // macOS and Linux: looks for the service at the port of its running-port file, then at the default
+    // address, and makes the address that answered the base address. Elsewhere true at once, without a
+    // request.
     static QCoro::Task<bool> discoverService();
-    // True only when `baseUrl` + "/isrunning" answers exactly "true".
+    // True only when `baseUrl` + "/isrunning" answers exactly "true". On Linux a listener of another user
+    // is no service: it is not asked.
     static QCoro::Task<bool> isServiceRunning(QString baseUrl);
-    // Asks the service to start proxying through `node`; true when any reply arrived in time.
+    // Asks the service to start proxying through `node`; true when any reply arrived in time. On Linux the
+    // request, which carries the proxy token, goes only to a listener of this user or the administrator.
     static QCoro::Task<bool> startConnection(VpnNode node, Account account, QString password,
                                              bool useSmartRouting);
     static QCoro::Task<> stopConnection();
@@ -46,9 +52,14 @@ public:
     static QCoro::Task<bool> isPortAvailable(int port);
     static QCoro::Task<bool> setSOCKSPorts(int socks4Port, int socks5Port);
     static QCoro::Task<bool> isDNSCryptRunning();
+    // The paths that only tell the service's state ("/isrunning", "/proxy_stats", "/isdnscryptrunning"),
+    // and the body one of them answers now, as it is, or none without an answer in the path's time.
+    static QStringList statusPaths();
+    static QCoro::Task<std::optional<QString>> askStatus(QString path);
     static QCoro::Task<bool> reinstallDNSCrypt();
     // macOS: runs the service's installer with administrator rights; the system asks for a password,
-    // showing `prompt`. True when the installer succeeded; any failure is reported and gives false.
+    // showing `prompt`. True when the installer succeeded; any failure is reported and gives false. (Linux
+    // starts its service without an installer: see ServiceStarter.)
     static QCoro::Task<bool> reinstallService(QString prompt);
 
     // "ws://" or "wss://", the host, ":", the port, then the node's path as stored.

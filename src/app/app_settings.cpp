@@ -325,13 +325,15 @@ void AppSettings::setTrayNoticeShown() {
 }
 
 std::optional<QRect> AppSettings::getWindowGeometry() const {
+    // Far beyond any desktop, and far from where a rectangle's right or bottom edge overflows.
+    constexpr int farthest = 1 << 20;
     const QStringList parts = value(keys::WindowGeometry).toString().split(u',');
     if (parts.size() != 4) return std::nullopt;
     int numbers[4];
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
         numbers[i] = parts[i].trimmed().toInt(&ok);
-        if (!ok) return std::nullopt;
+        if (!ok || numbers[i] < -farthest || numbers[i] > farthest) return std::nullopt;
     }
     const QRect geometry(numbers[0], numbers[1], numbers[2], numbers[3]);
     if (geometry.isEmpty()) return std::nullopt;

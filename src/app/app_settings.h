@@ -57,6 +57,9 @@ public:
     // ($XDG_CONFIG_HOME/Ostrel/Ostrel.conf on Linux).
     static std::unique_ptr<QSettings> openPreferences();
 
+    // What the store reads and writes (the diagnostics export reads every key of it).
+    const QSettings &preferences() const { return m_preferences; }
+
     // Run at start-up before any other read: a store older than currentVersion (a fresh one reads 0) is
     // cleared completely, tokens included, and then holds only "Version" = currentVersion.
     QCoro::Task<> migrate();
@@ -152,7 +155,8 @@ public:
     // Whether the user was told once that closing the window leaves the client in the tray.
     bool isTrayNoticeShown() const;
     void setTrayNoticeShown();
-    // The window's last place and size ("x,y,width,height"), or none; an unreadable text reads as none.
+    // The window's last place and size ("x,y,width,height"), or none; an unreadable text, or numbers
+    // beyond any screen, read as none.
     std::optional<QRect> getWindowGeometry() const;
     void setWindowGeometry(const QRect &geometry);
 

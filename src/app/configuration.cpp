@@ -1,7 +1,9 @@
 #include "app/configuration.h"
 
 #include "platform/logging.h"
+#include "platform/platform.h"
 
+#include <QStandardPaths>
 #include <QtGlobal>
 
 namespace ostrel {
@@ -43,8 +45,16 @@ Configuration builtInConfiguration() {
         QStringLiteral("https://c4b3a2f1e0d9c8b7a6f5e4d3c2b1a0f9@reports.ostrel.app/4"),
     };
     built.serviceUrl = QStringLiteral("http://127.0.0.1:33337");
-    built.servicePortFile = QStringLiteral("/Library/Ostrel/running_port");
-    built.serviceInstaller = QStringLiteral("/Library/Ostrel/ostrel-service");
+    if (platform() == Platform::Linux) {
+        // The service's own runtime folder: private to the user, gone at log-out.
+        built.servicePortFile = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+                                QStringLiteral("/ostrel/running_port");
+        built.serviceInstaller = QStringLiteral(OSTREL_SERVICE_PROGRAM);
+    } else {
+        built.servicePortFile = QStringLiteral("/Library/Ostrel/running_port");
+        built.serviceInstaller = QStringLiteral("/Library/Ostrel/ostrel-service");
+    }
+    built.serviceEngine = QStringLiteral("/usr/bin/v2ray");
     built.supportUrl = QStringLiteral("https://ostrel.app/support/");
     built.webSite = QStringLiteral("https://ostrel.app");
     built.kbSite = QStringLiteral("my.ostrel.app");
@@ -58,6 +68,7 @@ Configuration configurationFromEnvironment() {
     override(configured.serviceUrl, "OSTREL_SERVICE_URL");
     override(configured.servicePortFile, "OSTREL_SERVICE_PORT_FILE");
     override(configured.serviceInstaller, "OSTREL_SERVICE_INSTALLER");
+    override(configured.serviceEngine, "OSTREL_SERVICE_ENGINE");
     override(configured.supportUrl, "OSTREL_SUPPORT_URL");
     override(configured.webSite, "OSTREL_WEB_SITE");
     override(configured.kbSite, "OSTREL_KB_SITE");

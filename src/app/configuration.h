@@ -20,10 +20,14 @@ struct Configuration {
     CrashEndpoints crashEndpoints;
     // The background service's loopback address before its running-port file is read (OSTREL_SERVICE_URL).
     QString serviceUrl;
-    // The file in which the background service writes its port (OSTREL_SERVICE_PORT_FILE).
+    // The file in which the background service writes its port (OSTREL_SERVICE_PORT_FILE): on Linux in the
+    // user's runtime folder.
     QString servicePortFile;
-    // The installer of the background service (OSTREL_SERVICE_INSTALLER).
+    // The installer of the background service; on Linux the installed service program itself
+    // (OSTREL_SERVICE_INSTALLER).
     QString serviceInstaller;
+    // The proxy engine the Linux background service runs (OSTREL_SERVICE_ENGINE).
+    QString serviceEngine;
     // The support page opened in the browser (OSTREL_SUPPORT_URL).
     QString supportUrl;
     // The service's web site carrying the terms and privacy pages (OSTREL_WEB_SITE).

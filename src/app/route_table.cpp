@@ -50,6 +50,7 @@ const QList<RouteEntry> &RouteTable::entries() {
         {"/settings/socksport", "settings/SocksPortScreen"},
         {"/dns", "settings/DNSScreen"},
         {"/apps", "settings/AppListScreen"},
+        {"/logs", "logs/LogScreen"},
     };
     return table;
 }

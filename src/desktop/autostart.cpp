@@ -6,15 +6,24 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ostrel {
 
 namespace {
 
+// A program's entry is a few hundred bytes; anything much larger is not ours to read whole.
+constexpr qint64 largestEntry = 64 * 1024;
+
 // One argument of an Exec line, quoted as the desktop entry rules want it: inside double quotes `"`, `` ` ``,
-// `$` and `\` take a backslash, and then every backslash of the value is doubled once more; `%` is `%%`.
+// `$` and `\` take a backslash; then, as in every value, every backslash is doubled once more and a line
+// end or a tab is written as an escape (a raw one would end the line, or start a key of its own); `%` is
+// `%%`.
 QString execArgument(const QString &argument) {
     QString quoted;
     for (const QChar c : argument) {
@@ -22,8 +31,25 @@ QString execArgument(const QString &argument) {
         quoted += c;
     }
     quoted.replace(u'\\', QStringLiteral("\\\\"));
+    quoted.replace(u'\n', QStringLiteral("\\n"));
+    quoted.replace(u'\r', QStringLiteral("\\r"));
+    quoted.replace(u'\t', QStringLiteral("\\t"));
     quoted.replace(u'%', QStringLiteral("%%"));
     return u'"' + quoted + u'"';
+}
+
+// The entry's text when it is a regular file: read without following a link and without waiting on a pipe
+// planted at its place, and at most largestEntry bytes. None for anything else.
+std::optional<QByteArray> readEntry(const QString &path) {
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    const auto closing = qScopeGuard([descriptor] { ::close(descriptor); });
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return std::nullopt;
+    return file.read(largestEntry);
 }
 
 bool isTurnedOff(const QString &text) {
@@ -57,24 +83,33 @@ QString Autostart::entryPath() const {
 }
 
 bool Autostart::isEnabled() const {
-    QFile entry(entryPath());
-    if (!entry.open(QIODevice::ReadOnly)) return false;
-    return !isTurnedOff(QString::fromUtf8(entry.readAll()));
+    const std::optional<QByteArray> entry = readEntry(entryPath());
+    return entry && !isTurnedOff(QString::fromUtf8(*entry));
 }
 
 bool Autostart::setEnabled(bool enabled) const {
+    const QByteArray path = QFile::encodeName(entryPath());
     if (!enabled) {
-        if (!QFile::exists(entryPath()) || QFile::remove(entryPath())) return true;
+        // A link is removed itself, never what it points to.
+        if (::unlink(path.constData()) == 0 || errno == ENOENT) return true;
         qCWarning(lcDesktop).noquote() << "The autostart entry could not be removed:" << entryPath();
         return false;
     }
-    QSaveFile entry(entryPath());
-    const bool written = QDir().mkpath(m_folder) && entry.open(QIODevice::WriteOnly) &&
-                         entry.write(entryText().toUtf8()) >= 0 && entry.commit();
-    if (!written)
+    // Written aside and renamed into place: the rename replaces whatever is there (a link, a pipe) rather
+    // than writing through it; a folder there makes it fail.
+    QTemporaryFile entry(entryPath() + QStringLiteral(".XXXXXX"));
+    const bool written =
+        QDir().mkpath(m_folder) && entry.open() &&
+        entry.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther) &&
+        entry.write(entryText().toUtf8()) >= 0 && entry.flush() &&
+        ::rename(QFile::encodeName(entry.fileName()).constData(), path.constData()) == 0;
+    if (!written) {
         qCWarning(lcDesktop).noquote()
             << "The autostart entry could not be written:" << entryPath() << entry.errorString();
-    return written;
+        return false;
+    }
+    entry.setAutoRemove(false); // it is the entry now
+    return true;
 }
 
 QString Autostart::entryText() const {

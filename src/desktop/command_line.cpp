@@ -1,7 +1,13 @@
 #include "desktop/command_line.h"
 
+#include "app/app_settings.h"
+#include "app/diagnostics_export.h"
+#include "app/settings_snapshot.h"
 #include "desktop/instance_socket.h"
+#include "platform/clock.h"
+#include "utils/printable_text.h"
 
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace ostrel {
@@ -15,10 +21,31 @@ using namespace std::chrono_literals;
 constexpr std::chrono::milliseconds connectTimeout = 3min;
 constexpr std::chrono::milliseconds commandTimeout = 20s;
 
+// Qt's own options, which it takes with one dash or two: those followed by a value ("-platform offscreen",
+// or "-platform=offscreen"), and those without.
+const QStringList qtOptionsWithValue =
+    QStringLiteral(
+        "platform platformpluginpath platformtheme plugin qwindowgeometry geometry qwindowtitle title "
+        "qwindowicon icon session display name style stylesheet")
+        .split(u' ');
+const QStringList qtFlags =
+    QStringLiteral("reverse testability widgetcount nograb dograb sync qmljsdebugger").split(u' ');
+
+// How many arguments Qt's option at `i` takes (1 or 2), or 0 when the argument is none of Qt's.
+qsizetype qtOptionLength(const QStringList &arguments, qsizetype i) {
+    const QString &argument = arguments[i];
+    if (!argument.startsWith(u'-')) return 0;
+    const QString name = argument.mid(argument.startsWith(u"--") ? 2 : 1).section(u'=', 0, 0);
+    if (qtFlags.contains(name)) return 1;
+    if (!qtOptionsWithValue.contains(name)) return 0;
+    return argument.contains(u'=') || i + 1 >= arguments.size() ? 1 : 2;
+}
+
 Kind kindOf(const QString &argument) {
     if (argument == u"--status") return Kind::Status;
     if (argument == u"--connect") return Kind::Connect;
     if (argument == u"--disconnect") return Kind::Disconnect;
+    if (argument == u"--export-diagnostics") return Kind::ExportDiagnostics;
     if (argument == u"-h" || argument == u"--help" || argument == u"-?" || argument == u"--help-all")
         return Kind::Help;
     if (argument == u"-v" || argument == u"--version") return Kind::Version;
@@ -26,7 +53,7 @@ Kind kindOf(const QString &argument) {
 }
 
 CommandLine invalidUsage(const QString &error) {
-    return CommandLine{.kind = Kind::Invalid, .region = {}, .hidden = false, .error = error};
+    return CommandLine{.kind = Kind::Invalid, .region = {}, .hidden = false, .error = error, .file = {}};
 }
 
 QString requestName(Kind kind) {
@@ -51,15 +78,29 @@ CommandLine parseCommandLine(const QStringList &arguments) {
             continue;
         }
         const Kind kind = kindOf(argument);
-        if (kind == Kind::OpenWindow) continue; // Qt's own options, and their values
+        if (kind == Kind::OpenWindow) {
+            // A mistyped command must not open the window and report success.
+            const qsizetype taken = qtOptionLength(arguments, i);
+            if (taken == 0)
+                return invalidUsage((argument.startsWith(u'-') ? QStringLiteral("Unknown option: ")
+                                                               : QStringLiteral("Unexpected argument: ")) +
+                                    printableText(argument));
+            i += taken - 1;
+            continue;
+        }
         if (kind == Kind::Help || kind == Kind::Version)
-            return CommandLine{.kind = kind, .region = {}, .hidden = false, .error = {}};
+            return CommandLine{.kind = kind, .region = {}, .hidden = false, .error = {}, .file = {}};
         if (line.kind != Kind::OpenWindow) return invalidUsage(QStringLiteral("Give one command at a time."));
         line.kind = kind;
         if (kind == Kind::Connect && i + 1 < arguments.size() && !arguments[i + 1].startsWith(u'-'))
             line.region = arguments[++i].trimmed();
+        if (kind == Kind::ExportDiagnostics) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                return invalidUsage(QStringLiteral("--export-diagnostics needs the file to write."));
+            line.file = arguments[++i];
+        }
     }
-    if (line.isRemote() && line.hidden)
+    if (line.kind != Kind::OpenWindow && line.hidden)
         return invalidUsage(QStringLiteral("--hidden only goes with opening the window."));
     return line;
 }
@@ -68,6 +109,7 @@ QString commandLineHelp() {
     return QStringLiteral(
         "Usage: ostrel [--hidden]\n"
         "       ostrel --status | --connect [REGION] | --disconnect\n"
+        "       ostrel --export-diagnostics FILE\n"
         "\n"
         "Ostrel VPN and proxy client. Without a command it opens its window, or raises the window of the\n"
         "client already running.\n"
@@ -77,6 +119,12 @@ QString commandLineHelp() {
         "  --connect [REGION]  Connect, through REGION when given (a region's id name or name, in any\n"
         "                      case), else through the selected region.\n"
         "  --disconnect        Disconnect.\n"
+        "\n"
+        "Without a running client:\n"
+        "  --export-diagnostics FILE\n"
+        "                      Save the logs, the settings without secrets and the state of the client\n"
+        "                      and the background service to FILE (a .tar.gz; in FILE when it is a\n"
+        "                      folder), for the support desk, and print its path.\n"
         "\n"
         "Options:\n"
         "  --hidden            Start in the tray without showing the window (used at login).\n"
@@ -92,13 +140,34 @@ QCoro::Task<int> runRemoteCommand(CommandLine::Kind kind, QString region, QStrin
     // Built before the wait: gcc 12 destroys a braced argument of an awaited call twice.
     InstanceRequest request{requestName(kind), region};
     const std::optional<InstanceReply> reply =
-        co_await askRunningInstance(socketPath, std::move(request), timeout);
+        co_await askRunningInstance(socketPath, std::move(request), timeout, [&err] {
+            err << "Ostrel is starting; waiting for it.\n" << Qt::flush;
+        });
     if (!reply) {
         err << "No Ostrel client is running: start Ostrel first.\n";
         co_return ExitNotRunning;
     }
-    (reply->ok ? out : err) << reply->message << '\n';
+    QStringList lines = reply->message.split(u'\n');
+    for (QString &line : lines)
+        line = printableText(line);
+    (reply->ok ? out : err) << lines.join(u'\n') << '\n';
     co_return reply->ok ? ExitDone : ExitFailed;
+}
+
+QCoro::Task<int> runExportDiagnostics(QString target, QTextStream &out, QTextStream &err) {
+    const QFileInfo given(target);
+    const QString path = given.isDir()
+                             ? given.absoluteFilePath() + u'/' + diagnosticsFileName(clock().now().date())
+                             : given.absoluteFilePath();
+    const std::unique_ptr<QSettings> preferences = AppSettings::openPreferences();
+    QByteArray settings = settingsWithoutSecrets(*preferences);
+    const DiagnosticsOutcome outcome = co_await exportDiagnostics(path, std::move(settings));
+    if (!outcome.saved) {
+        err << "Cannot save the diagnostics to " << outcome.path << ": " << outcome.failure << '\n';
+        co_return ExitFailed;
+    }
+    out << outcome.path << '\n';
+    co_return ExitDone;
 }
 
 } // namespace ostrel

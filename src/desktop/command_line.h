@@ -1,11 +1,16 @@
 #pragma once
 // The client's command line. Without a command it opens the window (or raises the one already running);
 // the commands act through the running client over its instance socket, for scripts and keyboard
-// shortcuts, and print what happened. Options it does not know are left to Qt (-platform, -style, ...).
+// shortcuts, and print what happened (without control characters, so that a name cannot pass for a line of
+// its own). Qt's own options are left to Qt (-platform, -style, ...); any other option or word is wrong
+// usage.
 //
 //     ostrel --status                 state, region and running time
 //     ostrel --connect [REGION]       REGION: a region's id name or name, in any case
 //     ostrel --disconnect
+//
+// One command needs no running client: `ostrel --export-diagnostics FILE` saves the diagnostics bundle
+// (app/diagnostics_export.h) to FILE, or into FILE when it is a folder, and prints the path it wrote.
 //
 // Exit status: 0 done; 1 the client could not do it; 2 no client runs; 3 wrong usage.
 
@@ -19,11 +24,12 @@ class QTextStream;
 namespace ostrel {
 
 struct CommandLine {
-    enum class Kind { OpenWindow, Status, Connect, Disconnect, Help, Version, Invalid };
+    enum class Kind { OpenWindow, Status, Connect, Disconnect, ExportDiagnostics, Help, Version, Invalid };
     Kind kind = Kind::OpenWindow;
     QString region;      // Connect: empty for the selected region
     bool hidden = false; // OpenWindow: start in the tray when there is one
     QString error;       // Invalid: what is wrong
+    QString file;        // ExportDiagnostics: the file to write, or the folder to write it in
 
     // Whether the command talks to the running client instead of opening a window.
     bool isRemote() const {
@@ -41,5 +47,8 @@ QString commandLineHelp();
 // answer (to `out`, or a failure to `err`) and completes with the exit status.
 QCoro::Task<int> runRemoteCommand(CommandLine::Kind kind, QString region, QString socketPath,
                                   QTextStream &out, QTextStream &err);
+// Saves the diagnostics bundle to `target` (a file, or a folder to put the dated file in), prints the path
+// written (to `out`) or why it failed (to `err`) and completes with the exit status.
+QCoro::Task<int> runExportDiagnostics(QString target, QTextStream &out, QTextStream &err);
 
 } // namespace ostrel

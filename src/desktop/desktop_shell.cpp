@@ -42,23 +42,31 @@ DesktopShell::DesktopShell(QQuickWindow &window, InstanceServer *server, Options
     if (server)
         server->setHandler([this](InstanceRequest request) { return m_commands.answer(std::move(request)); });
 
-    const bool hidden = m_options.startHidden && m_options.withTray && TrayIcon::isAvailable();
-    if (hidden) {
-        finishStart();
+    // Hidden in the tray: the window shows only when it turns out there is no tray.
+    if (m_options.startHidden && m_options.withTray) {
+        runDetached(finishStart(), lcDesktop());
         return;
     }
     m_window.show();
     connect(
         &m_window, &QQuickWindow::frameSwapped, this,
-        [this] { QMetaObject::invokeMethod(this, &DesktopShell::finishStart, Qt::QueuedConnection); },
+        [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { runDetached(finishStart(), lcDesktop()); }, Qt::QueuedConnection);
+        },
         Qt::SingleShotConnection);
 }
 
 // What the window's first frame does not need: the icon (a picture to decode) and the tray (which asks the
 // desktop for its services).
-void DesktopShell::finishStart() {
+QCoro::Task<> DesktopShell::finishStart() {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/ostrel.png")));
-    if (m_options.withTray) startTray();
+    if (!m_options.withTray) co_return;
+    QPointer self(this);
+    const bool available = co_await TrayIcon::isAvailable();
+    if (!self) co_return;
+    if (available) startTray();
+    if (!m_tray && !m_window.isVisible()) m_window.show();
 }
 
 DesktopShell::~DesktopShell() = default;
@@ -143,11 +151,13 @@ void DesktopShell::rememberPlace() {
 }
 
 void DesktopShell::startTray() {
-    if (m_tray || !TrayIcon::isAvailable()) return;
-    m_tray = std::make_unique<TrayIcon>();
+    if (m_tray) return;
+    auto tray = std::make_unique<TrayIcon>();
+    if (!tray->isRegistered()) return; // closing the window still quits
+    m_tray = std::move(tray);
     connect(m_tray.get(), &TrayIcon::actionChosen, this, &DesktopShell::onTrayAction);
     connect(m_tray.get(), &TrayIcon::regionChosen, this,
-            [this] { runDetached(openRegionList(), lcDesktop()); });
+            [this] { runTrayJob(TrayJob::ConnectOrChoose, [this] { return openRegionList(); }); });
     connect(m_tray.get(), &TrayIcon::showWindowChosen, this, &DesktopShell::showWindow);
     // Ends the event loop directly: a quit would first close the window, which now only hides in the tray.
     connect(
@@ -173,9 +183,26 @@ void DesktopShell::refreshTray() {
 
 void DesktopShell::onTrayAction(TrayAction action) {
     if (action == TrayAction::Connect)
-        runDetached(connectFromTray(), lcDesktop());
+        runTrayJob(TrayJob::ConnectOrChoose, [this] { return connectFromTray(); });
     else
-        runDetached(App().connectionCommands->stop(CommandOrigin::Tray), lcDesktop());
+        runTrayJob(TrayJob::Disconnect, [] { return App().connectionCommands->stop(CommandOrigin::Tray); });
+}
+
+void DesktopShell::runTrayJob(TrayJob job, const std::function<QCoro::Task<>()> &start) {
+    if (m_runningJobs.contains(job)) {
+        qCDebug(lcDesktop) << "A tray choice still runs; the click is dropped";
+        return;
+    }
+    m_runningJobs.append(job);
+    runDetached(runToEnd(job, start()), lcDesktop());
+}
+
+QCoro::Task<> DesktopShell::runToEnd(TrayJob job, QCoro::Task<> task) {
+    QPointer self(this);
+    const auto done = qScopeGuard([self, job] {
+        if (self) self->m_runningJobs.removeOne(job);
+    });
+    co_await std::move(task);
 }
 
 } // namespace ostrel

@@ -11,8 +11,10 @@
 #include "utils/subscription.h"
 
 #include <QCoroTask>
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QQuickWindow;
@@ -51,16 +53,24 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What the tray's entries start; each runs one at a time.
+    enum class TrayJob { ConnectOrChoose, Disconnect };
+
     void placeWindow();
     void rememberPlace();
-    void finishStart();
+    QCoro::Task<> finishStart();
     void startTray();
     void refreshTray();
     void onTrayAction(TrayAction action);
     QCoro::Task<> openRegionList();
+    // Runs what `start` starts unless a job of that kind still runs: a burst of clicks opens one region
+    // list, not one per click.
+    void runTrayJob(TrayJob job, const std::function<QCoro::Task<>()> &start);
+    QCoro::Task<> runToEnd(TrayJob job, QCoro::Task<> task);
 
     QQuickWindow &m_window;
     Options m_options;
+    QList<TrayJob> m_runningJobs;
     std::unique_ptr<TrayIcon> m_tray;
     InstanceCommands m_commands;
     ConnectionNotifier m_notifier;

@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "desktop/connect_rules.h"
 #include "screens/connect/main_screen.h"
+#include "utils/printable_text.h"
 
 namespace ostrel {
 
@@ -33,8 +34,9 @@ QString stateWord(VpnState state, bool starting) {
     return starting ? QStringLiteral("Connecting") : QStringLiteral("Disconnected");
 }
 
+// Names and messages from the service go to a terminal: printableText keeps them on their own line.
 QString regionName() {
-    return App().selectedNode ? App().selectedNode->name : QStringLiteral("none");
+    return App().selectedNode ? printableText(App().selectedNode->name) : QStringLiteral("none");
 }
 
 QString obstacleText(ConnectObstacle obstacle) {
@@ -62,8 +64,8 @@ QCoro::Task<std::optional<VpnNode>> nodeNamed(QString region) {
 
 QString startFailureText(const std::exception &error) {
     if (const auto *apiError = dynamic_cast<const ApiError *>(&error))
-        return apiError->message.value_or(apiError->code.value_or(QString()));
-    return QString::fromUtf8(error.what());
+        return printableText(apiError->message.value_or(apiError->code.value_or(QString())));
+    return printableText(QString::fromUtf8(error.what()));
 }
 
 } // namespace
@@ -101,7 +103,7 @@ QCoro::Task<InstanceReply> InstanceCommands::connect(QString region) {
             region.isEmpty() || (app.selectedNode && findRegion({*app.selectedNode}, region));
         if (!sameRegion)
             co_return replyFailed(QStringLiteral("Already connected through ") + regionName() +
-                             QStringLiteral(": disconnect first to change the region."));
+                                  QStringLiteral(": disconnect first to change the region."));
         bool cameUp = up;
         if (!cameUp) cameUp = co_await commands.untilStarted();
         co_return cameUp ? replyDone(QStringLiteral("Connected to ") + regionName())
@@ -114,7 +116,8 @@ QCoro::Task<InstanceReply> InstanceCommands::connect(QString region) {
         if (!region.isEmpty()) {
             const std::optional<VpnNode> node = co_await nodeNamed(region);
             if (!node)
-                co_return replyFailed(QStringLiteral("No region is called \"") + region + QStringLiteral("\"."));
+                co_return replyFailed(QStringLiteral("No region is called \"") + printableText(region) +
+                                      QStringLiteral("\"."));
             app.selectNode(*node);
         }
         if (connectObstacle() == ConnectObstacle::NoRegion)
@@ -127,7 +130,8 @@ QCoro::Task<InstanceReply> InstanceCommands::connect(QString region) {
         co_return cameUp ? replyDone(QStringLiteral("Connected to ") + regionName())
                          : replyFailed(QStringLiteral("The connection could not be started."));
     } catch (const std::exception &error) {
-        co_return replyFailed(QStringLiteral("The connection could not be started: ") + startFailureText(error));
+        co_return replyFailed(QStringLiteral("The connection could not be started: ") +
+                              startFailureText(error));
     }
 }
 

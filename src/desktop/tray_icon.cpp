@@ -3,7 +3,7 @@
 #include "platform/logging.h"
 
 #include <QCoreApplication>
-#include <QDBusConnectionInterface>
+#include <QCoroSignal>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QImage>
@@ -28,15 +28,19 @@ QString nextServiceName() {
 
 } // namespace
 
-bool TrayIcon::isAvailable(const QDBusConnection &bus) {
-    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(watcherService)) return false;
+QCoro::Task<bool> TrayIcon::isAvailable(QDBusConnection bus) {
+    if (!bus.isConnected()) co_return false;
+    // Without a watcher on the bus the call fails at once (no such service).
     QDBusMessage get = QDBusMessage::createMethodCall(watcherService, watcherPath,
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
     get << watcherService << QStringLiteral("IsStatusNotifierHostRegistered");
-    const QDBusMessage reply = bus.call(get, QDBus::Block, availabilityTimeoutMs);
-    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
-           qvariant_cast<QDBusVariant>(reply.arguments().first()).variant().toBool();
+    const std::unique_ptr<QDBusPendingCallWatcher> call(
+        new QDBusPendingCallWatcher(bus.asyncCall(get, availabilityTimeoutMs)));
+    co_await qCoro(call.get(), &QDBusPendingCallWatcher::finished);
+    const QDBusMessage reply = call->reply();
+    co_return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+        qvariant_cast<QDBusVariant>(reply.arguments().first()).variant().toBool();
 }
 
 TrayIcon::TrayIcon(const QDBusConnection &bus, QObject *parent)
@@ -44,11 +48,13 @@ TrayIcon::TrayIcon(const QDBusConnection &bus, QObject *parent)
       m_menu([this](TrayMenu::Entry entry) { onMenuChosen(entry); }),
       m_watcher(watcherService, bus, QDBusServiceWatcher::WatchForRegistration) {
     registerTrayDBusTypes();
-    m_bus.registerObject(itemPath, &m_item,
-                         QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties);
-    m_bus.registerObject(menuPath, &m_menu,
-                         QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties);
-    m_bus.registerService(m_serviceName);
+    constexpr auto exported =
+        QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties;
+    m_registered = m_bus.registerObject(itemPath, &m_item, exported) &&
+                   m_bus.registerObject(menuPath, &m_menu, exported) && m_bus.registerService(m_serviceName);
+    if (!m_registered)
+        qCWarning(lcDesktop).noquote()
+            << "The tray icon could not be registered on the session bus:" << m_bus.lastError().message();
     connect(&m_item, &StatusNotifierItem::activated, this, &TrayIcon::showWindowChosen);
     // A restarted panel brings a new watcher, which knows no icons yet.
     connect(&m_watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] {
@@ -57,6 +63,7 @@ TrayIcon::TrayIcon(const QDBusConnection &bus, QObject *parent)
 }
 
 TrayIcon::~TrayIcon() {
+    if (!m_bus.isConnected()) return; // nothing was registered
     m_bus.unregisterService(m_serviceName);
     m_bus.unregisterObject(menuPath);
     m_bus.unregisterObject(itemPath);

@@ -11,6 +11,7 @@
 #include "desktop/tray_menu.h"
 #include "desktop/tray_model.h"
 
+#include <QCoroTask>
 #include <QDBusConnection>
 #include <QDBusServiceWatcher>
 #include <QObject>
@@ -22,11 +23,15 @@ class TrayIcon : public QObject {
     Q_OBJECT
 
 public:
-    // Whether the desktop shows tray icons: a StatusNotifierWatcher with a host is on the bus.
-    static bool isAvailable(const QDBusConnection &bus = QDBusConnection::sessionBus());
+    // Whether the desktop shows tray icons: a StatusNotifierWatcher with a host is on the bus. Asked
+    // without blocking: a watcher that hangs must not freeze the window.
+    static QCoro::Task<bool> isAvailable(QDBusConnection bus = QDBusConnection::sessionBus());
 
     explicit TrayIcon(const QDBusConnection &bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
     ~TrayIcon() override;
+
+    // Whether the icon's objects and bus name could be registered; without them no tray can show it.
+    bool isRegistered() const { return m_registered; }
 
     // Shows the icon, the first time, and keeps it in step with `view`.
     void show(const TrayView &view);
@@ -45,6 +50,7 @@ private:
 
     QDBusConnection m_bus;
     QString m_serviceName;
+    bool m_registered = false;
     StatusNotifierItem m_item;
     TrayMenu m_menu;
     QDBusServiceWatcher m_watcher;

@@ -1,6 +1,8 @@
 #include "desktop/tray_menu.h"
 
 #include <QMetaObject>
+#include <QSet>
+#include <algorithm>
 
 namespace ostrel {
 
@@ -17,12 +19,17 @@ QVariantMap entry(const QString &text, bool enabled = true) {
     return {{QStringLiteral("label"), label(text)}, {QStringLiteral("enabled"), enabled}};
 }
 
-QVariantMap only(const QVariantMap &properties, const QStringList &names) {
+// The properties named in `names` (all of them when it is empty); each name counts once.
+QVariantMap only(const QVariantMap &properties, const QSet<QString> &names) {
     if (names.isEmpty()) return properties;
     QVariantMap kept;
-    for (const QString &name : names)
-        if (properties.contains(name)) kept.insert(name, properties.value(name));
+    for (auto property = properties.cbegin(); property != properties.cend(); ++property)
+        if (names.contains(property.key())) kept.insert(property.key(), property.value());
     return kept;
+}
+
+QSet<QString> nameSet(const QStringList &names) {
+    return QSet<QString>(names.cbegin(), names.cend());
 }
 
 bool isEntry(int id) {
@@ -61,10 +68,11 @@ QVariantMap TrayMenu::properties(int id) const {
 }
 
 TrayMenuItem TrayMenu::item(int id, const QStringList &propertyNames) const {
-    TrayMenuItem item{id, only(properties(id), propertyNames), {}};
+    const QSet<QString> names = nameSet(propertyNames);
+    TrayMenuItem item{id, only(properties(id), names), {}};
     if (id == menuId)
         for (int child = Action; child <= Quit; ++child)
-            item.children << TrayMenuItem{child, only(properties(child), propertyNames), {}};
+            item.children << TrayMenuItem{child, only(properties(child), names), {}};
     return item;
 }
 
@@ -75,10 +83,10 @@ uint TrayMenu::GetLayout(int parentId, int, const QStringList &propertyNames, Tr
 
 QList<TrayMenuItemProperties> TrayMenu::GetGroupProperties(const QList<int> &ids,
                                                            const QStringList &propertyNames) const {
+    const QSet<QString> names = nameSet(propertyNames);
     QList<TrayMenuItemProperties> answer;
-    for (int id : ids)
-        if (id == menuId || isEntry(id))
-            answer << TrayMenuItemProperties{id, only(properties(id), propertyNames)};
+    for (int id = menuId; id <= Quit; ++id)
+        if (ids.contains(id)) answer << TrayMenuItemProperties{id, only(properties(id), names)};
     return answer;
 }
 
@@ -87,15 +95,21 @@ QDBusVariant TrayMenu::GetProperty(int id, const QString &name) const {
 }
 
 void TrayMenu::Event(int id, const QString &eventId, const QDBusVariant &, uint) {
-    if (eventId != QLatin1String("clicked") || !isEntry(id) || id == Separator) return;
+    if (eventId != QLatin1String("clicked") || !isEntry(id) || id == Separator || m_clickPending) return;
     // The host waits for this call's answer: what the entry does runs after it has been sent.
+    m_clickPending = true;
     QMetaObject::invokeMethod(
-        this, [this, id] { m_chosen(Entry(id)); }, Qt::QueuedConnection);
+        this,
+        [this, id] {
+            m_clickPending = false;
+            m_chosen(Entry(id));
+        },
+        Qt::QueuedConnection);
 }
 
 QList<int> TrayMenu::EventGroup(const QList<TrayMenuEvent> &events) {
     QList<int> unknownIds;
-    for (const TrayMenuEvent &event : events) {
+    for (const TrayMenuEvent &event : events.first(std::min<qsizetype>(events.size(), maxEvents))) {
         if (event.id == menuId || isEntry(event.id))
             Event(event.id, event.eventId, event.data, event.timestamp);
         else

@@ -1,7 +1,9 @@
 #pragma once
 // The tray's menu as the desktop's tray host reads it over D-Bus (com.canonical.dbusmenu, version 3): Connect
 // or Disconnect, the selected region, a separator, Show window and Quit, from a TrayView. The host asks for
-// the layout, is told when it changed, and reports clicks back.
+// the layout, is told when it changed, and reports clicks back. Anything on the session bus may call it:
+// an answer holds each item once however often it was asked for, a group of events is read only up to
+// maxEvents, and a click waiting to be handed on swallows further ones.
 
 #include "desktop/tray_dbus_types.h"
 #include "desktop/tray_model.h"
@@ -24,6 +26,7 @@ public:
     // The items' ids; 0 is the menu itself.
     enum Entry { Action = 1, Region, Separator, ShowWindow, Quit };
     Q_ENUM(Entry)
+    static constexpr int maxEvents = 16;
 
     // `chosen` hears of each click on an entry, after the host has had its answer. (Not a signal: the bus
     // would try to send every signal of the object.)
@@ -60,6 +63,7 @@ private:
     Chosen m_chosen;
     TrayView m_view;
     uint m_revision = 1;
+    bool m_clickPending = false; // a click is on its way to `m_chosen`
 };
 
 } // namespace ostrel

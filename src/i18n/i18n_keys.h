@@ -129,6 +129,9 @@
     X(DNSScreenTitle)                                                                                        \
     X(DesktopNotificationConnectedTemplate)                                                                  \
     X(DesktopNotificationConnectionLostText)                                                                 \
+    X(DesktopServiceEngineMissingDialogText)                                                                 \
+    X(DesktopServiceStartFailedDialogText)                                                                   \
+    X(DesktopServiceStartedDialogText)                                                                       \
     X(DesktopTrayConnectItem)                                                                                \
     X(DesktopTrayDisconnectItem)                                                                             \
     X(DesktopTrayHiddenNoticeText)                                                                           \
@@ -167,6 +170,19 @@
     X(InstallServiceSuccessfullyInstalledDialogText)                                                         \
     X(LanguageScreenTitle)                                                                                   \
     X(LocaleCode)                                                                                            \
+    X(LogScreenAppBarTitle)                                                                                  \
+    X(LogScreenClientTabTitle)                                                                               \
+    X(LogScreenCopiedText)                                                                                   \
+    X(LogScreenCopyButtonTitle)                                                                              \
+    X(LogScreenExportButtonTitle)                                                                            \
+    X(LogScreenExportDialogTitle)                                                                            \
+    X(LogScreenExportFailedTemplate)                                                                         \
+    X(LogScreenExportSavedTemplate)                                                                          \
+    X(LogScreenFilterHintText)                                                                               \
+    X(LogScreenLinesAccessibleName)                                                                          \
+    X(LogScreenNoLinesText)                                                                                  \
+    X(LogScreenNoMatchText)                                                                                  \
+    X(LogScreenServiceTabTitle)                                                                              \
     X(LoginScreenAppBarTitle)                                                                                \
     X(LoginScreenBodyTitle)                                                                                  \
     X(LoginScreenFailedToLoginDialogText)                                                                    \
@@ -227,6 +243,7 @@
     X(SettingsScreenLanguageTitle)                                                                           \
     X(SettingsScreenLaunchAtLoginTitle)                                                                      \
     X(SettingsScreenLogOutTitle)                                                                             \
+    X(SettingsScreenLogsTitle)                                                                               \
     X(SettingsScreenNotificationsTitle)                                                                      \
     X(SettingsScreenPolicyTitle)                                                                             \
     X(SettingsScreenSOCKSPortsTitle)                                                                         \
@@ -262,6 +279,7 @@
     X(SocksPortScreenSOCKS5Title)                                                                            \
     X(SplashScreenCreateNewAccountButtonTitle)                                                               \
     X(SplashScreenFailedToLoginToAccountText)                                                                \
+    X(SplashScreenShowLogsButtonTitle)                                                                       \
     X(SplashScreenStatusTextLoading)                                                                         \
     X(SplashScreenStatusTextLogging)                                                                         \
     X(SplashScreenTryAgainButtonTitle)                                                                       \

@@ -511,6 +511,18 @@ Please, check your input.</translation>
         <source>Connection lost</source>
         <translation>Connection lost</translation>
     </message>
+    <message id="DesktopServiceEngineMissingDialogText">
+        <source>Ostrel background service cannot run: its proxy engine v2ray is not installed. Install the package v2ray, then connect again.</source>
+        <translation>Ostrel background service cannot run: its proxy engine v2ray is not installed. Install the package v2ray, then connect again.</translation>
+    </message>
+    <message id="DesktopServiceStartFailedDialogText">
+        <source>Failed to start Ostrel background service</source>
+        <translation>Failed to start Ostrel background service</translation>
+    </message>
+    <message id="DesktopServiceStartedDialogText">
+        <source>Ostrel background service was not running and has been started</source>
+        <translation>Ostrel background service was not running and has been started</translation>
+    </message>
     <message id="DesktopTrayConnectItem">
         <source>Connect</source>
         <translation>Connect</translation>
@@ -662,6 +674,58 @@ Please, check your input.</translation>
     <message id="LocaleCode">
         <source>en_US</source>
         <translation>en_US</translation>
+    </message>
+    <message id="LogScreenAppBarTitle">
+        <source>Logs</source>
+        <translation>Logs</translation>
+    </message>
+    <message id="LogScreenClientTabTitle">
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message id="LogScreenCopiedText">
+        <source>Copied to the clipboard</source>
+        <translation>Copied to the clipboard</translation>
+    </message>
+    <message id="LogScreenCopyButtonTitle">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="LogScreenExportButtonTitle">
+        <source>Export diagnostics</source>
+        <translation>Export diagnostics</translation>
+    </message>
+    <message id="LogScreenExportDialogTitle">
+        <source>Save diagnostics</source>
+        <translation>Save diagnostics</translation>
+    </message>
+    <message id="LogScreenExportFailedTemplate">
+        <source>The diagnostics could not be saved: {0}</source>
+        <translation>The diagnostics could not be saved: {0}</translation>
+    </message>
+    <message id="LogScreenExportSavedTemplate">
+        <source>The diagnostics were saved to {0}. Send this file to the support desk.</source>
+        <translation>The diagnostics were saved to {0}. Send this file to the support desk.</translation>
+    </message>
+    <message id="LogScreenFilterHintText">
+        <source>Filter lines</source>
+        <translation>Filter lines</translation>
+    </message>
+    <message id="LogScreenLinesAccessibleName">
+        <source>Log lines</source>
+        <translation>Log lines</translation>
+    </message>
+    <message id="LogScreenNoLinesText">
+        <source>No log lines yet.</source>
+        <translation>No log lines yet.</translation>
+    </message>
+    <message id="LogScreenNoMatchText">
+        <source>No line matches the filter.</source>
+        <translation>No line matches the filter.</translation>
+    </message>
+    <message id="LogScreenServiceTabTitle">
+        <source>Background service</source>
+        <translation>Background service</translation>
     </message>
     <message id="LoginScreenAppBarTitle">
         <source></source>
@@ -903,6 +967,10 @@ Please, check your input.</translation>
         <source>Log out</source>
         <translation>Log out</translation>
     </message>
+    <message id="SettingsScreenLogsTitle">
+        <source>Logs and diagnostics</source>
+        <translation>Logs and diagnostics</translation>
+    </message>
     <message id="SettingsScreenNotificationsTitle">
         <source>Notifications</source>
         <translation>Notifications</translation>
@@ -1050,6 +1118,10 @@ Please, check your input.</translation>
     <message id="SplashScreenFailedToLoginToAccountText">
         <source>Failed to log in to your account</source>
         <translation>Failed to log in to your account</translation>
+    </message>
+    <message id="SplashScreenShowLogsButtonTitle">
+        <source>Show logs</source>
+        <translation>Show logs</translation>
     </message>
     <message id="SplashScreenStatusTextLoading">
         <source>Loading ...</source>

@@ -463,6 +463,18 @@ Please, check your input.</source>
         <source>Connection lost</source>
         <translation>接続が切れました</translation>
     </message>
+    <message id="DesktopServiceEngineMissingDialogText">
+        <source>Ostrel background service cannot run: its proxy engine v2ray is not installed. Install the package v2ray, then connect again.</source>
+        <translation>Ostrel バックグラウンドサービスを実行できません：プロキシエンジン v2ray がインストールされていません。v2ray パッケージをインストールしてから、もう一度接続してください。</translation>
+    </message>
+    <message id="DesktopServiceStartFailedDialogText">
+        <source>Failed to start Ostrel background service</source>
+        <translation>Ostrel バックグラウンドサービスを開始できませんでした</translation>
+    </message>
+    <message id="DesktopServiceStartedDialogText">
+        <source>Ostrel background service was not running and has been started</source>
+        <translation>Ostrel バックグラウンドサービスが実行されていなかったため、開始しました</translation>
+    </message>
     <message id="DesktopTrayConnectItem">
         <source>Connect</source>
         <translation>接続</translation>
@@ -606,6 +618,58 @@ Please, check your input.</source>
     <message id="LocaleCode">
         <source>en_US</source>
         <translation>ja_JP</translation>
+    </message>
+    <message id="LogScreenAppBarTitle">
+        <source>Logs</source>
+        <translation>ログ</translation>
+    </message>
+    <message id="LogScreenClientTabTitle">
+        <source>App</source>
+        <translation>アプリ</translation>
+    </message>
+    <message id="LogScreenCopiedText">
+        <source>Copied to the clipboard</source>
+        <translation>クリップボードにコピーしました</translation>
+    </message>
+    <message id="LogScreenCopyButtonTitle">
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message id="LogScreenExportButtonTitle">
+        <source>Export diagnostics</source>
+        <translation>診断情報をエクスポート</translation>
+    </message>
+    <message id="LogScreenExportDialogTitle">
+        <source>Save diagnostics</source>
+        <translation>診断情報を保存</translation>
+    </message>
+    <message id="LogScreenExportFailedTemplate">
+        <source>The diagnostics could not be saved: {0}</source>
+        <translation>診断情報を保存できませんでした: {0}</translation>
+    </message>
+    <message id="LogScreenExportSavedTemplate">
+        <source>The diagnostics were saved to {0}. Send this file to the support desk.</source>
+        <translation>診断情報を {0} に保存しました。このファイルをサポートにお送りください。</translation>
+    </message>
+    <message id="LogScreenFilterHintText">
+        <source>Filter lines</source>
+        <translation>行を絞り込む</translation>
+    </message>
+    <message id="LogScreenLinesAccessibleName">
+        <source>Log lines</source>
+        <translation>ログの行</translation>
+    </message>
+    <message id="LogScreenNoLinesText">
+        <source>No log lines yet.</source>
+        <translation>ログはまだありません。</translation>
+    </message>
+    <message id="LogScreenNoMatchText">
+        <source>No line matches the filter.</source>
+        <translation>条件に一致する行はありません。</translation>
+    </message>
+    <message id="LogScreenServiceTabTitle">
+        <source>Background service</source>
+        <translation>バックグラウンドサービス</translation>
     </message>
     <message id="LoginScreenBodyTitle">
         <source>SIGN IN</source>
@@ -823,6 +887,10 @@ Please, check your input.</source>
         <source>Log out</source>
         <translation>ログアウト</translation>
     </message>
+    <message id="SettingsScreenLogsTitle">
+        <source>Logs and diagnostics</source>
+        <translation>ログと診断情報</translation>
+    </message>
     <message id="SettingsScreenNotificationsTitle">
         <source>Notifications</source>
         <translation>通知</translation>
@@ -962,6 +1030,10 @@ Please, check your input.</source>
     <message id="SplashScreenFailedToLoginToAccountText">
         <source>Failed to log in to your account</source>
         <translation>アカウントにログインできませんでした</translation>
+    </message>
+    <message id="SplashScreenShowLogsButtonTitle">
+        <source>Show logs</source>
+        <translation>ログを表示</translation>
     </message>
     <message id="SplashScreenStatusTextLoading">
         <source>Loading ...</source>

@@ -467,6 +467,18 @@ Please, check your input.</source>
         <source>Connection lost</source>
         <translation>연결이 끊어졌습니다</translation>
     </message>
+    <message id="DesktopServiceEngineMissingDialogText">
+        <source>Ostrel background service cannot run: its proxy engine v2ray is not installed. Install the package v2ray, then connect again.</source>
+        <translation>Ostrel 백그라운드 서비스를 실행할 수 없습니다: 프록시 엔진 v2ray가 설치되어 있지 않습니다. v2ray 패키지를 설치한 후 다시 연결하세요.</translation>
+    </message>
+    <message id="DesktopServiceStartFailedDialogText">
+        <source>Failed to start Ostrel background service</source>
+        <translation>Ostrel 백그라운드 서비스를 시작하지 못했습니다</translation>
+    </message>
+    <message id="DesktopServiceStartedDialogText">
+        <source>Ostrel background service was not running and has been started</source>
+        <translation>Ostrel 백그라운드 서비스가 실행 중이 아니어서 시작했습니다</translation>
+    </message>
     <message id="DesktopTrayConnectItem">
         <source>Connect</source>
         <translation>연결</translation>
@@ -610,6 +622,58 @@ Please, check your input.</source>
     <message id="LocaleCode">
         <source>en_US</source>
         <translation>ko_KR</translation>
+    </message>
+    <message id="LogScreenAppBarTitle">
+        <source>Logs</source>
+        <translation>로그</translation>
+    </message>
+    <message id="LogScreenClientTabTitle">
+        <source>App</source>
+        <translation>앱</translation>
+    </message>
+    <message id="LogScreenCopiedText">
+        <source>Copied to the clipboard</source>
+        <translation>클립보드에 복사했습니다</translation>
+    </message>
+    <message id="LogScreenCopyButtonTitle">
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message id="LogScreenExportButtonTitle">
+        <source>Export diagnostics</source>
+        <translation>진단 정보 내보내기</translation>
+    </message>
+    <message id="LogScreenExportDialogTitle">
+        <source>Save diagnostics</source>
+        <translation>진단 정보 저장</translation>
+    </message>
+    <message id="LogScreenExportFailedTemplate">
+        <source>The diagnostics could not be saved: {0}</source>
+        <translation>진단 정보를 저장하지 못했습니다: {0}</translation>
+    </message>
+    <message id="LogScreenExportSavedTemplate">
+        <source>The diagnostics were saved to {0}. Send this file to the support desk.</source>
+        <translation>진단 정보를 {0}에 저장했습니다. 이 파일을 고객 지원팀에 보내 주세요.</translation>
+    </message>
+    <message id="LogScreenFilterHintText">
+        <source>Filter lines</source>
+        <translation>줄 필터</translation>
+    </message>
+    <message id="LogScreenLinesAccessibleName">
+        <source>Log lines</source>
+        <translation>로그 줄</translation>
+    </message>
+    <message id="LogScreenNoLinesText">
+        <source>No log lines yet.</source>
+        <translation>아직 로그가 없습니다.</translation>
+    </message>
+    <message id="LogScreenNoMatchText">
+        <source>No line matches the filter.</source>
+        <translation>필터와 일치하는 줄이 없습니다.</translation>
+    </message>
+    <message id="LogScreenServiceTabTitle">
+        <source>Background service</source>
+        <translation>백그라운드 서비스</translation>
     </message>
     <message id="LoginScreenBodyTitle">
         <source>SIGN IN</source>
@@ -831,6 +895,10 @@ Please, check your input.</source>
         <source>Log out</source>
         <translation>로그아웃</translation>
     </message>
+    <message id="SettingsScreenLogsTitle">
+        <source>Logs and diagnostics</source>
+        <translation>로그 및 진단</translation>
+    </message>
     <message id="SettingsScreenNotificationsTitle">
         <source>Notifications</source>
         <translation>알림</translation>
@@ -970,6 +1038,10 @@ Please, check your input.</source>
     <message id="SplashScreenFailedToLoginToAccountText">
         <source>Failed to log in to your account</source>
         <translation>계정에 로그인하지 못했습니다</translation>
+    </message>
+    <message id="SplashScreenShowLogsButtonTitle">
+        <source>Show logs</source>
+        <translation>로그 보기</translation>
     </message>
     <message id="SplashScreenStatusTextLoading">
         <source>Loading ...</source>

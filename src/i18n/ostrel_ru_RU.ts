@@ -491,6 +491,18 @@ Please, check your input.</source>
         <source>Connection lost</source>
         <translation>Соединение потеряно</translation>
     </message>
+    <message id="DesktopServiceEngineMissingDialogText">
+        <source>Ostrel background service cannot run: its proxy engine v2ray is not installed. Install the package v2ray, then connect again.</source>
+        <translation>Фоновая служба Ostrel не может работать: не установлен прокси-движок v2ray. Установите пакет v2ray и подключитесь снова.</translation>
+    </message>
+    <message id="DesktopServiceStartFailedDialogText">
+        <source>Failed to start Ostrel background service</source>
+        <translation>Не удалось запустить фоновую службу Ostrel</translation>
+    </message>
+    <message id="DesktopServiceStartedDialogText">
+        <source>Ostrel background service was not running and has been started</source>
+        <translation>Фоновая служба Ostrel не была запущена и теперь запущена</translation>
+    </message>
     <message id="DesktopTrayConnectItem">
         <source>Connect</source>
         <translation>Подключить</translation>
@@ -634,6 +646,58 @@ Please, check your input.</source>
     <message id="LocaleCode">
         <source>en_US</source>
         <translation>ru_RU</translation>
+    </message>
+    <message id="LogScreenAppBarTitle">
+        <source>Logs</source>
+        <translation>Журнал</translation>
+    </message>
+    <message id="LogScreenClientTabTitle">
+        <source>App</source>
+        <translation>Приложение</translation>
+    </message>
+    <message id="LogScreenCopiedText">
+        <source>Copied to the clipboard</source>
+        <translation>Скопировано в буфер обмена</translation>
+    </message>
+    <message id="LogScreenCopyButtonTitle">
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message id="LogScreenExportButtonTitle">
+        <source>Export diagnostics</source>
+        <translation>Экспорт диагностики</translation>
+    </message>
+    <message id="LogScreenExportDialogTitle">
+        <source>Save diagnostics</source>
+        <translation>Сохранить диагностику</translation>
+    </message>
+    <message id="LogScreenExportFailedTemplate">
+        <source>The diagnostics could not be saved: {0}</source>
+        <translation>Не удалось сохранить диагностику: {0}</translation>
+    </message>
+    <message id="LogScreenExportSavedTemplate">
+        <source>The diagnostics were saved to {0}. Send this file to the support desk.</source>
+        <translation>Диагностика сохранена в {0}. Отправьте этот файл в службу поддержки.</translation>
+    </message>
+    <message id="LogScreenFilterHintText">
+        <source>Filter lines</source>
+        <translation>Фильтр строк</translation>
+    </message>
+    <message id="LogScreenLinesAccessibleName">
+        <source>Log lines</source>
+        <translation>Строки журнала</translation>
+    </message>
+    <message id="LogScreenNoLinesText">
+        <source>No log lines yet.</source>
+        <translation>В журнале пока нет строк.</translation>
+    </message>
+    <message id="LogScreenNoMatchText">
+        <source>No line matches the filter.</source>
+        <translation>Нет строк, подходящих под фильтр.</translation>
+    </message>
+    <message id="LogScreenServiceTabTitle">
+        <source>Background service</source>
+        <translation>Фоновая служба</translation>
     </message>
     <message id="LoginScreenBodyTitle">
         <source>SIGN IN</source>
@@ -855,6 +919,10 @@ Please, check your input.</source>
         <source>Log out</source>
         <translation>Выйти</translation>
     </message>
+    <message id="SettingsScreenLogsTitle">
+        <source>Logs and diagnostics</source>
+        <translation>Журнал и диагностика</translation>
+    </message>
     <message id="SettingsScreenNotificationsTitle">
         <source>Notifications</source>
         <translation>Уведомления</translation>
@@ -1002,6 +1070,10 @@ Please, check your input.</source>
     <message id="SplashScreenFailedToLoginToAccountText">
         <source>Failed to log in to your account</source>
         <translation>Не удалось войти в аккаунт</translation>
+    </message>
+    <message id="SplashScreenShowLogsButtonTitle">
+        <source>Show logs</source>
+        <translation>Показать журнал</translation>
     </message>
     <message id="SplashScreenStatusTextLoading">
         <source>Loading ...</source>

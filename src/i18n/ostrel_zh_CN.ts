@@ -487,6 +487,18 @@ Please, check your input.</source>
         <source>Connection lost</source>
         <translation>连接已断开</translation>
     </message>
+    <message id="DesktopServiceEngineMissingDialogText">
+        <source>Ostrel background service cannot run: its proxy engine v2ray is not installed. Install the package v2ray, then connect again.</source>
+        <translation>Ostrel 后台服务无法运行：未安装代理引擎 v2ray。请安装 v2ray 软件包，然后重新连接。</translation>
+    </message>
+    <message id="DesktopServiceStartFailedDialogText">
+        <source>Failed to start Ostrel background service</source>
+        <translation>Ostrel 后台服务启动失败</translation>
+    </message>
+    <message id="DesktopServiceStartedDialogText">
+        <source>Ostrel background service was not running and has been started</source>
+        <translation>Ostrel 后台服务未在运行，现已启动</translation>
+    </message>
     <message id="DesktopTrayConnectItem">
         <source>Connect</source>
         <translation>连接</translation>
@@ -630,6 +642,58 @@ Please, check your input.</source>
     <message id="LocaleCode">
         <source>en_US</source>
         <translation>zh_CN</translation>
+    </message>
+    <message id="LogScreenAppBarTitle">
+        <source>Logs</source>
+        <translation>日志</translation>
+    </message>
+    <message id="LogScreenClientTabTitle">
+        <source>App</source>
+        <translation>应用</translation>
+    </message>
+    <message id="LogScreenCopiedText">
+        <source>Copied to the clipboard</source>
+        <translation>已复制到剪贴板</translation>
+    </message>
+    <message id="LogScreenCopyButtonTitle">
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message id="LogScreenExportButtonTitle">
+        <source>Export diagnostics</source>
+        <translation>导出诊断信息</translation>
+    </message>
+    <message id="LogScreenExportDialogTitle">
+        <source>Save diagnostics</source>
+        <translation>保存诊断信息</translation>
+    </message>
+    <message id="LogScreenExportFailedTemplate">
+        <source>The diagnostics could not be saved: {0}</source>
+        <translation>无法保存诊断信息：{0}</translation>
+    </message>
+    <message id="LogScreenExportSavedTemplate">
+        <source>The diagnostics were saved to {0}. Send this file to the support desk.</source>
+        <translation>诊断信息已保存到 {0}。请将此文件发送给客服。</translation>
+    </message>
+    <message id="LogScreenFilterHintText">
+        <source>Filter lines</source>
+        <translation>筛选日志行</translation>
+    </message>
+    <message id="LogScreenLinesAccessibleName">
+        <source>Log lines</source>
+        <translation>日志行</translation>
+    </message>
+    <message id="LogScreenNoLinesText">
+        <source>No log lines yet.</source>
+        <translation>暂无日志。</translation>
+    </message>
+    <message id="LogScreenNoMatchText">
+        <source>No line matches the filter.</source>
+        <translation>没有符合筛选条件的行。</translation>
+    </message>
+    <message id="LogScreenServiceTabTitle">
+        <source>Background service</source>
+        <translation>后台服务</translation>
     </message>
     <message id="LoginScreenBodyTitle">
         <source>SIGN IN</source>
@@ -851,6 +915,10 @@ Please, check your input.</source>
         <source>Log out</source>
         <translation>退出登录</translation>
     </message>
+    <message id="SettingsScreenLogsTitle">
+        <source>Logs and diagnostics</source>
+        <translation>日志与诊断</translation>
+    </message>
     <message id="SettingsScreenNotificationsTitle">
         <source>Notifications</source>
         <translation>通知</translation>
@@ -990,6 +1058,10 @@ Please, check your input.</source>
     <message id="SplashScreenFailedToLoginToAccountText">
         <source>Failed to log in to your account</source>
         <translation>账户登录失败</translation>
+    </message>
+    <message id="SplashScreenShowLogsButtonTitle">
+        <source>Show logs</source>
+        <translation>查看日志</translation>
     </message>
     <message id="SplashScreenStatusTextLoading">
         <source>Loading ...</source>

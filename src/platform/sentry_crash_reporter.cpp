@@ -2,12 +2,10 @@
 
 #include "platform/clock.h"
 #include "platform/logging.h"
+#include "platform/report_limit.h"
 #include "platform/timings.h"
 
-#include <QNetworkReply>
-#include <QUuid>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <typeinfo>
 #include <utility>
 #if defined(__GNUG__)
@@ -17,10 +15,6 @@
 namespace ostrel {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-constexpr auto clientName = "ostrel.qt";
 
 std::string typeName(const std::exception &error) {
     const char *mangled = typeid(error).name();
@@ -33,51 +27,31 @@ std::string typeName(const std::exception &error) {
     return mangled;
 }
 
-std::string systemName() {
-    switch (platform()) {
-    case Platform::MacOS:
-        return "macOS";
-    case Platform::Windows:
-        return "Windows";
-    case Platform::Linux:
-        return "Linux";
-    case Platform::IOS:
-        return "iOS";
-    case Platform::Android:
-        return "Android";
-    case Platform::Other:
-        break;
+// A DSN names the project last in its path; the store address sits under the same prefix.
+CrashCollector collectorOf(const QString &endpoint) {
+    const QUrl url(endpoint.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative() || url.host().isEmpty()) {
+        if (!endpoint.trimmed().isEmpty())
+            qCWarning(lcPlatform) << "Crash reporter endpoint is not a valid address";
+        return {};
     }
-    return "other";
+    CrashCollector collector{{}, url.userName(), url.password()};
+    if (collector.publicKey.isEmpty()) {
+        collector.storeUrl = url;
+        return collector;
+    }
+    QString path = url.path();
+    const qsizetype lastSlash = path.lastIndexOf(QLatin1Char('/'));
+    const QString project = path.mid(lastSlash + 1);
+    path.truncate(qMax<qsizetype>(lastSlash, 0));
+    collector.storeUrl =
+        url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    collector.storeUrl.setPath(path + QStringLiteral("/api/%1/store/").arg(project));
+    return collector;
 }
 
-Json userScope(const ReporterUser &user) {
-    Json scope = Json::object();
-    if (!user.id.isEmpty()) scope["id"] = user.id.toStdString();
-    if (!user.email.isEmpty()) scope["email"] = user.email.toStdString();
-    if (!user.ipAddress.isEmpty()) scope["ip_address"] = user.ipAddress.toStdString();
-    return scope;
-}
-
-// The members every event carries, in the collector's store format.
-Json eventFrame(const char *level, const ReporterUser &user) {
-    Json event;
-    event["event_id"] = QUuid::createUuid().toString(QUuid::Id128).toStdString();
-    event["timestamp"] = clock().now().toUTC().toString(Qt::ISODateWithMs).toStdString();
-    event["platform"] = "native";
-    event["level"] = level;
-    event["logger"] = "ostrel";
-    event["release"] = "ostrel@" OSTREL_VERSION "+" + std::to_string(OSTREL_BUILD_NUMBER);
-    event["dist"] = std::to_string(OSTREL_BUILD_NUMBER);
-    event["contexts"] = {{"os", {{"name", systemName()}}}};
-    if (const Json scope = userScope(user); !scope.empty()) event["user"] = scope;
-    event["sdk"] = {{"name", clientName}, {"version", OSTREL_VERSION}};
-    return event;
-}
-
-QByteArray serialized(const Json &event) {
-    return QByteArray::fromStdString(event.dump());
-}
+// Kept until the process ends: errors may be reported while the application object is torn down.
+SentryCrashReporter *processReporter = nullptr;
 
 } // namespace
 
@@ -95,80 +69,77 @@ QString chooseCrashEndpoint(const CrashEndpoints &configured, Platform system) {
 }
 
 void startCrashReporter(const QString &endpoint) {
-    // Kept until the process ends: errors may be reported while the application object is torn down.
-    static SentryCrashReporter *reporter = nullptr;
-    auto *replaced = std::exchange(reporter, new SentryCrashReporter(endpoint));
-    setCrashReporter(reporter);
+    auto *replaced = std::exchange(processReporter,
+                                   new SentryCrashReporter(endpoint, SentryCrashReporter::Delivery::Held));
+    setCrashReporter(processReporter);
     delete replaced;
 }
 
-SentryCrashReporter::SentryCrashReporter(const QString &endpoint) {
-    const QUrl url(endpoint.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.isRelative() || url.host().isEmpty()) {
-        if (!endpoint.trimmed().isEmpty())
-            qCWarning(lcPlatform) << "Crash reporter endpoint is not a valid address";
-        return;
-    }
-    m_publicKey = url.userName();
-    m_secretKey = url.password();
-    if (m_publicKey.isEmpty()) {
-        m_storeUrl = url;
-        return;
-    }
-    // A DSN names the project last in its path; the store address sits under the same prefix.
-    QString path = url.path();
-    const qsizetype lastSlash = path.lastIndexOf(QLatin1Char('/'));
-    const QString project = path.mid(lastSlash + 1);
-    path.truncate(qMax<qsizetype>(lastSlash, 0));
-    m_storeUrl =
-        url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
-    m_storeUrl.setPath(path + QStringLiteral("/api/%1/store/").arg(project));
+void startCrashReportDelivery() {
+    if (processReporter) processReporter->startDelivering();
+}
+
+void stopCrashReportDelivery() {
+    if (processReporter) processReporter->stopDelivering();
+}
+
+SentryCrashReporter::SentryCrashReporter(const QString &endpoint, Delivery delivery)
+    : m_collector(collectorOf(endpoint)),
+      m_state(delivery == Delivery::Held ? State::Holding : State::Delivering) {
+    if (!m_collector.storeUrl.isEmpty())
+        m_sender = std::make_unique<CrashReportDelivery>(m_collector, timings().crashReportTimeout);
 }
 
 void SentryCrashReporter::captureException(const std::exception &error) {
     const std::string type = typeName(error);
-    const QString description = QString::fromUtf8(error.what()); // mends text that is not valid UTF-8
+    // fromUtf8 mends text that is not valid UTF-8
+    const QString description = withoutHomeFolder(QString::fromUtf8(error.what()));
+    if (!admit(QString::fromStdString(type), description)) return;
     qCWarning(lcPlatform).noquote() << "Reported exception:" << QString::fromStdString(type) << description;
-    Json event = eventFrame("error", m_user);
-    Json values = Json::array();
-    values.push_back({{"type", type}, {"value", description.toStdString()}});
-    event["exception"]["values"] = values;
-    send(serialized(event));
+    capture(CrashReport::Level::Error, type, description);
 }
 
 void SentryCrashReporter::captureMessage(const QString &message) {
-    qCInfo(lcPlatform).noquote() << "Reported message:" << message;
-    Json event = eventFrame("info", m_user);
-    event["message"] = {{"formatted", message.toStdString()}};
-    send(serialized(event));
+    const QString text = withoutHomeFolder(message);
+    if (!admit(QString(), text)) return;
+    qCInfo(lcPlatform).noquote() << "Reported message:" << text;
+    capture(CrashReport::Level::Info, {}, text);
 }
 
 void SentryCrashReporter::setUser(const ReporterUser &user) {
+    const QMutexLocker lock(&m_mutex);
     m_user = user;
 }
 
-QByteArray SentryCrashReporter::authHeader() const {
-    QString header =
-        QStringLiteral("Sentry sentry_version=7, sentry_client=%1/%2, sentry_timestamp=%3, sentry_key=%4")
-            .arg(QLatin1String(clientName), QStringLiteral(OSTREL_VERSION))
-            .arg(clock().now().toSecsSinceEpoch())
-            .arg(m_publicKey);
-    if (!m_secretKey.isEmpty()) header += QStringLiteral(", sentry_secret=%1").arg(m_secretKey);
-    return header.toUtf8();
+bool SentryCrashReporter::admit(const QString &kind, const QString &text) {
+    const QMutexLocker lock(&m_mutex);
+    return m_limit.admit(kind, text);
 }
 
-void SentryCrashReporter::send(const QByteArray &event) {
-    if (m_storeUrl.isEmpty()) return;
-    QNetworkRequest request(m_storeUrl);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    if (!m_publicKey.isEmpty()) request.setRawHeader("X-Sentry-Auth", authHeader());
-    request.setTransferTimeout(static_cast<int>(timings().crashReportTimeout.count()));
-    QNetworkReply *reply = m_network.post(request, event);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply] {
-        if (reply->error() != QNetworkReply::NoError)
-            qCWarning(lcPlatform).noquote() << "Crash report not delivered:" << reply->errorString();
-        reply->deleteLater();
-    });
+void SentryCrashReporter::capture(CrashReport::Level level, std::string exceptionType, const QString &text) {
+    const QMutexLocker lock(&m_mutex);
+    if (!m_sender || m_state == State::Stopped) return;
+    CrashReport report{level, std::move(exceptionType), text, m_user, clock().now()};
+    if (m_state == State::Holding)
+        m_held.append(std::move(report));
+    else
+        m_sender->deliver(std::move(report));
+}
+
+void SentryCrashReporter::startDelivering() {
+    const QMutexLocker lock(&m_mutex);
+    if (m_state != State::Holding) return;
+    m_state = State::Delivering;
+    for (CrashReport &report : m_held)
+        m_sender->deliver(std::move(report));
+    m_held.clear();
+}
+
+void SentryCrashReporter::stopDelivering() {
+    const QMutexLocker lock(&m_mutex);
+    m_state = State::Stopped;
+    m_held.clear();
+    m_sender.reset();
 }
 
 } // namespace ostrel

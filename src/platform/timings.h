@@ -11,8 +11,10 @@ struct Timings {
     // Remote API: a complete answer within these, else the next base is tried
     std::chrono::milliseconds apiPostTimeout = 30s;
     std::chrono::milliseconds apiGetTimeout = 60s;
-    // Crash reporter: a report that stalls this long is given up
+    // Crash reporter: a report that stalls this long is given up; the same report goes out at most ten
+    // times within the window
     std::chrono::milliseconds crashReportTimeout = 30s;
+    std::chrono::milliseconds crashReportRepeatWindow = 10min;
     // Facade
     std::chrono::milliseconds accountRefreshPeriod = 60s;
     // Background service (desktop)
@@ -32,6 +34,8 @@ struct Timings {
     std::chrono::milliseconds orderWatchPeriod = 10s;
     std::chrono::milliseconds adCountdownTick = 1s;
     std::chrono::milliseconds shareNoticeDuration = 3s;
+    // Log screen: how often the open log is read again for new lines
+    std::chrono::milliseconds logFollowPeriod = 1s;
     // Region list: a region whose connection has not opened by then counts as unreachable
     std::chrono::milliseconds nodeProbeTimeout = 2s;
 };

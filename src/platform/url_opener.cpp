@@ -3,6 +3,8 @@
 #include "platform/logging.h"
 
 #include <QDesktopServices>
+#include <QHostAddress>
+#include <QUrlQuery>
 
 namespace ostrel {
 
@@ -20,7 +22,33 @@ bool SystemUrlOpener::open(const QUrl &url) {
         qCWarning(lcPlatform).noquote() << "Cannot open address" << url.toDisplayString(QUrl::RemoveUserInfo);
         return false;
     }
-    return QDesktopServices::openUrl(url);
+    const bool mail = url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0;
+    return QDesktopServices::openUrl(mail ? reducedMailAddress(url) : url);
+}
+
+QUrl reducedMailAddress(const QUrl &url) {
+    QUrl reduced;
+    reduced.setScheme(QStringLiteral("mailto"));
+    reduced.setPath(url.path().section(u',', 0, 0).trimmed());
+    const QUrlQuery query(url);
+    if (query.hasQueryItem(QStringLiteral("subject"))) {
+        QUrlQuery subject;
+        subject.addQueryItem(QStringLiteral("subject"),
+                             query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded));
+        reduced.setQuery(subject);
+    }
+    return reduced;
+}
+
+bool isLocalHost(const QString &host) {
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+           QHostAddress(host).isLoopback();
+}
+
+bool isEncryptedOrLocal(const QUrl &url) {
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https")) return !url.host().isEmpty();
+    return scheme == QLatin1String("http") && isLocalHost(url.host());
 }
 
 namespace {

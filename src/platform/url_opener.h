@@ -14,12 +14,21 @@ public:
     virtual bool open(const QUrl &url) = 0;
 };
 
-// Hands addresses to the desktop's browser and mail program.
+// Hands addresses to the desktop's browser and mail program. A mail address keeps only its recipient and
+// subject (reducedMailAddress).
 class SystemUrlOpener final : public UrlOpener {
 public:
     bool canOpen(const QUrl &url) const override;
     bool open(const QUrl &url) override;
 };
+
+// "mailto:" with the first recipient and the subject of `url` only: a link from the service or a push cannot
+// copy the mail to hidden recipients, fill in its text or attach local files.
+QUrl reducedMailAddress(const QUrl &url);
+// "localhost" or a loopback address: this computer.
+bool isLocalHost(const QString &host);
+// An https address, or an http one on this computer (the sandbox): what may carry a secret or a payment.
+bool isEncryptedOrLocal(const QUrl &url);
 
 // The process-wide opener: the system one unless a test installed another.
 UrlOpener &urlOpener();

@@ -9,6 +9,7 @@
 #include "platform/logging.h"
 #include "platform/method_channel.h"
 #include "platform/platform.h"
+#include "platform/service_starter.h"
 #include "platform/timings.h"
 #include "ui/dialogs.h"
 #include "utils/detached_task.h"
@@ -88,6 +89,24 @@ QCoro::Task<bool> installService() {
     co_return running;
 }
 
+// Linux: the service comes with the client's package and needs no rights, so the client starts it
+// without asking, and then says what happened (naming a missing proxy engine).
+QCoro::Task<bool> startLinuxService() {
+    const ServiceStart outcome = co_await serviceStarter().start();
+    bool running = false;
+    if (outcome == ServiceStart::Started) {
+        co_await clock().sleep(timings().serviceInstallSettle);
+        running = co_await DesktopApiService::discoverService();
+    }
+    if (running)
+        co_await showSuccessDialog(qtTrId("DesktopServiceStartedDialogText"));
+    else if (outcome == ServiceStart::EngineMissing)
+        co_await showErrorDialog(qtTrId("DesktopServiceEngineMissingDialogText"));
+    else
+        co_await showErrorDialog(qtTrId("DesktopServiceStartFailedDialogText"));
+    co_return running;
+}
+
 QCoro::Task<> ensureDNSCryptRuns() {
     const bool dnsCryptRuns = co_await DesktopApiService::isDNSCryptRunning();
     if (dnsCryptRuns) co_return;
@@ -105,7 +124,9 @@ QCoro::Task<> startOnDesktop(ConnectionRequest request) {
     const QString baseUrl = DesktopApiService::apiBaseUrl();
     bool running = co_await DesktopApiService::isServiceRunning(baseUrl);
     if (!running) running = co_await DesktopApiService::discoverService();
-    if (!running) {
+    if (!running && platform() == Platform::Linux) {
+        running = co_await startLinuxService();
+    } else if (!running) {
         const bool install = co_await VpnService::showInstallServiceDialog();
         if (install) running = co_await installService();
     }

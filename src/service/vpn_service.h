@@ -64,8 +64,8 @@ public:
     BroadcastStream<QList<AppInfo>> &appListStream() { return m_appListStream; }
 
     // Starts the tunnel; the outcome shows on the state stream. On desktop systems it makes sure the
-    // background service runs (offering to install it, and its DNSCrypt component), then always sends the
-    // start command. On phones channel errors reach the caller.
+    // background service runs (offering to install it, on Linux starting it, and its DNSCrypt component),
+    // then always sends the start command. On phones channel errors reach the caller.
     static QCoro::Task<> startConnection(ConnectionRequest request);
     // Never fails: errors are reported and logged.
     static QCoro::Task<> stopConnection();

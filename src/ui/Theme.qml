@@ -102,6 +102,8 @@ QtObject {
             "ko_KR": "Noto Sans CJK KR"
         })
     readonly property string fontFamily: regionalFaces[I18n.LocaleCode] ?? textFace
+    // Lines of a log: a monospaced face, so that their stamps line up.
+    readonly property string monospaceFace: "DejaVu Sans Mono"
 
     // Font sizes (pixels)
     readonly property int fontSmall: 13

@@ -70,6 +70,10 @@ public:
     void refresh() {
         if (!m_rows.isEmpty()) emit dataChanged(index(0), index(int(m_rows.size()) - 1));
     }
+    // Every role of one row is read again.
+    void refresh(int row) {
+        if (contains(row)) emit dataChanged(index(row), index(row));
+    }
 
     int rowCount(const QModelIndex &parent = {}) const override {
         return parent.isValid() ? 0 : int(m_rows.size());

@@ -110,6 +110,11 @@ const QList<Operation> &operations() {
     return table;
 }
 
+// The operations that create something or spend a code: once a server had the request, it goes nowhere
+// else.
+const QStringList sentOnce{"register2", "changePassword",        "bindReferralCode", "customizeReferralCode",
+                           "purchase",  "purchase without uids", "requestPayout"};
+
 HttpHeaders expectedHeaders(const Operation &operation) {
     HttpHeaders headers;
     if (operation.sendsToken) headers.emplaceBack("Authorization", "Bearer " + token.toUtf8());
@@ -168,6 +173,23 @@ private slots:
             QVERIFY2(withoutTransportHeaders(request.headers) == expectedHeaders(operation), operation.name);
             QVERIFY2(request.body == operation.body, qPrintable(operation.name + (": " + request.body)));
             QVERIFY2(reporter.exceptions.isEmpty(), operation.name); // the answer was read on the first try
+        }
+    }
+
+    // A server that fails with a 5xx may have acted: only the operations that may act twice go on.
+    void onlyRepeatableOperationsGoOnAfterA5xx() {
+        for (const Operation &operation : operations()) {
+            FakeApiHosts hosts;
+            hosts.server(0).on(operation.method, operation.path, HttpResponse::json("{}", 503));
+            hosts.server(1).on(operation.method, operation.path,
+                               HttpResponse::json(successAnswer(operation.data)));
+            hosts.startAt(1);
+            RecordingCrashReporter reporter;
+            LogCapture log;
+
+            QVERIFY2(waitForTask(operation.call()).finished, operation.name);
+            const int expected = sentOnce.contains(operation.name) ? 0 : 1;
+            QVERIFY2(hosts.server(1).requests().size() == expected, operation.name);
         }
     }
 

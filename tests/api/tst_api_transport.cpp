@@ -21,6 +21,7 @@ using namespace ostrel::test;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(ostrel::test::HttpResponse)
 
 namespace {
 
@@ -325,6 +326,51 @@ private slots:
         QCOMPARE(reporter.exceptions.size(), 1);
     }
 
+    // A request that creates something ends with its failure once a server had it, however that server
+    // failed to answer: a second send would create a second payout.
+    void creatingRequestIsNotSentAgainOnceReceived_data() {
+        QTest::addColumn<HttpResponse>("firstAnswer");
+        QTest::newRow("5xx") << envelope(js("{'success':true}"), 502);
+        QTest::newRow("time-out") << envelope(js("{'success':true}")).after(1500ms);
+        QTest::newRow("connection dropped") << HttpResponse::dropped();
+        QTest::newRow("unreadable answer") << HttpResponse::text("<html>busy</html>", 200, "text/html");
+    }
+    void creatingRequestIsNotSentAgainOnceReceived() {
+        QFETCH(HttpResponse, firstAnswer);
+        timings().apiPostTimeout = 300ms;
+        FakeApiHosts hosts;
+        hosts.server(0).on("POST", "/affiliates/requestpayout", firstAnswer);
+        hosts.server(1).on("POST", "/affiliates/requestpayout", envelope(js("{'success':true}")));
+        hosts.startAt(1);
+        RecordingCrashReporter reporter;
+        LogCapture log;
+
+        const auto payout =
+            waitForTask(ApiServer::requestPayout(QStringLiteral("access"), "Bank", "Ann", "DE00"));
+        QCOMPARE(payout.value, std::optional<bool>(false));
+        QCOMPARE(hosts.requestCount(), 1);
+        QCOMPARE(hosts.connectionCount(), 1);
+        QCOMPARE(ApiServer::_currentApiBaseURLIndex(), 2); // later calls start at the next base
+        QVERIFY2(apiLines(log).last().endsWith("it is not sent again"), qPrintable(apiLines(log).join('\n')));
+    }
+
+    // While no server has the request (connection refused, TLS turned away), it goes to the next base.
+    void creatingRequestMovesOnWhileNoServerHasIt() {
+        FakeHttpServer server;
+        server.on("POST", "/affiliates/requestpayout", envelope(js("{'success':true}")));
+        const QString live = server.hostAndPort();
+        ApiServer::_resetForTesting(QStringList{refusingHostAndPort(), live, live, live, live});
+        ApiServer::_tryNextApiBaseURL(); // the plain entry of the refusing host
+        RecordingCrashReporter reporter;
+
+        const auto payout =
+            waitForTask(ApiServer::requestPayout(QStringLiteral("access"), "Bank", "Ann", "DE00"));
+        QCOMPARE(payout.value, std::optional<bool>(true));
+        QCOMPARE(server.requests().size(), 1);
+        QCOMPARE(ApiServer::_currentApiBaseURLIndex(), 3);
+        QCOMPARE(reporter.exceptions.size(), 2); // refused, then the TLS handshake turned away
+    }
+
     // A GET waits as long as the answer takes.
     void slowGetIsWaitedFor() {
         timings().apiPostTimeout = 100ms;
@@ -366,23 +412,29 @@ private slots:
     void secretsSkipPlainHttpOnOtherHosts_data() {
         QTest::addColumn<bool>("secret");
         QTest::addColumn<int>("requests");
-        QTest::newRow("e-mail code (no secret)") << false << 1;
+        QTest::newRow("announcements (no secret)") << false << 1;
+        QTest::newRow("e-mail code (an address)") << true << 0;
         QTest::newRow("login (password)") << true << 0;
     }
     void secretsSkipPlainHttpOnOtherHosts() {
         QFETCH(bool, secret);
         QFETCH(int, requests);
+        const QString operation = QTest::currentDataTag();
         FakeHttpServer server;
         const QString host = "0.0.0.0:" + QString::number(server.port());
         ApiServer::_resetForTesting(QStringList{host, host, host, host, host});
         server.on("POST", "/login", envelope(js("{'success':true}")));
         server.on("POST", "/account/sendregistrationcode", envelope(js("{'success':true}")));
+        server.on("POST", "/content/announcements", envelope(js("{'success':true,'data':[]}")));
         RecordingCrashReporter reporter;
-        if (secret)
+        if (operation.startsWith("login"))
             waitForTask(ApiServer::login(QStringLiteral("ann"), QStringLiteral("pa55word")));
-        else
+        else if (operation.startsWith("e-mail"))
             waitForTask(ApiServer::sendRegistrationCode(QStringLiteral("ann@example.org")));
+        else
+            waitForTask(ApiServer::getAnnouncementList());
         QCOMPARE(server.requests().size(), requests);
+        QCOMPARE(secret, requests == 0);
         for (const QString &failure : reporter.exceptions)
             QVERIFY2(!failure.contains("http://"), qPrintable(failure));
     }

@@ -1,5 +1,6 @@
 #include "api/desktop_api_service.h"
 #include "api/reply_size_limit.h"
+#include "platform/socket_owner.h"
 #include "platform/timings.h"
 #include "support/fake_background_service.h"
 #include "support/log_capture.h"
@@ -9,6 +10,7 @@
 #include "support/test_main.h"
 
 #include <QTemporaryDir>
+#include <unistd.h>
 
 using namespace ostrel;
 using namespace ostrel::test;
@@ -50,6 +52,20 @@ const TruthPath truthPaths[] = {
     {"/setsocksport", [] { return DesktopApiService::setSOCKSPorts(1081, 1080); }},
     {"/isdnscryptrunning", [] { return DesktopApiService::isDNSCryptRunning(); }},
     {"/reinstalldnscrypt", [] { return DesktopApiService::reinstallDNSCrypt(); }},
+};
+
+// Says every listener belongs to one user, while it lives.
+class ListenerOwnedBy final : public SocketOwnerLookup {
+public:
+    explicit ListenerOwnedBy(uint uid) : m_uid(uid) { setSocketOwners(this); }
+    ~ListenerOwnedBy() override { setSocketOwners(nullptr); }
+    std::optional<uint> connectionOwner(const TcpEndpoint &, const TcpEndpoint &) const override {
+        return m_uid;
+    }
+    QList<uint> loopbackListenerOwners(quint16) const override { return {m_uid}; }
+
+private:
+    uint m_uid;
 };
 
 } // namespace
@@ -147,7 +163,7 @@ private slots:
     void oversizedRepliesAreRefused() {
         LogCapture log;
         m_service->answer(QStringLiteral("/isrunning"),
-                         "true" + QByteArray(ReplySizeLimit::backgroundService, ' '));
+                          "true" + QByteArray(ReplySizeLimit::backgroundService, ' '));
         QVERIFY(!awaitTask(DesktopApiService::isServiceRunning(m_service->baseUrl())));
         QVERIFY(log.messages("ostrel.vpn").join(' ').contains("with more than"));
     }
@@ -251,8 +267,15 @@ private slots:
         if (date) QCOMPARE(date->timeSpec(), Qt::LocalTime);
     }
 
+    void discoveryFollowsTheRunningPortFile_data() {
+        QTest::addColumn<QByteArray>("platform");
+        QTest::newRow("macos") << QByteArray("macos");
+        QTest::newRow("linux") << QByteArray("linux");
+    }
+
     void discoveryFollowsTheRunningPortFile() {
-        qputenv("OSTREL_PLATFORM", "macos");
+        QFETCH(QByteArray, platform);
+        qputenv("OSTREL_PLATFORM", platform);
         FakeBackgroundService &atDefault = *m_service;
         FakeBackgroundService atPort;
         writePortFile(QByteArray::number(atPort.port()));
@@ -302,15 +325,8 @@ private slots:
         QCOMPARE(DesktopApiService::apiBaseUrl(), m_defaultUrl);
     }
 
-    void noDiscoveryOffMacOS_data() {
-        QTest::addColumn<QByteArray>("platform");
-        QTest::newRow("windows") << QByteArray("windows");
-        QTest::newRow("linux") << QByteArray("linux");
-    }
-
-    void noDiscoveryOffMacOS() {
-        QFETCH(QByteArray, platform);
-        qputenv("OSTREL_PLATFORM", platform);
+    void noDiscoveryOnWindows() {
+        qputenv("OSTREL_PLATFORM", "windows");
         FakeBackgroundService &atDefault = *m_service;
         FakeBackgroundService atPort;
         writePortFile(QByteArray::number(atPort.port()));
@@ -318,6 +334,32 @@ private slots:
         QCOMPARE(DesktopApiService::apiBaseUrl(), atDefault.baseUrl());
         QVERIFY(atDefault.requests().isEmpty());
         QVERIFY(atPort.requests().isEmpty());
+    }
+
+    // Linux: a listener of another user on the service's port gets neither a question nor the proxy token
+    // and the e-mail address; one of this user or of the administrator does.
+    void linuxTalksOnlyToItsOwnUsersService_data() {
+        QTest::addColumn<uint>("owner");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("this user") << uint(getuid()) << true;
+        QTest::newRow("the administrator") << 0u << true;
+        QTest::newRow("another user") << uint(getuid() + 1000) << false;
+    }
+
+    void linuxTalksOnlyToItsOwnUsersService() {
+        QFETCH(uint, owner);
+        QFETCH(bool, answered);
+        qputenv("OSTREL_PLATFORM", "linux");
+        const ListenerOwnedBy lookup(owner);
+        FakeBackgroundService &service = *m_service;
+
+        QCOMPARE(awaitTask(DesktopApiService::isServiceRunning(DesktopApiService::apiBaseUrl())), answered);
+        const VpnNode tokyo = node(VpnNodeTransport::WSS, 443, QStringLiteral("/ws"));
+        QCOMPARE(
+            awaitTask(DesktopApiService::startConnection(tokyo, account(AccountType::PRO, "ann@example.com"),
+                                                         QStringLiteral("proxy-token"), true)),
+            answered);
+        QCOMPARE(service.paths(), answered ? QStringList({"/isrunning", "/enable_proxy"}) : QStringList());
     }
 
     void installerRunsThroughOsascriptAsOneHarmlessScript() {

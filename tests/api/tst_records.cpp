@@ -143,9 +143,13 @@ private slots:
         QCOMPARE(node->type, std::nullopt);
     }
 
-    void nodeListDropsNodesWithoutIdname() {
+    // A node without an id name, or with a port that is no port, cannot be chosen: it is left out.
+    void nodeListDropsNodesWithoutIdnameOrPort() {
         const auto nodes = readRecordList<VpnNode>(
-            parse(R"([{"idname": "a"}, {"name": "no id"}, {"idname": null}, {"idname": "b"}])"), "nodes");
+            parse(R"([{"idname": "a", "port": 1}, {"name": "no id"}, {"idname": null}, {"idname": "b", )"
+                  R"("port": 65535}, {"idname": "c", "port": 0}, {"idname": "d", "port": 65536}, )"
+                  R"({"idname": "e", "port": -443}])"),
+            "nodes");
         QVERIFY(nodes);
         QCOMPARE(nodes->size(), 2);
         QCOMPARE(nodes->at(0).idname, u"a");

@@ -9,16 +9,16 @@ class RouteTableTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void holdsTheTwentyFiveRouteNames() {
+    void holdsTheTwentyFiveRouteNamesAndTheLogScreen() {
         QStringList names;
         for (const RouteEntry &entry : RouteTable::entries())
             names << entry.name;
-        QCOMPARE(names.size(), 25);
+        QCOMPARE(names.size(), 26);
         names.removeDuplicates();
-        QCOMPARE(names.size(), 25);
+        QCOMPARE(names.size(), 26);
         QCOMPARE(names.first(), "/");
         for (const char *name :
-             {"/login", "/settings/socksport", "/affiliate/payout_history", "/apps", "/ad"})
+             {"/login", "/settings/socksport", "/affiliate/payout_history", "/apps", "/ad", "/logs"})
             QVERIFY2(RouteTable::contains(name), name);
     }
 

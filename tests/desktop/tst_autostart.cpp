@@ -8,9 +8,12 @@
 #include "support/app_fixture.h"
 #include "support/test_main.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 using namespace ostrel;
 using namespace ostrel::test;
@@ -81,12 +84,38 @@ private slots:
                                    << "Exec=\"/x\\\\\\\\y/ostrel\" --hidden";
         QTest::newRow("percent") << "/x%u/ostrel"
                                  << "Exec=\"/x%%u/ostrel\" --hidden";
+        // A raw line end would start a line of its own ("Exec=..." or "Hidden=true").
+        QTest::newRow("line end and tab") << "/x\nHidden=true\t/ostrel"
+                                          << "Exec=\"/x\\nHidden=true\\t/ostrel\" --hidden";
     }
     void programPathIsQuotedForTheExecLine() {
         QFETCH(QString, program);
         QFETCH(QString, exec);
         const Autostart autostart(QStringLiteral("/nowhere"), program);
         QVERIFY2(autostart.entryText().split('\n').contains(exec), qPrintable(autostart.entryText()));
+    }
+
+    // Something planted where the entry goes: a link is replaced, not written through (its target stays
+    // as it was), and a pipe is neither waited on when reading nor written into.
+    void plantedLinkOrPipeIsReplaced() {
+        QTemporaryDir folder;
+        const Autostart autostart(folder.filePath("autostart"), QStringLiteral("/usr/bin/ostrel"));
+        QVERIFY(QDir().mkpath(folder.filePath("autostart")));
+        const QString target = folder.filePath("precious");
+        writeAll(target, "keep me");
+        QVERIFY(QFile::link(target, autostart.entryPath()));
+        QVERIFY(!autostart.isEnabled()); // not followed
+        QVERIFY(autostart.setEnabled(true));
+        QCOMPARE(readAll(target), "keep me");
+        QVERIFY(!QFileInfo(autostart.entryPath()).isSymLink());
+        QVERIFY(autostart.isEnabled());
+
+        QVERIFY(QFile::remove(autostart.entryPath()));
+        QCOMPARE(::mkfifo(QFile::encodeName(autostart.entryPath()).constData(), 0600), 0);
+        QVERIFY(!autostart.isEnabled()); // returns at once: nobody writes into the pipe
+        QVERIFY(autostart.setEnabled(true));
+        QVERIFY(QFileInfo(autostart.entryPath()).isFile());
+        QVERIFY(autostart.isEnabled());
     }
 
     void unwritableFolderFailsAndReadsOff() {

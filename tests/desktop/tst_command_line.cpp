@@ -6,9 +6,11 @@
 #include "support/test_main.h"
 
 #include <QProcess>
+#include <QTimer>
 
 using namespace ostrel;
 using Kind = CommandLine::Kind;
+using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(ostrel::CommandLine::Kind)
 
@@ -63,6 +65,17 @@ private slots:
             << QStringList{"--connect", "--disconnect"} << Kind::Invalid << "" << false;
         QTest::newRow("hidden command")
             << QStringList{"--status", "--hidden"} << Kind::Invalid << "" << false;
+        QTest::newRow("Qt's options in every spelling")
+            << QStringList{"--style=fusion", "-reverse", "--platform", "offscreen", "--status"}
+            << Kind::Status << "" << false;
+        QTest::newRow("a mistyped command") << QStringList{"--disconect"} << Kind::Invalid << "" << false;
+        QTest::newRow("a command without dashes") << QStringList{"status"} << Kind::Invalid << "" << false;
+        QTest::newRow("export diagnostics")
+            << QStringList{"--export-diagnostics", "out.tar.gz"} << Kind::ExportDiagnostics << "" << false;
+        QTest::newRow("export diagnostics without a file")
+            << QStringList{"--export-diagnostics"} << Kind::Invalid << "" << false;
+        QTest::newRow("export diagnostics hidden")
+            << QStringList{"--hidden", "--export-diagnostics", "x"} << Kind::Invalid << "" << false;
     }
     void argumentsGiveTheCommand() {
         QFETCH(QStringList, arguments);
@@ -92,12 +105,13 @@ private slots:
             if (request.command == u"connect")
                 co_return InstanceReply{false,
                                         QStringLiteral("No region is called \"") + request.region + "\"."};
-            co_return InstanceReply{true, QStringLiteral("State: Disconnected\nRegion: none")};
+            co_return InstanceReply{true, QStringLiteral("State: Disconnected\nRegion: \x1b[2J\rnone\u202e")};
         });
 
+        // Control characters never reach the terminal.
         Run run = runClient({"--status"});
         QCOMPARE(run.exitCode, int(ExitDone));
-        QCOMPARE(run.out, "State: Disconnected\nRegion: none\n");
+        QCOMPARE(run.out, "State: Disconnected\nRegion: [2J none\n");
         run = runClient({"--connect", "Atlantis"});
         QCOMPARE(run.exitCode, int(ExitFailed));
         QCOMPARE(run.err, "No region is called \"Atlantis\".\n");
@@ -112,14 +126,56 @@ private slots:
         QCOMPARE(asked.last().command, "show");
     }
 
+    // A command given while the client is still starting waits for it, and says so.
+    void commandWhileTheClientStartsIsServedWhenItIsReady() {
+        InstanceServer running;
+        QVERIFY(running.listen(instanceSocketPath()));
+        QTimer::singleShot(1s, &running, [&running] {
+            running.setHandler([](InstanceRequest) -> QCoro::Task<InstanceReply> {
+                co_return InstanceReply{true, QStringLiteral("State: Disconnected")};
+            });
+        });
+        const Run run = runClient({"--status"});
+        QCOMPARE(run.exitCode, int(ExitDone));
+        QCOMPARE(run.out, "State: Disconnected\n");
+        QVERIFY2(run.err.contains("starting"), qPrintable(run.err));
+    }
+
     void helpAndWrongUsageNeedNoClient() {
         Run run = runClient({"--help"});
         QCOMPARE(run.exitCode, int(ExitDone));
-        for (const char *command : {"--status", "--connect [REGION]", "--disconnect", "--hidden"})
+        for (const char *command :
+             {"--status", "--connect [REGION]", "--disconnect", "--hidden", "--export-diagnostics FILE"})
             QVERIFY2(run.out.contains(command), command);
         run = runClient({"--connect", "--status"});
         QCOMPARE(run.exitCode, int(ExitUsage));
         QVERIFY(run.err.contains("one command at a time"));
+        run = runClient({"--disconect"});
+        QCOMPARE(run.exitCode, int(ExitUsage));
+        QVERIFY2(run.err.contains("Unknown option: --disconect"), qPrintable(run.err));
+    }
+
+    // The export needs no running client: it prints where it saved the bundle, or why it could not.
+    void diagnosticsAreExportedWithoutAClient() {
+        qputenv("OSTREL_SERVICE_URL", "http://127.0.0.1:9");
+        QTemporaryDir folder;
+        Run run = runClient({"--export-diagnostics", folder.path()});
+        QCOMPARE(run.exitCode, int(ExitDone));
+        const QString expected =
+            folder.path() + "/ostrel-diagnostics-" + QDate::currentDate().toString(Qt::ISODate) + ".tar.gz";
+        QCOMPARE(run.out, expected + '\n');
+        QVERIFY(QFileInfo(expected).size() > 0);
+
+        run = runClient({"--export-diagnostics", folder.filePath("missing/bundle.tar.gz")});
+        QCOMPARE(run.exitCode, int(ExitFailed));
+        QVERIFY2(
+            run.err.contains("Cannot save the diagnostics to " + folder.filePath("missing/bundle.tar.gz")),
+            qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+
+        run = runClient({"--export-diagnostics"});
+        QCOMPARE(run.exitCode, int(ExitUsage));
+        QVERIFY(run.err.contains("--export-diagnostics needs the file to write"));
     }
 };
 

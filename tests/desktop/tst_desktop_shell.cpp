@@ -277,6 +277,28 @@ private slots:
         QVERIFY(window.isVisible());
     }
 
+    // Clicks on the region entry while its list is open open no second list.
+    void aTrayChoiceRunsOneAtATime() {
+        Desktop desktop(m_bus.address());
+        AppFixture app(AppFixture::SignedIn);
+        navigator().replaceAll(QStringLiteral("/main"));
+        QQuickWindow window;
+        DesktopShell shell(window, nullptr, {});
+        QVERIFY(desktop.tray.waitForIcon());
+        const auto clickRegion = [&desktop] {
+            desktop.tray.click(TrayMenu::Region);
+            QTRY_COMPARE(navigator().currentRouteName(), "/nodes");
+        };
+        for (int click = 0; click < 3; ++click)
+            clickRegion();
+        QCOMPARE(navigator().routeNames(), (QStringList{"/main", "/nodes"}));
+        // Once the list is closed, the entry opens it again.
+        navigator().pop();
+        QTRY_COMPARE(navigator().currentRouteName(), "/main");
+        QTest::qWait(50); // the list's task ends on a later turn of the event loop
+        clickRegion();
+    }
+
     void trayFollowsStateRegionAccountAndLanguage() {
         Desktop desktop(m_bus.address());
         const TrayOnTheBus &tray = desktop.tray;

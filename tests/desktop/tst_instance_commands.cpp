@@ -60,6 +60,10 @@ private slots:
         QVERIFY(reply.ok);
         QVERIFY2(reply.message.startsWith("State: Connected\nRegion: Tokyo\nTime: 00:01:"),
                  qPrintable(reply.message));
+
+        // A region name from the service cannot add a line of its own.
+        App().selectNode(AppFixture::node("xx-1", "Oslo\nState: Disconnected", "NO"));
+        QVERIFY(ask(app, commands, "status").message.startsWith("State: Connected\nRegion: Oslo State: "));
     }
 
     void connectByRegionNameStartsAndWaitsForTheTunnel() {

@@ -1,13 +1,19 @@
-// The per-user instance socket: requests reach the running client and its replies come back; a second
-// client cannot take the socket of a running one; a socket left behind by a crash is taken over.
+// The per-user instance socket: it lives in a folder of the user's alone; requests reach the running
+// client and its replies come back, also those that came while it was starting; a second client cannot
+// take the socket of a running one, not even in the same instant; a socket left behind by a crash is taken
+// over.
 
 #include "desktop/instance_socket.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 
+#include <QDir>
 #include <QLocalSocket>
 #include <QTemporaryDir>
+#include <QThread>
+#include <barrier>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -93,15 +99,48 @@ private slots:
         QVERIFY(reply && reply->ok);
     }
 
-    void clientWithoutHandlerRefusesAndStrangersAreTurnedAway() {
+    // Without XDG_RUNTIME_DIR the socket goes to a folder of the user's own, made private; a folder of
+    // that name that is a link (or belongs to another user) is not used.
+    void socketFolderIsTheUsersAlone() {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", runtime); });
+        QTemporaryDir temporary;
+        qputenv("TMPDIR", temporary.path().toUtf8());
+        const auto restoreTemporary = qScopeGuard([] { qunsetenv("TMPDIR"); });
+        qunsetenv("XDG_RUNTIME_DIR");
+
+        const QString own = temporary.filePath("ostrel-" + QString::number(::getuid()));
+        const QString path = instanceSocketPath();
+        QCOMPARE(QFileInfo(path).absolutePath(), own);
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(own).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, 0700u);
+
+        QVERIFY(QDir(own).removeRecursively());
+        QVERIFY(QFile::link(temporary.path(), own));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No private folder for the instance socket"));
+        QCOMPARE(instanceSocketPath(), QString());
+        InstanceServer server;
+        QVERIFY(!server.listen(instanceSocketPath()));
+    }
+
+    // A request that comes while the client is still starting hears "starting" and is served once the
+    // client is ready; a line that is no request is turned away at once.
+    void requestWhileStartingIsServedOnceReady() {
         QTemporaryDir folder;
         const QString path = folder.filePath("client.socket");
         InstanceServer running;
         QVERIFY(running.listen(path));
-        auto reply = awaitTask(askRunningInstance(path, {QStringLiteral("status"), {}}, 5s));
-        QVERIFY(reply && !reply->ok);
-
+        bool starting = false;
+        auto asked = startTask(
+            askRunningInstance(path, {QStringLiteral("status"), {}}, 5s, [&starting] { starting = true; }));
+        QVERIFY(QTest::qWaitFor([&] { return starting; }, 5000));
+        QVERIFY(!asked->finished);
         answerWithEcho(running);
+        QVERIFY(waitUntilFinished(asked));
+        QVERIFY(*asked->value && (**asked->value).ok);
+        QCOMPARE((**asked->value).message, "status:");
+
         QLocalSocket stranger;
         stranger.connectToServer(path);
         QVERIFY(stranger.waitForConnected(2000));
@@ -109,6 +148,29 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return stranger.canReadLine(); }, 5000));
         const auto answer = InstanceReply::fromLine(stranger.readLine());
         QVERIFY(answer && !answer->ok);
+    }
+
+    // Two clients starting in the same instant: exactly one takes the socket. Without the lock both may find
+    // nobody answering and both listen, the second over the first; many rounds make that show.
+    void ofTwoSimultaneousStartsOneListens() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("client.socket");
+        for (int round = 0; round < 200; ++round) {
+            std::barrier sync(2);
+            QAtomicInt listening = 0;
+            const auto start = [&] {
+                InstanceServer server;
+                sync.arrive_and_wait();
+                if (server.listen(path)) listening.fetchAndAddOrdered(1);
+                sync.arrive_and_wait(); // both have looked before either server goes away
+            };
+            std::unique_ptr<QThread> first(QThread::create(start));
+            std::unique_ptr<QThread> second(QThread::create(start));
+            first->start();
+            second->start();
+            QVERIFY(first->wait(10000) && second->wait(10000));
+            QCOMPARE(listening.loadAcquire(), 1);
+        }
     }
 
     void staleSocketIsTakenOver() {

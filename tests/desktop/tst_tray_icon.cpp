@@ -4,6 +4,7 @@
 #include "desktop/tray_dbus_types.h"
 #include "desktop/tray_icon.h"
 #include "support/fake_tray_host.h"
+#include "support/task_outcome.h"
 #include "support/test_main.h"
 
 #include <QDBusConnection>
@@ -12,6 +13,7 @@
 #include <QImage>
 
 using namespace ostrel;
+using ostrel::test::awaitTask;
 using ostrel::test::FakeTrayHost;
 using ostrel::test::PrivateBus;
 
@@ -42,6 +44,13 @@ TrayView trayViewOf(const QString &actionText, const QString &regionText, TrayPi
     return view;
 }
 
+// A call to the icon's menu, as the host makes it.
+QDBusMessage menuCall(FakeTrayHost &host, const TrayIcon &tray, const QString &method,
+                      const QVariantList &arguments) {
+    return host.call(tray.serviceName(), QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
+                     method, arguments);
+}
+
 } // namespace
 
 class TrayIconTest : public QObject {
@@ -62,14 +71,48 @@ private slots:
     }
 
     void availableOnlyWithAWatcherThatHasAHost() {
-        QVERIFY(!TrayIcon::isAvailable(*m_bus));
+        QVERIFY(!awaitTask(TrayIcon::isAvailable(*m_bus)));
         {
             FakeTrayHost withoutHost(m_daemon.address(), false);
-            QVERIFY(!TrayIcon::isAvailable(*m_bus));
+            QVERIFY(!awaitTask(TrayIcon::isAvailable(*m_bus)));
         }
         FakeTrayHost host(m_daemon.address(), true);
-        QVERIFY(TrayIcon::isAvailable(*m_bus));
-        QVERIFY(!TrayIcon::isAvailable(QDBusConnection(QStringLiteral("no such connection"))));
+        QVERIFY(awaitTask(TrayIcon::isAvailable(*m_bus)));
+        QVERIFY(!awaitTask(TrayIcon::isAvailable(QDBusConnection(QStringLiteral("no such connection")))));
+    }
+
+    // Without its objects and name on the bus, no tray can show the icon: the client must know.
+    void anIconThatCouldNotRegisterSaysSo() {
+        TrayIcon registered(*m_bus);
+        QVERIFY(registered.isRegistered());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The tray icon could not be registered"));
+        const TrayIcon unregistered(QDBusConnection(QStringLiteral("no such connection")));
+        QVERIFY(!unregistered.isRegistered());
+    }
+
+    // Anything on the bus may call the menu: repeated ids are answered once, and a flood of clicks hands on
+    // one click.
+    void floodsOfIdsAndClicksCostOneAnswerAndOneClick() {
+        FakeTrayHost host(m_daemon.address(), true);
+        TrayIcon tray(*m_bus);
+        tray.show(trayViewOf(QStringLiteral("Connect"), QStringLiteral("Region: Japan"),
+                             TrayPicture::Disconnected));
+        QList<int> ids(10000, int(TrayMenu::Region));
+        ids << 4242;
+        const QDBusMessage group =
+            menuCall(host, tray, QStringLiteral("GetGroupProperties"),
+                     {QVariant::fromValue(ids), QStringList(1000, QStringLiteral("label"))});
+        const auto items = qdbus_cast<QList<TrayMenuItemProperties>>(group.arguments().value(0));
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.first().properties.keys(), QStringList{"label"});
+
+        QSignalSpy regions(&tray, &TrayIcon::regionChosen);
+        const QList<TrayMenuEvent> clicks(
+            10000, {int(TrayMenu::Region), QStringLiteral("clicked"), QDBusVariant(0), 0});
+        menuCall(host, tray, QStringLiteral("EventGroup"), {QVariant::fromValue(clicks)});
+        QTRY_COMPARE(regions.size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(regions.size(), 1);
     }
 
     void hostReadsTheIconItsPicturesAndTooltip() {
@@ -115,12 +158,8 @@ private slots:
         TrayIcon tray(*m_bus);
         tray.show(trayViewOf(QStringLiteral("Disconnect"), QStringLiteral("Region: my_node"),
                              TrayPicture::Connected));
-        const auto menuCall = [&](const QString &method, const QVariantList &arguments) {
-            return host.call(tray.serviceName(), QStringLiteral("/MenuBar"),
-                             QStringLiteral("com.canonical.dbusmenu"), method, arguments);
-        };
 
-        const QDBusMessage layout = menuCall(QStringLiteral("GetLayout"), {0, -1, QStringList()});
+        const QDBusMessage layout = menuCall(host, tray, QStringLiteral("GetLayout"), {0, -1, QStringList()});
         QCOMPARE(layout.type(), QDBusMessage::ReplyMessage);
         const auto menu = qdbus_cast<TrayMenuItem>(layout.arguments().at(1));
         QCOMPARE(menu.children.size(), 5);
@@ -135,16 +174,20 @@ private slots:
         QSignalSpy actions(&tray, &TrayIcon::actionChosen);
         QSignalSpy quits(&tray, &TrayIcon::quitChosen);
         const QVariant noData = QVariant::fromValue(QDBusVariant(0));
-        menuCall(QStringLiteral("Event"), {menu.children.at(0).id, QStringLiteral("clicked"), noData, 0u});
-        menuCall(QStringLiteral("Event"), {menu.children.at(2).id, QStringLiteral("clicked"), noData, 0u});
-        menuCall(QStringLiteral("Event"), {menu.children.at(0).id, QStringLiteral("hovered"), noData, 0u});
+        menuCall(host, tray, QStringLiteral("Event"),
+                 {menu.children.at(0).id, QStringLiteral("clicked"), noData, 0u});
+        menuCall(host, tray, QStringLiteral("Event"),
+                 {menu.children.at(2).id, QStringLiteral("clicked"), noData, 0u});
+        menuCall(host, tray, QStringLiteral("Event"),
+                 {menu.children.at(0).id, QStringLiteral("hovered"), noData, 0u});
         QTRY_COMPARE(actions.size(), 1);
         QCOMPARE(actions.first().first().value<TrayAction>(), TrayAction::Disconnect);
 
         const QList<TrayMenuEvent> events{
             {menu.children.at(4).id, QStringLiteral("clicked"), QDBusVariant(0), 0},
             {42, QStringLiteral("clicked"), QDBusVariant(0), 0}};
-        const QDBusMessage unknown = menuCall(QStringLiteral("EventGroup"), {QVariant::fromValue(events)});
+        const QDBusMessage unknown =
+            menuCall(host, tray, QStringLiteral("EventGroup"), {QVariant::fromValue(events)});
         QCOMPARE(qdbus_cast<QList<int>>(unknown.arguments().value(0)), QList<int>{42});
         QTRY_COMPARE(quits.size(), 1);
         QCOMPARE(actions.size(), 1);

@@ -62,7 +62,9 @@ private slots:
         QCOMPARE(settings.getWindowGeometry(), QRect(-1200, 40, 400, 720));
         // A file edited by hand: the window opens where the system puts it.
         QSettings preferences(app.folder.filePath("Ostrel.conf"), QSettings::IniFormat);
-        for (const char *text : {"", "1,2,3", "a,b,c,d", "10,10,0,0", "1,2,3,4,5"}) {
+        for (const char *text :
+             {"", "1,2,3", "a,b,c,d", "10,10,0,0", "1,2,3,4,5", "2147483647,0,2147483647,9",
+              "0,-2147483648,400,2147483647", "0,0,99999999,720"}) {
             preferences.setValue(QStringLiteral("WindowGeometry"), QString::fromLatin1(text));
             QVERIFY2(!settings.getWindowGeometry(), text);
         }

@@ -8,9 +8,11 @@
 // referral code. Each journey starts from its own beginning (signed out, or signed in to a new account),
 // so any of them runs alone or in any order.
 //
-// The sandbox runs in-process on free ports, unless OSTREL_API_HOSTS and OSTREL_SERVICE_URL already point
-// the client at a running one (scripts/run does so without a display). With OSTREL_TOUR_DIR set, a
-// screenshot of each step is saved there and its path printed.
+// The sandbox runs in-process on free ports, with its stand-in for the background service, unless
+// OSTREL_API_HOSTS and OSTREL_SERVICE_URL already point the client at a running sandbox and a real
+// background service (scripts/run does so without a display): then the connected step also fetches a page
+// through the SOCKS port and prints what came through the region. With OSTREL_TOUR_DIR set, a screenshot of
+// each step is saved there and its path printed.
 
 #include "app/app.h"
 #include "app/navigator.h"
@@ -28,6 +30,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTcpServer>
@@ -170,6 +173,36 @@ private:
         return true;
     }
 
+    // Against a real background service: a page of the sandbox, asked for by a name that only the sandbox's
+    // regions know, through the SOCKS5 port, must be the page fetched directly.
+    void fetchAPageThroughTheRegion(const QString &region) const {
+        const quint16 socks5 = App().appSettings->getSOCKS5Port();
+        const QUrl direct(m_apiBase + QStringLiteral("/sandbox/codes.json"));
+        const QString named =
+            QStringLiteral("http://sandbox.test:%1%2").arg(direct.port()).arg(direct.path());
+        QProcess curl;
+        curl.start(QStringLiteral("curl"),
+                   {QStringLiteral("-s"), QStringLiteral("--max-time"), QStringLiteral("10"),
+                    QStringLiteral("--socks5-hostname"), QStringLiteral("127.0.0.1:%1").arg(socks5), named});
+        QVERIFY(m_ui->waitUntil([&] { return curl.state() == QProcess::NotRunning; }, kStepTimeoutMs));
+        const QByteArray throughRegion = curl.readAllStandardOutput();
+        QCOMPARE(curl.exitCode(), 0);
+        QCOMPARE(throughRegion, httpRequest("GET", direct).body);
+        std::printf(
+            "Through the region %s: %lld bytes of %s from the SOCKS5 port 127.0.0.1:%u, the same bytes as "
+            "fetched directly (only the sandbox's regions know the name sandbox.test)\n",
+            qPrintable(region), static_cast<long long>(throughRegion.size()), qPrintable(named), socks5);
+        std::fflush(stdout);
+    }
+
+    // The first port from `from` on that nobody listens on at 127.0.0.1.
+    static quint16 freePortFrom(quint16 from) {
+        for (quint16 port = from;; ++port) {
+            QTcpServer probe;
+            if (probe.listen(QHostAddress::LocalHost, port)) return port;
+        }
+    }
+
     // Waits until `condition` holds: empty when it does, otherwise what went wrong. A dialog other than
     // `expectedDialog` ends the wait at once with its text.
     QString waitFor(const std::function<bool()> &condition, const QString &what,
@@ -260,6 +293,8 @@ private slots:
         QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
         QCOMPARE(ui.text(QStringLiteral("regionName")), region);
 
+        // A real service starts from its own kept ports: the tour gives it free ones, as the user would.
+        if (!m_sandbox) QVERIFY(awaitTask(App().setSOCKSPorts(freePortFrom(31081), freePortFrom(31090))));
         QVERIFY(ui.click(QStringLiteral("connectButton")));
         QCOMPARE(waitFor([&] { return ui.text(QStringLiteral("connectButton")) == "DISCONNECT VPN"; },
                          "the connection"),
@@ -272,6 +307,7 @@ private slots:
                          "the running time to move on"),
                  QString());
         screenshot(QStringLiteral("05_connected"));
+        if (!m_sandbox) fetchAPageThroughTheRegion(region);
 
         QVERIFY(ui.click(QStringLiteral("connectButton")));
         QCOMPARE(waitFor([&] { return ui.text(QStringLiteral("connectButton")) == "CONNECT VPN"; },

@@ -1,7 +1,10 @@
 #include "platform/sentry_crash_reporter.h"
+#include "platform/timings.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
 #include "support/test_main.h"
+
+#include <QDir>
 
 using namespace ostrel;
 using namespace ostrel::test;
@@ -21,10 +24,26 @@ QString text(const nlohmann::ordered_json &value) {
                              : QString::fromStdString(value.dump());
 }
 
-// Collects what the reporter writes to the diagnostic log.
+// Collects what the reporter writes to the diagnostic log; its deliveries write from a thread of their own.
+QMutex logMutex;
 QStringList logLines;
 void collectLog(QtMsgType, const QMessageLogContext &, const QString &message) {
+    const QMutexLocker lock(&logMutex);
     logLines.append(message);
+}
+QString logText() {
+    const QMutexLocker lock(&logMutex);
+    return logLines.join('\n');
+}
+
+// The texts of the messages that reached `collector`, sorted: each event travels on its own.
+QStringList deliveredMessages(const FakeHttpServer &collector) {
+    QStringList messages;
+    for (const HttpRequest &request : collector.requests())
+        if (const auto event = request.json(); event.contains("message"))
+            messages << text(event["message"]["formatted"]);
+    messages.sort();
+    return messages;
 }
 
 } // namespace
@@ -34,6 +53,7 @@ class TestCrashReporter : public QObject {
 
 private slots:
     void init() {
+        const QMutexLocker lock(&logMutex);
         logLines.clear();
         qInstallMessageHandler(collectLog);
     }
@@ -89,7 +109,7 @@ private slots:
         QCOMPARE(text(event["user"]["email"]), "user@example.com");
         QCOMPARE(text(event["user"]["ip_address"]), "10.0.0.7");
         QVERIFY(collector.unexpectedRequests().isEmpty());
-        QVERIFY(logLines.join('\n').contains("Reported exception: shop::OrderRefused order 7 refused"));
+        QVERIFY(logText().contains("Reported exception: shop::OrderRefused order 7 refused"));
     }
 
     void postsAMessageWithoutBlockingTheCaller() {
@@ -106,7 +126,43 @@ private slots:
         QCOMPARE(text(request.json()["level"]), "info");
         QVERIFY(!request.json().contains("user"));
         QVERIFY(request.header("X-Sentry-Auth").endsWith("sentry_key=key, sentry_secret=secret"));
-        QVERIFY(!logLines.join('\n').contains("secret"));
+        QVERIFY(!logText().contains("secret"));
+    }
+
+    // A failure that repeats every minute (a refresh while https is blocked) is sent ten times in ten
+    // minutes, not once a minute for ever; other reports still go out.
+    void identicalReportsAreLimitedPerWindow() {
+        ScopedFakeClock fake;
+        FakeHttpServer collector;
+        collector.on("POST", "/api/1/store/", HttpResponse::json("{}"));
+        SentryCrashReporter reporter(QStringLiteral("http://key@%1/1").arg(collector.hostAndPort()));
+        for (int minute = 0; minute < 12; ++minute) {
+            reporter.captureException(shop::OrderRefused("host unreachable"));
+            fake.advance(std::chrono::seconds(50));
+        }
+        reporter.captureException(std::runtime_error("host unreachable")); // another kind
+        reporter.captureMessage(QStringLiteral("host unreachable"));
+        QVERIFY(collector.waitForRequests(12));
+        fake.advance(timings().crashReportRepeatWindow);
+        reporter.captureException(shop::OrderRefused("host unreachable"));
+        QVERIFY(collector.waitForRequests(13));
+        QTest::qWait(100);
+        QCOMPARE(collector.requests().size(), 13);
+    }
+
+    void homeFolderIsLeftOutOfReports() {
+        FakeHttpServer collector;
+        collector.on("POST", "/api/1/store/", HttpResponse::json("{}"));
+        SentryCrashReporter reporter(QStringLiteral("http://key@%1/1").arg(collector.hostAndPort()));
+        const QString home = QDir::homePath();
+        reporter.captureException(std::runtime_error(
+            QStringLiteral("cannot read %1/.config/Ostrel.conf, nor %1").arg(home).toStdString()));
+        reporter.captureMessage(QStringLiteral("%1-old/x is another folder").arg(home));
+        QVERIFY(collector.waitForRequests(2));
+        QCOMPARE(text(collector.requests()[0].json()["exception"]["values"][0]["value"]),
+                 "cannot read ~/.config/Ostrel.conf, nor ~");
+        QCOMPARE(text(collector.requests()[1].json()["message"]["formatted"]),
+                 home + "-old/x is another folder");
     }
 
     void anEndpointWithoutKeyIsTheStoreAddressItself() {
@@ -124,22 +180,47 @@ private slots:
         collector.on("POST", "/api/1/store/", HttpResponse::dropped());
         SentryCrashReporter reporter(QStringLiteral("http://key@%1/1").arg(collector.hostAndPort()));
         reporter.captureMessage(QStringLiteral("hello"));
-        QTRY_VERIFY(logLines.join('\n').contains("Crash report not delivered"));
-        QVERIFY(!logLines.join('\n').contains("key@"));
+        QTRY_VERIFY(logText().contains("Crash report not delivered"));
+        QVERIFY(!logText().contains("key@"));
     }
 
     void withoutEndpointEventsOnlyReachTheLog() {
         SentryCrashReporter reporter(QString{});
         QVERIFY(reporter.storeUrl().isEmpty());
         reporter.captureMessage(QStringLiteral("kept local"));
-        QCOMPARE(logLines, QStringList({"Reported message: kept local"}));
+        QCOMPARE(logText(), "Reported message: kept local");
     }
 
-    void startingInstallsTheProcessReporter() {
-        startCrashReporter(QStringLiteral("http://key@127.0.0.1:9/8"));
+    // The process's reporter captures from the start, but the first frame is drawn before anything is sent.
+    void theProcessReporterHoldsItsEventsUntilDeliveryStarts() {
+        FakeHttpServer collector;
+        collector.on("POST", "/api/8/store/", HttpResponse::json("{}"));
+        startCrashReporter(QStringLiteral("http://key@%1/8").arg(collector.hostAndPort()));
         auto *installed = dynamic_cast<SentryCrashReporter *>(&crashReporter());
         QVERIFY(installed);
-        QCOMPARE(installed->storeUrl(), QUrl("http://127.0.0.1:9/api/8/store/"));
+        QCOMPARE(installed->storeUrl(), collector.url("/api/8/store/"));
+
+        crashReporter().captureException(shop::OrderRefused("keychain missing"));
+        crashReporter().setUser({"device-1", "", ""});
+        crashReporter().captureMessage(QStringLiteral("Starting GUI (1.125)"));
+        QVERIFY(logText().contains("Reported exception: shop::OrderRefused keychain missing"));
+        QVERIFY(!collector.waitForRequests(1, std::chrono::milliseconds(300)));
+
+        startCrashReportDelivery();
+        QVERIFY(collector.waitForRequests(2));
+        for (const HttpRequest &request : collector.requests()) {
+            const auto event = request.json();
+            // Each event keeps the user it was captured with.
+            QCOMPARE(event.contains("exception"), !event.contains("user"));
+        }
+        crashReporter().captureMessage(QStringLiteral("Failed to login GUI"));
+        QVERIFY(collector.waitForRequests(3));
+        QCOMPARE(deliveredMessages(collector), QStringList({"Failed to login GUI", "Starting GUI (1.125)"}));
+
+        stopCrashReportDelivery();
+        crashReporter().captureMessage(QStringLiteral("while quitting"));
+        QVERIFY(logText().contains("Reported message: while quitting"));
+        QVERIFY(!collector.waitForRequests(4, std::chrono::milliseconds(300)));
         setCrashReporter(nullptr);
     }
 };

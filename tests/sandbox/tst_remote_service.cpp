@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <memory>
@@ -25,6 +26,70 @@ struct Answer {
     int status = 0;
     Json body;
 };
+
+// A client of a region's node that speaks the wire by hand: the WebSocket opening, masked binary frames
+// to the node, and the payload of the node's frames back.
+class WireClient {
+public:
+    // What the node sends is taken as it arrives: a node that answers and closes at once would otherwise
+    // take its answer with it.
+    explicit WireClient(quint16 port) {
+        QObject::connect(&m_socket, &QTcpSocket::readyRead, &m_socket,
+                         [this] { m_raw += m_socket.readAll(); });
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+
+    // The head of the node's answer to the opening handshake at `path`.
+    QByteArray open(const QByteArray &path) {
+        m_socket.write("GET " + path +
+                       " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                       "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                       "Sec-WebSocket-Version: 13\r\n\r\n");
+        if (!QTest::qWaitFor([this] { return m_raw.contains("\r\n\r\n"); }, 5000)) return {};
+        const qsizetype end = m_raw.indexOf("\r\n\r\n");
+        const QByteArray head = m_raw.left(end);
+        m_raw.remove(0, end + 4);
+        return head;
+    }
+
+    void send(const QByteArray &payload) {
+        const char mask[4] = {0x12, 0x34, 0x56, 0x78};
+        QByteArray frame;
+        frame.append(char(0x82)).append(char(0x80 | payload.size())).append(mask, 4);
+        for (qsizetype i = 0; i < payload.size(); ++i)
+            frame.append(char(payload[i] ^ mask[i % 4]));
+        m_socket.write(frame);
+    }
+
+    // The next `count` bytes of payload (fewer when the node closed first).
+    QByteArray receive(qsizetype count) {
+        // Whatever came within the time is the answer: the caller compares it with what was due.
+        [[maybe_unused]] const bool settled = QTest::qWaitFor(
+            [&] { return payload().size() >= count || m_socket.state() != QAbstractSocket::ConnectedState; },
+            5000);
+        return std::exchange(m_payload, m_payload.mid(count)).left(count);
+    }
+
+private:
+    // Takes apart the node's (unmasked) frames that arrived; a close frame ends nothing here.
+    const QByteArray &payload() {
+        while (m_raw.size() >= 2) {
+            const qsizetype length = quint8(m_raw[1]) & 0x7F; // the node's handshake frames are short
+            if (m_raw.size() < 2 + length) break;
+            if ((quint8(m_raw[0]) & 0x0F) == 0x2) m_payload += m_raw.mid(2, length);
+            m_raw.remove(0, 2 + length);
+        }
+        return m_payload;
+    }
+
+    QTcpSocket m_socket;
+    QByteArray m_raw;
+    QByteArray m_payload;
+};
+
+QByteArray authentication(const QByteArray &user, const QByteArray &password) {
+    return QByteArray("\x01") + char(user.size()) + user + char(password.size()) + password;
+}
 
 } // namespace
 
@@ -137,6 +202,56 @@ private slots:
         QVERIFY(!openedAfter.contains("sg-pro"));
         QVERIFY(openedAfter["de-free"] >= 500);
         QVERIFY(openedAfter["us-free"] < openedAfter["de-free"]);
+    }
+
+    // A region carries only a user with a proxy token the sandbox issued to that account, and only to
+    // this machine; every name stands for 127.0.0.1.
+    void regionsCarryTheirUsersToThisMachineOnly() {
+        const QString token = signUp(QStringLiteral("wire@example.com"), QStringLiteral("secret1"));
+        const QByteArray user =
+            "trial:" + QByteArray::fromStdString(account(token)["uid"].get<std::string>());
+        const Json device = {{"deviceUid", "device-1"}, {"deviceName", "desk"}, {"platform", "unknown"}};
+        const QByteArray proxyToken =
+            QByteArray::fromStdString(post("/account/proxytoken2", device, token).body["data"]["proxyToken"]);
+        quint16 port = 0;
+        const Json nodes =
+            get("/nodes/list", token).body["nodes"]; // a loop over the reply's member would outlive it
+        for (const auto &node : nodes)
+            if (node["idname"] == "us-free") port = node["port"].get<quint16>();
+        QTcpServer page;
+        QVERIFY(page.listen(QHostAddress::LocalHost, 0));
+        const QByteArray greeting("\x05\x01\x02", 3);
+
+        QVERIFY(WireClient(port).open("/elsewhere").startsWith("HTTP/1.1 404"));
+
+        WireClient stranger(port);
+        QVERIFY(stranger.open("/tunnel").contains("Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo="));
+        stranger.send(greeting);
+        QCOMPARE(stranger.receive(2), QByteArray("\x05\x02", 2));
+        stranger.send(authentication(user, "not-the-token"));
+        QCOMPARE(stranger.receive(2), QByteArray("\x01\x01", 2));
+
+        WireClient outward(port);
+        outward.open("/tunnel");
+        outward.send(greeting + authentication(user, proxyToken));
+        QCOMPARE(outward.receive(4), QByteArray("\x05\x02\x01\x00", 4));
+        outward.send(QByteArray("\x05\x01\x00\x01\x08\x08\x08\x08\x00\x35", 10)); // 8.8.8.8:53
+        QCOMPARE(outward.receive(2), QByteArray("\x05\x02", 2));                  // not allowed
+
+        WireClient inward(port);
+        inward.open("/tunnel");
+        const QByteArray name = "page.test";
+        inward.send(greeting + authentication(user, proxyToken) + QByteArray("\x05\x01\x00\x03", 4) +
+                    char(name.size()) + name + char(page.serverPort() >> 8) + char(page.serverPort() & 0xFF));
+        QCOMPARE(inward.receive(6), QByteArray("\x05\x02\x01\x00\x05\x00", 6));
+        QVERIFY(QTest::qWaitFor([&] { return page.hasPendingConnections(); },
+                                5000)); // the node runs in this thread
+        QTcpSocket *destination = page.nextPendingConnection();
+        inward.send("ping");
+        QVERIFY(QTest::qWaitFor([&] { return destination->bytesAvailable() >= 4; }, 5000));
+        QCOMPARE(destination->readAll(), "ping");
+        destination->write("pong");
+        QCOMPARE(inward.receive(12).mid(8), "pong"); // after the rest of the CONNECT reply
     }
 
     void signupLoginAndPurchaseMakeTheAccountPro() {

@@ -1,6 +1,6 @@
 // The latency prober against local ports: the time a connection takes to open, refused and silent ports
-// as unreachable (the silent one once the time-out passes on the clock), and never more than eight
-// connections opening at once.
+// as unreachable (the silent one once the time-out passes on the clock), never more than eight
+// connections opening at once, results only after the call, and local targets left alone unless allowed.
 
 #include "platform/timings.h"
 #include "service/latency_prober.h"
@@ -48,7 +48,8 @@ private slots:
                         local(closedPort()),
                         local(silent.port()),
                         local(late.port()),
-                        {QStringLiteral("127.0.0.1"), 70000}});
+                        {QStringLiteral("127.0.0.1"), 70000}},
+                       LatencyProber::LocalTargets::Probe);
         // Once the quick answers are in, the late port's first attempt has been turned away.
         QVERIFY(QTest::qWaitFor([&] { return results.byIndex.contains(0) && results.byIndex.contains(1); }));
         late.letIn();
@@ -74,7 +75,7 @@ private slots:
         FullQueuePort silent;
         LatencyProber prober;
         Results results(prober);
-        prober.measure(QList<LatencyTarget>(12, local(silent.port())));
+        prober.measure(QList<LatencyTarget>(12, local(silent.port())), LatencyProber::LocalTargets::Probe);
         runPendingEvents();
         QCOMPARE(results.byIndex.size(), 0);
 
@@ -85,6 +86,49 @@ private slots:
         QCOMPARE(results.finished, 1);
     }
 
+    // Targets that fail at once still answer on later turns of the event loop: a long list of them neither
+    // answers inside the call nor nests one probe's end inside the next one's start.
+    void targetsFailingAtOnceAnswerLater() {
+        LatencyProber prober;
+        Results results(prober);
+        constexpr int count = 100000;
+        QSignalSpy finished(&prober, &LatencyProber::finished);
+        prober.measure(QList<LatencyTarget>(count, local(0)), LatencyProber::LocalTargets::Probe);
+        QCOMPARE(results.byIndex.size(), 0);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(results.byIndex.size(), count);
+        QCOMPARE(results.byIndex.value(count - 1), std::nullopt);
+    }
+
+    // A node list naming this computer or the local network (by address or by a name that resolves there)
+    // gets no connection from the client, unless local targets are allowed (the sandbox).
+    void localTargetsAreLeftAloneUnlessAllowed() {
+        ScopedFakeClock clock;
+        OpenPort open;
+        const QList<LatencyTarget> targets{local(open.port()),
+                                           {QStringLiteral("localhost"), open.port()},
+                                           {QStringLiteral("::ffff:127.0.0.1"), open.port()},
+                                           {QStringLiteral("0.0.0.0"), open.port()},
+                                           {QStringLiteral("10.1.2.3"), 22},
+                                           {QStringLiteral("172.20.0.1"), 22},
+                                           {QStringLiteral("192.168.1.1"), 80},
+                                           {QStringLiteral("169.254.169.254"), 80},
+                                           {QStringLiteral("fe80::1"), 22},
+                                           {QStringLiteral("fd00::1"), 22}};
+        LatencyProber prober;
+        Results skipped(prober);
+        prober.measure(targets, LatencyProber::LocalTargets::Skip);
+        QVERIFY(QTest::qWaitFor([&] { return skipped.finished == 1; }, 5000));
+        for (int index = 0; index < targets.size(); ++index)
+            QVERIFY2(skipped.byIndex.value(index) == std::nullopt, qPrintable(targets[index].host));
+
+        LatencyProber allowed;
+        Results probed(allowed);
+        allowed.measure({targets.first()}, LatencyProber::LocalTargets::Probe);
+        QVERIFY(QTest::qWaitFor([&] { return probed.finished == 1; }, 5000));
+        QVERIFY(probed.byIndex.value(0).has_value());
+    }
+
     // The region list is closed while measuring: the prober goes without a word, and its time-out, when it
     // passes, ends the wait it left on the clock without touching the gone prober.
     void aProberGoneWhileMeasuringIsLeftAlone() {
@@ -92,7 +136,7 @@ private slots:
         FullQueuePort silent;
         auto prober = std::make_unique<LatencyProber>();
         Results results(*prober);
-        prober->measure({local(silent.port())});
+        prober->measure({local(silent.port())}, LatencyProber::LocalTargets::Probe);
         runPendingEvents();
         QCOMPARE(clock.sleeperCount(), 1);
         prober.reset();

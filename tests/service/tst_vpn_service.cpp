@@ -1,6 +1,7 @@
 #include "api/desktop_api_service.h"
 #include "i18n/catalogue.h"
 #include "platform/channel_map.h"
+#include "platform/service_starter.h"
 #include "platform/timings.h"
 #include "service/vpn_service.h"
 #include "support/fake_background_service.h"
@@ -68,7 +69,29 @@ template <typename T> struct Received {
     const QList<T> &operator*() const { return *values; }
 };
 
+// Starts nothing: answers with `outcome`, after running `onStart` (which can bring a fake service up).
+class ScriptedServiceStarter final : public ServiceStarter {
+public:
+    ScriptedServiceStarter(ServiceStart outcome, std::function<void()> onStart)
+        : m_outcome(outcome), m_onStart(std::move(onStart)) {
+        setServiceStarter(this);
+    }
+    ~ScriptedServiceStarter() override { setServiceStarter(nullptr); }
+    QCoro::Task<ServiceStart> start() override {
+        ++starts;
+        m_onStart();
+        co_return m_outcome;
+    }
+    int starts = 0;
+
+private:
+    ServiceStart m_outcome;
+    std::function<void()> m_onStart;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(ostrel::ServiceStart)
 
 class TestVpnService : public QObject {
     Q_OBJECT
@@ -268,6 +291,57 @@ private slots:
         QVERIFY(waitUntilFinished(startTask(VpnService::startConnection(request(proAccount())))));
         QCOMPARE(service.paths(), QStringList({"/isrunning", "/isdnscryptrunning", "/enable_proxy"}));
         QVERIFY(dialogs.shown().isEmpty());
+    }
+
+    // Linux: the service comes with the package, so the client starts it without asking and says what
+    // happened; the start command goes out in every case.
+    void linuxStartsItsServiceAndSaysWhatHappened_data() {
+        QTest::addColumn<ServiceStart>("outcome");
+        QTest::addColumn<bool>("upAfterwards");
+        QTest::addColumn<int>("kind"); // DialogKind
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("paths");
+        const QStringList found{"/isrunning", "/isrunning", "/isrunning", "/isdnscryptrunning",
+                                "/enable_proxy"};
+        const QStringList notFound{"/isrunning", "/isrunning", "/isrunning", "/enable_proxy"};
+        QTest::newRow("started") << ServiceStart::Started << true << int(DialogKind::Success)
+                                 << "Ostrel background service was not running and has been started" << found;
+        QTest::newRow("started, never answers") << ServiceStart::Started << false << int(DialogKind::Error)
+                                                << "Failed to start Ostrel background service" << notFound;
+        QTest::newRow("engine missing")
+            << ServiceStart::EngineMissing << false << int(DialogKind::Error)
+            << "Ostrel background service cannot run: its proxy engine v2ray is not installed. Install the "
+               "package v2ray, then connect again."
+            << QStringList{"/isrunning", "/isrunning", "/enable_proxy"};
+    }
+    void linuxStartsItsServiceAndSaysWhatHappened() {
+        QFETCH(ServiceStart, outcome);
+        QFETCH(bool, upAfterwards);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(QStringList, paths);
+        usePlatform("linux");
+        ScopedFakeClock clock;
+        FakeBackgroundService &service = *m_service;
+        service.answer(QStringLiteral("/isrunning"), "false");
+        ScriptedServiceStarter starter(outcome, [&] {
+            if (upAfterwards) service.answer(QStringLiteral("/isrunning"), "true");
+        });
+        RecordingDialogHost dialogs;
+
+        auto start = startTask(VpnService::startConnection(request(proAccount())));
+        if (outcome == ServiceStart::Started) {
+            QTRY_COMPARE(clock.sleeperCount(), 1);
+            clock.advance(1s);
+        }
+        QVERIFY(dialogs.waitForShown(1));
+        QCOMPARE(int(dialogs.top().kind), kind);
+        QCOMPARE(dialogs.top().text, text);
+        QVERIFY(dialogs.press(0));
+        QVERIFY(waitUntilFinished(start));
+        QCOMPARE(starter.starts, 1);
+        QCOMPARE(dialogs.shown().size(), 1); // no question before, no DNS question after
+        QCOMPARE(service.paths(), paths);
     }
 
     // --- phone path

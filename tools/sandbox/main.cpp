@@ -26,6 +26,8 @@ int main(int argc, char *argv[]) {
         std::printf("E-mail codes:       http://127.0.0.1:%u/sandbox/codes and on this console\n",
                     sandbox.apiPort());
         std::printf("Admin page:         http://127.0.0.1:%u/sandbox/\n", sandbox.apiPort());
+        std::printf("Regions' TLS:       %s (an engine trusts it with SSL_CERT_FILE)\n",
+                    qPrintable(sandbox.regionCertificateFile()));
     }
     if (sandbox.servicePort())
         std::printf("Background service: http://127.0.0.1:%u\n", sandbox.servicePort());

@@ -10,6 +10,7 @@
 #include "platform/timings.h"
 #include "render_account_screens.h"
 #include "render_affiliate.h"
+#include "render_log_screen.h"
 #include "render_node_list.h"
 #include "render_settings_screens.h"
 #include "render_shot.h"
@@ -308,7 +309,8 @@ int main(int argc, char *argv[]) {
         ok = ui.start() && renderRoutes(ui, folder) && renderDesktopMainScreen(ui, app, folder) &&
              renderAffiliateScreens(ui, app, folder) && renderPurchaseScreen(ui, app, folder) &&
              renderSplashFailure(ui, app, folder) && renderDialogs(ui, folder) &&
-             renderAccountScreens(ui, app, folder) && renderNodeList(ui, app, folder) && ok;
+             renderAccountScreens(ui, app, folder) && renderNodeList(ui, app, folder) &&
+             renderLogScreen(ui, folder) && ok;
     }
     ok = renderPhoneMainScreen(*request) && ok;
     ok = screens::renderSettingsScreens(folder) && ok;

@@ -43,7 +43,8 @@ VpnNodeTransport getVpnNodeTransportFromString(const std::optional<QString> &tex
 std::optional<VpnNode> VpnNode::fromJson(const Json &object) {
     const JsonReader json(object, "VpnNode");
     const auto idname = json.text("idname");
-    if (!idname) return std::nullopt;
+    const qint64 port = json.integer("port").value_or(443);
+    if (!idname || port < 1 || port > 65535) return std::nullopt;
     json.text("protocol"); // must be a text when present; every node speaks SOCKS5
     return VpnNode{
         .type = getVpnNodeTypeFromString(json.text("type")),
@@ -53,7 +54,7 @@ std::optional<VpnNode> VpnNode::fromJson(const Json &object) {
         .transport = getVpnNodeTransportFromString(json.text("transport")),
         .protocol = VpnNodeProtocol::SOCKS5,
         .host = json.text("host").value_or(QString()),
-        .port = json.integer("port").value_or(443),
+        .port = port,
         .path = json.text("path").value_or(QString()),
         .sortIndex = json.integer("sort_index").value_or(0),
     };

@@ -33,7 +33,8 @@ struct VpnNode {
     QString path{};
     qint64 sortIndex = 0; // read from "sort_index"; the stored form's "sortIndex" is not read back
 
-    // None when "idname" is absent. Throws JsonTypeError for a member of the wrong type.
+    // None when "idname" is absent, or "port" is not a port (1 to 65535): such a node cannot be reached.
+    // Throws JsonTypeError for a member of the wrong type.
     static std::optional<VpnNode> fromJson(const Json &object);
     // The stored form; fromJson reads it back (with sortIndex 0).
     Json toJson() const;

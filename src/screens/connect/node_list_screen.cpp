@@ -1,11 +1,15 @@
 #include "screens/connect/node_list_screen.h"
 
+#include "api/api_server.h"
 #include "app/app.h"
 #include "app/navigator.h"
 #include "i18n/placeholders.h"
+#include "platform/clock.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "platform/url_opener.h"
 #include "screens/connect/node_search.h"
+#include "service/last_latencies.h"
 #include "utils/detached_task.h"
 
 #include <algorithm>
@@ -33,6 +37,7 @@ std::pair<int, milliseconds> latencyRank(const std::optional<Latency> &latency) 
 NodeListScreenState::NodeListScreenState(QObject *parent) : BaseState(parent) {
     connect(&m_prober, &LatencyProber::measured, this, &NodeListScreenState::onMeasured);
     connect(&m_prober, &LatencyProber::finished, this, &NodeListScreenState::onMeasuringFinished);
+    connect(App().appSettings.get(), &AppSettings::accountChanged, this, &NodeListScreenState::findFastest);
 }
 
 bool NodeListScreenState::isSelected(const VpnNode &node) const {
@@ -93,15 +98,26 @@ bool NodeListScreenState::isFastestShown() const {
 }
 
 std::optional<VpnNode> NodeListScreenState::fastestNode() const {
-    std::optional<VpnNode> fastest;
-    milliseconds best{0};
-    for (const VpnNode &node : m_nodes) {
-        const Latency latency = latencyOf(node.idname).value_or(std::nullopt);
-        if (!latency || !mayUse(node) || (fastest && *latency >= best)) continue;
-        fastest = node;
-        best = *latency;
+    if (!m_fastest) return std::nullopt;
+    return m_nodes.at(*m_fastest);
+}
+
+void NodeListScreenState::considerForFastest(int index) {
+    const VpnNode &node = m_nodes.at(index);
+    const Latency latency = latencyOf(node.idname).value_or(std::nullopt);
+    if (!latency || !mayUse(node)) return;
+    if (m_fastest) {
+        const milliseconds best = *latencyOf(m_nodes.at(*m_fastest).idname).value_or(std::nullopt);
+        if (*latency > best || (*latency == best && index > *m_fastest)) return;
     }
-    return fastest;
+    m_fastest = index;
+}
+
+void NodeListScreenState::findFastest() {
+    m_fastest.reset();
+    for (int index = 0; index < m_nodes.size(); ++index)
+        considerForFastest(index);
+    emit fastestChanged();
 }
 
 QString NodeListScreenState::fastestCaption() const {
@@ -162,20 +178,36 @@ void NodeListScreenState::measureLatencies() {
     for (const VpnNode &node : m_nodes)
         targets.append({node.host, node.port});
     m_latencies.clear();
-    m_prober.measure(targets);
+    m_fastest.reset();
+    // Regions on this computer or in a private network are measured only when the service itself runs on
+    // this computer (the sandbox): a node list must not make the client knock on the local network.
+    const bool localService = isLocalHost(QUrl(ApiServer::_resolveApiBaseURL()).host());
+    m_prober.measure(targets,
+                     localService ? LatencyProber::LocalTargets::Probe : LatencyProber::LocalTargets::Skip);
     emit fastestChanged();
 }
 
 void NodeListScreenState::onMeasured(int index, Latency latency) {
-    m_latencies.insert(m_nodes.at(index).idname, latency);
-    m_rows.refresh();
-    emit fastestChanged();
+    const QString &idname = m_nodes.at(index).idname;
+    m_latencies.insert(idname, latency);
+    m_rows.refresh(m_shownRow.value(idname, -1));
+    const std::optional<int> fastest = m_fastest;
+    considerForFastest(index);
+    if (m_fastest != fastest) emit fastestChanged();
 }
 
 void NodeListScreenState::onMeasuringFinished() {
     // Sorting as each answer comes would move rows under the pointer: the order follows once, at the end.
     if (m_sortedByLatency) rebuildRows();
     emit fastestChanged();
+    keepLatenciesForDiagnostics();
+}
+
+void NodeListScreenState::keepLatenciesForDiagnostics() const {
+    LastLatencies last{clock().now(), {}};
+    for (const VpnNode &node : m_nodes)
+        last.regions << RegionLatency{node.idname, node.name, latencyOf(node.idname).value_or(std::nullopt)};
+    saveLastLatencies(last);
 }
 
 QList<VpnNode> NodeListScreenState::sortedByLatency(QList<VpnNode> nodes) const {
@@ -200,6 +232,9 @@ void NodeListScreenState::rebuildRows() {
         rows.append(NodeListRow{node, true, rows.isEmpty()});
     for (const VpnNode &node : others)
         rows.append(NodeListRow{node, false, !favourites.isEmpty() && rows.size() == favourites.size()});
+    m_shownRow.clear();
+    for (int row = 0; row < rows.size(); ++row)
+        m_shownRow.insert(rows.at(row).node.idname, row);
     m_rows.setRows(rows);
     emit rebuilt();
 }

@@ -74,7 +74,8 @@ public:
     bool isFastestAvailable() const { return fastestNode().has_value(); }
     QString fastestCaption() const;
     // The reachable node with the lowest latency among those the account may use (free accounts: free
-    // nodes); the first in the service's order on a tie; none while none has answered.
+    // nodes); the first in the service's order on a tie; none while none has answered. Kept as the answers
+    // come, not searched for.
     std::optional<VpnNode> fastestNode() const;
     // The latency of a node (by id name): none while it is being measured.
     std::optional<Latency> latencyOf(const QString &idname) const;
@@ -104,6 +105,11 @@ private:
     void measureLatencies();
     void onMeasured(int index, Latency latency);
     void onMeasuringFinished();
+    // Takes the node at `index` of the list as the fastest when it beats the one so far.
+    void considerForFastest(int index);
+    // Searches every answer again (the account, and so what it may use, changed).
+    void findFastest();
+    void keepLatenciesForDiagnostics() const;
     // Builds the shown rows from the nodes, the search, the favourites and the order.
     void rebuildRows();
     QList<VpnNode> sortedByLatency(QList<VpnNode> nodes) const;
@@ -117,6 +123,8 @@ private:
     std::optional<QString> m_selectedNodeIdName;
     QList<VpnNode> m_nodes;              // in the service's order
     QHash<QString, Latency> m_latencies; // by id name; absent while measuring
+    QHash<QString, int> m_shownRow;      // the row showing a node, by id name; absent when filtered out
+    std::optional<int> m_fastest;        // index in m_nodes
     QStringList m_favourites;            // id names, also of regions not offered now
     QString m_searchText;
     bool m_sortedByLatency = false;

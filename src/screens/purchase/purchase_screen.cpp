@@ -187,6 +187,11 @@ QCoro::Task<std::optional<QString>> PurchaseScreenState::pay(PaymentPlan plan, P
         setProcessingPayment(false);
     }
     if (!data->paymentUrl) co_return noPaymentAddressDetail;
+    // The page takes card details: never over plain http, except from the sandbox on this computer.
+    if (!isEncryptedOrLocal(QUrl(*data->paymentUrl))) {
+        qCWarning(lcUi).noquote() << "The payment page is not an https address; it is not opened";
+        co_return noPaymentAddressDetail;
+    }
     startOrderWatch(data->orderUid.value_or(QString()));
     setProcessingPayment(true);
     if (!urlOpener().open(QUrl(*data->paymentUrl)))

@@ -120,6 +120,7 @@ const QList<SettingsRowSpec> &settingsRowTable() {
          {22, 20},
          Trailing::ChatPicture,
          always},
+        {SettingsRow::Logs, 'D', "SettingsScreenLogsTitle", "terms.png", {20, 24}, Trailing::Arrow, always},
         {SettingsRow::Language,
          'D',
          "SettingsScreenLanguageTitle",
@@ -343,6 +344,9 @@ void SettingsScreenState::rowTapped(int row) {
         break;
     case SettingsRow::CustomerSupport:
         runDetached(App().showSupportChat(), lcUi());
+        break;
+    case SettingsRow::Logs:
+        runDetached(pushAndRebuild(QStringLiteral("/logs")), lcUi());
         break;
     case SettingsRow::Language:
         runDetached(pushAndRebuild(QStringLiteral("/language")), lcUi());

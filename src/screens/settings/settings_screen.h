@@ -1,7 +1,7 @@
 #pragma once
 // The settings hub: connection preferences, the account, the local SOCKS ports, the referral program,
-// support, the language, sharing, the legal pages and logging out. Every value it shows is read from the
-// facade and the settings store at each rebuild; every change is written back at once.
+// support and the logs, the language, sharing, the legal pages and logging out. Every value it shows is read
+// from the facade and the settings store at each rebuild; every change is written back at once.
 //
 // The rows come from one table (settingsRowTable in the .cpp): a row is added by adding an entry there,
 // with the rule that says when it shows, and, for a tappable row, its action in rowTapped.
@@ -53,6 +53,7 @@ public:
         BindReferralCode,
         Affiliate,
         CustomerSupport,
+        Logs,
         Language,
         ShareApp,
         TermsOfService,

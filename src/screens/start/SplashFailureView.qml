@@ -1,8 +1,8 @@
 import QtQuick
 import Ostrel
 
-// The splash screen's failure view: why the start stopped, try again, create a new account, and the support
-// link. The splash screen loads it only when the sign-in checks failed.
+// The splash screen's failure view: why the start stopped, try again, create a new account, the support
+// link and the logs. The splash screen loads it only when the sign-in checks failed.
 Column {
     id: view
 
@@ -51,5 +51,12 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTrId("MainScreenCustomerSupportButtonTitle")
         action: view.screenState.openSupportChat
+    }
+
+    TextLink {
+        objectName: "splashLogsLink"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: qsTrId("SplashScreenShowLogsButtonTitle")
+        action: view.screenState.openLogs
     }
 }

@@ -6,7 +6,6 @@
 #include "platform/clock.h"
 #include "platform/crash_reporter.h"
 #include "platform/logging.h"
-#include "platform/platform.h"
 #include "platform/timings.h"
 #include "screens/start/gui_start_report.h"
 #include "service/vpn_service.h"
@@ -59,10 +58,15 @@ void SplashScreenState::openSupportChat() {
     runDetached(App().showSupportChat(), lcUi());
 }
 
+void SplashScreenState::openLogs() {
+    if (m_step != Step::AccountLoggingFailed) return;
+    navigator().push(QStringLiteral("/logs"));
+}
+
 QCoro::Task<> SplashScreenState::initStateAsync() {
     App().setEffectiveLocaleCode(loc("LocaleCode"));
-    // Only macOS finds its background service here; the connection code copes with a missing one.
-    if (platform() == Platform::MacOS) co_await whileShown(DesktopApiService::discoverService());
+    // Only macOS and Linux find their background service here; the connection code copes with a missing one.
+    if (DesktopApiService::hasDiscovery()) co_await whileShown(DesktopApiService::discoverService());
     if (hasStoredSignIn()) {
         co_await logIntoAccount();
         co_return;

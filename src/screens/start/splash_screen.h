@@ -31,6 +31,8 @@ public:
     // "Create new account" on the failure view.
     Q_INVOKABLE void createNewAccount();
     Q_INVOKABLE void openSupportChat();
+    // "Show logs" on the failure view: the log screen over this one.
+    Q_INVOKABLE void openLogs();
 
 signals:
     void stepChanged();

@@ -149,7 +149,7 @@ private slots:
         UiHarness ui;
         QVERIFY(ui.start());
         QVERIFY(ui.waitForRoute("/"));
-        QCOMPARE(ui.text("splashStatusText"), "Logging ...");
+        QTRY_COMPARE(ui.text("splashStatusText"), "Logging ..."); // after looking for the background service
         // The failure view is built when the attempts have failed.
         QVERIFY(app.advanceUntil(
             [&] {

@@ -5,9 +5,9 @@
 
 #include "app/app.h"
 #include "app/navigator.h"
+#include "platform/timings.h"
 #include "screens/connect/node_list_screen.h"
 #include "screens/connect/node_search.h"
-#include "platform/timings.h"
 #include "support/app_fixture.h"
 #include "support/task_outcome.h"
 #include "support/tcp_ports.h"
@@ -190,8 +190,9 @@ private slots:
         QCOMPARE(opened.result->value->value<VpnNode>().idname, "at-1");
     }
 
-    // Rows show at once; each latency comes when measured; the sort puts the unreachable ones last and
-    // is remembered for the next opening.
+    // Rows show at once; each latency comes when measured and redraws its own row only (a list of
+    // thousands would otherwise redraw every row for every answer); the sort puts the unreachable ones
+    // last and is remembered for the next opening.
     void latenciesFillTheRowsAndOrderThem() {
         OpenPort quick;
         FullQueuePort late;
@@ -201,9 +202,13 @@ private slots:
                         {localNode("refused", closedPort()), localNode("late", late.port()),
                          localNode("quick", quick.port()), localNode("silent", silent.port())})));
         auto opened = openNodeList(std::nullopt);
+        QSignalSpy redrawn(opened.screen->rows(), &QAbstractItemModel::dataChanged);
         QVERIFY(waitForList(*opened.screen));
         QCOMPARE(names(*opened.screen), (QStringList{"REFUSED", "LATE", "QUICK", "SILENT"}));
         QVERIFY(measured(*opened.screen, {"refused", "quick"}));
+        QCOMPARE(redrawn.size(), 2);
+        for (const QList<QVariant> &change : redrawn)
+            QCOMPARE(change.at(0).toModelIndex(), change.at(1).toModelIndex());
         late.letIn();
         QVERIFY(measured(*opened.screen, {"late"}));
         QCOMPARE(opened.screen->rows()->value(3, "latencyText").toString(), QString()); // still measuring

@@ -345,6 +345,10 @@ private slots:
         QTest::newRow("neither order info nor address")
             << paymentReply("'orderUid': 'o-1'") << true
             << "\n\nServer-side error (no order info or payment url).";
+        // Card details never go over plain http (the sandbox on this computer excepted).
+        QTest::newRow("a page over plain http")
+            << paymentReply("'paymentUrl': 'http://pay.example.org/o-1', 'orderUid': 'o-1'") << true
+            << "\n\nServer-side error (no order info or payment url).";
         QTest::newRow("the browser refuses the page")
             << paymentReply(webPayment) << false
             << "\n\nError: The payment page could not be opened in the browser";

@@ -72,7 +72,7 @@ private slots:
         QTest::addColumn<bool>("canBindReferrer");
         QTest::addColumn<QList<Row>>("rows");
         QTest::addColumn<QList<Row>>("groupStarts");
-        const QList<Row> tail{Row::CustomerSupport, Row::Language,      Row::ShareApp,
+        const QList<Row> tail{Row::CustomerSupport, Row::Logs,          Row::Language, Row::ShareApp,
                               Row::TermsOfService,  Row::PrivacyPolicy, Row::Logout};
         const QList<Row> connection{Row::ShowConnectionStats, Row::GlobalRouting, Row::DNS};
         // Launch at login only where its autostart layer exists (Linux); notifications on every desktop.
@@ -350,6 +350,7 @@ private slots:
                                                     {Row::SocksPort, "/settings/socksport"},
                                                     {Row::BindReferralCode, "/settings/bindreferrer"},
                                                     {Row::Affiliate, "/affiliate"},
+                                                    {Row::Logs, "/logs"},
                                                     {Row::Language, "/language"}};
         for (const auto &[row, route] : routes) {
             screen->rowTapped(int(row));

@@ -62,14 +62,15 @@ private slots:
         QCOMPARE(app.reporter.messages, QStringList{"Starting GUI (1.125)"});
     }
 
-    // Only macOS looks for its background service before going on; Windows goes on at once.
-    void serviceDiscoveryOnlyOnMacOS_data() {
+    // macOS and Linux look for their background service before going on; Windows goes on at once.
+    void serviceDiscoveryOnMacOSAndLinux_data() {
         QTest::addColumn<QByteArray>("system");
         QTest::addColumn<bool>("discovers");
         QTest::newRow("macOS") << QByteArray("macos") << true;
+        QTest::newRow("Linux") << QByteArray("linux") << true;
         QTest::newRow("Windows") << QByteArray("windows") << false;
     }
-    void serviceDiscoveryOnlyOnMacOS() {
+    void serviceDiscoveryOnMacOSAndLinux() {
         QFETCH(QByteArray, system);
         QFETCH(bool, discovers);
         AppFixture app({.platform = system});
@@ -86,7 +87,8 @@ private slots:
                                   : HttpResponse::json(accountReply());
         });
         auto state = app.showScreen<SplashScreenState>("/");
-        QCOMPARE(state->step(), Step::LoggingIntoExistingAccount);
+        // The background service is looked for first.
+        QTRY_COMPARE(state->step(), Step::LoggingIntoExistingAccount);
 
         QVERIFY(app.advanceUntil([] { return isOnlyRoute("/main"); }, 60s));
         // 1 s before the first attempt, 5 s after each of the two refused ones.
@@ -147,6 +149,12 @@ private slots:
         RecordingUrlOpener browser;
         state->openSupportChat();
         QTRY_COMPARE(browser.opened, QList<QUrl>{QUrl(configuration().supportUrl)});
+
+        // The logs open over the failure view, which shows again when they close.
+        state->openLogs();
+        QCOMPARE(navigator().routeNames(), QStringList({"/", "/logs"}));
+        navigator().pop();
+        QVERIFY(isOnlyRoute("/"));
 
         state->createNewAccount();
         QVERIFY(isOnlyRoute("/signup"));

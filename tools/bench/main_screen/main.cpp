@@ -1,12 +1,15 @@
 // The client signed in on the main screen, with the region list opened once, for scripts/bench: signs up
-// a new account at the sandbox (OSTREL_API_HOSTS), shows the root view as the client does, opens and
-// closes the region list, then prints "<resident kB> <peak kB>". With a number of seconds as its argument
-// it then rests that long on the main screen and prints "<% of one core> <resident memory growth kB>".
+// a new account at the sandbox (OSTREL_API_HOSTS), shows the root view as the client does (its crash
+// reports going where the client's go), opens and closes the region list, then prints "<resident kB>
+// <peak kB>". With a number of seconds as its argument it then rests that long on the main screen and
+// prints "<% of one core> <resident memory growth kB>".
 
 #include "app/app.h"
+#include "app/configuration.h"
 #include "app/navigator.h"
 #include "app/root_view.h"
 #include "i18n/language_switcher.h"
+#include "platform/sentry_crash_reporter.h"
 
 #include <QCoroNetworkReply>
 #include <QCoroTimer>
@@ -84,6 +87,7 @@ QCoro::Task<int> run(ostrel::RootView &rootView, std::chrono::seconds rest) {
     if (!co_await ostrel::App().sendRegistrationCode(email)) co_return 2;
     if (!co_await ostrel::App().register2(email, password, co_await registrationCode(email))) co_return 3;
     if (!rootView.load()) co_return 4;
+    ostrel::startCrashReportDelivery();
     co_await QCoro::sleepFor(settle);
     if (ostrel::navigator().currentRouteName() != QLatin1String("/main")) co_return 5;
     ostrel::navigator().push(QStringLiteral("/nodes"));
@@ -114,6 +118,7 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
     int status = 1;
+    ostrel::startCrashReporter(ostrel::chooseCrashEndpoint(ostrel::configuration().crashEndpoints));
     {
         ostrel::RootView rootView;
         const std::chrono::seconds rest(QCoreApplication::arguments().value(1).toLongLong());
@@ -121,5 +126,6 @@ int main(int argc, char *argv[]) {
         status = QGuiApplication::exec();
     }
     ostrel::endApp();
+    ostrel::stopCrashReportDelivery();
     return status;
 }

@@ -160,6 +160,8 @@ std::optional<AccountRecord> AccountBook::byAccessToken(const QString &token) {
 
 void AccountBook::revokeTokens(const QString &uid) {
     m_db.run(QStringLiteral("UPDATE tokens SET revoked = 1 WHERE account_uid = ?"), {uid});
+    // The regions refuse the account's proxy tokens from now on.
+    m_db.run(QStringLiteral("DELETE FROM proxy_tokens WHERE account_uid = ?"), {uid});
 }
 
 QString AccountBook::issueCode(const QString &email, CodePurpose purpose) {

@@ -61,6 +61,7 @@ public:
     IssuedTokens issueTokens(const QString &uid);
     // The account an access token was issued to, unless it was revoked or the account is banned.
     std::optional<AccountRecord> byAccessToken(const QString &token);
+    // Revokes the account's sign-in tokens and its proxy tokens.
     void revokeTokens(const QString &uid);
 
     QString issueCode(const QString &email, CodePurpose purpose);

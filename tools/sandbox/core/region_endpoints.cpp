@@ -1,7 +1,9 @@
 #include "core/region_endpoints.h"
 
+#include "core/region_tunnel.h"
+
+#include <QSslSocket>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 #include <chrono>
 
@@ -16,9 +18,34 @@ namespace {
 constexpr auto roomAfter = 300ms;
 constexpr auto roomFor = 1500ms;
 
+// A listener whose connections start TLS at once when it is given a configuration.
+class RegionListener : public QTcpServer {
+public:
+    RegionListener(std::optional<QSslConfiguration> tls, QObject *parent)
+        : QTcpServer(parent), m_tls(std::move(tls)) {}
+
+protected:
+    void incomingConnection(qintptr descriptor) override {
+        if (!m_tls) return QTcpServer::incomingConnection(descriptor);
+        auto *socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        socket->setSslConfiguration(*m_tls);
+        socket->startServerEncryption();
+        addPendingConnection(socket);
+    }
+
+private:
+    std::optional<QSslConfiguration> m_tls;
+};
+
 } // namespace
 
-RegionEndpoints::RegionEndpoints(QObject *parent) : QObject(parent) {}
+RegionEndpoints::RegionEndpoints(Socks5Handshake::CredentialCheck check, QSslConfiguration tls,
+                                 QObject *parent)
+    : QObject(parent), m_check(std::move(check)), m_tls(std::move(tls)) {}
 
 bool RegionEndpoints::open(const QList<Region> &regions) {
     for (const Region &region : regions)
@@ -29,16 +56,14 @@ bool RegionEndpoints::open(const QList<Region> &regions) {
 bool RegionEndpoints::openOne(const Region &region) {
     Endpoint endpoint;
     endpoint.answer = region.answer;
-    endpoint.listener = new QTcpServer(this);
+    endpoint.listener = new RegionListener(region.tls ? std::optional(m_tls) : std::nullopt, this);
     if (region.answer != RegionAnswer::Prompt) endpoint.listener->setListenBacklogSize(0);
     if (!endpoint.listener->listen(QHostAddress::LocalHost, 0)) return false;
-    // Connections taken are closed at once: only their opening is measured.
     QTcpServer *listener = endpoint.listener;
-    connect(listener, &QTcpServer::newConnection, listener, [listener] {
-        while (QTcpSocket *socket = listener->nextPendingConnection()) {
-            socket->abort();
-            socket->deleteLater();
-        }
+    const RegionTunnel::Settings settings{region.idname, regionPath, m_check};
+    connect(listener, &QTcpServer::newConnection, this, [this, listener, settings] {
+        while (QTcpSocket *socket = listener->nextPendingConnection())
+            new RegionTunnel(socket, settings, this);
     });
     if (region.answer != RegionAnswer::Prompt) fillQueue(endpoint);
     m_endpoints.insert(region.idname, endpoint);

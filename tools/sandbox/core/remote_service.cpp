@@ -55,7 +55,11 @@ bool isExpired(const AccountRecord &account, qint64 now) {
 
 } // namespace
 
-RemoteService::RemoteService(SandboxData &data, QObject *parent) : QObject(parent), m_data(data) {
+RemoteService::RemoteService(SandboxData &data, QSslConfiguration regionTls, QObject *parent)
+    : QObject(parent), m_data(data),
+      m_regionEndpoints(
+          [this](const QString &user, const QString &password) { return acceptsRegionUser(user, password); },
+          std::move(regionTls)) {
     addOperation("/login", Method::Post, false, &RemoteService::login);
     addOperation("/register2", Method::Post, false, &RemoteService::register2);
     addOperation("/account/sendregistrationcode", Method::Post, false, &RemoteService::sendRegistrationCode);
@@ -272,6 +276,21 @@ ApiReply RemoteService::proxyToken(const Call &call) {
     return ApiReply::data({{"proxyToken", text(token)}});
 }
 
+bool RemoteService::acceptsRegionUser(const QString &userName, const QString &password) {
+    const QString kind = userName.section(u':', 0, 0);
+    const QString uid = userName.section(u':', 1);
+    const auto owner =
+        m_data.db.value(QStringLiteral("SELECT account_uid FROM proxy_tokens WHERE token_digest = ?"),
+                        {tokenDigest(password)});
+    const auto account = m_data.accounts.byUid(uid);
+    const bool accepted = (kind == QLatin1String("pro") || kind == QLatin1String("trial")) && owner &&
+                          owner->toString() == uid && account && !account->banned;
+    if (!accepted)
+        qCInfo(lcSandbox).noquote() << "region: the proxy token of" << userName
+                                    << "is wrong, revoked or not theirs";
+    return accepted;
+}
+
 ApiReply RemoteService::addDeviceToken(const Call &call) {
     const QString token = call.body.text("deviceToken");
     if (token.isEmpty())
@@ -328,11 +347,11 @@ ApiReply RemoteService::nodeList(const Call &) {
                          {"idname", text(region.idname)},
                          {"name", text(region.name)},
                          {"country", text(region.country)},
-                         {"transport", "wss"},
+                         {"transport", region.tls ? "wss" : "ws"},
                          {"protocol", "socks5"},
                          {"host", "127.0.0.1"},
                          {"port", m_regionEndpoints.portOf(region.idname)},
-                         {"path", "/tunnel"},
+                         {"path", text(regionPath)},
                          {"sort_index", region.sortIndex}});
     m_regionEndpoints.nodeListServed();
     return ApiReply::ok({{"nodes", nodes}});

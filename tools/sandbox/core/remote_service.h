@@ -17,7 +17,8 @@ namespace ostrel::sandbox {
 class RemoteService : public QObject {
     Q_OBJECT
 public:
-    RemoteService(SandboxData &data, QObject *parent = nullptr);
+    // `regionTls` serves the regions that speak TLS.
+    RemoteService(SandboxData &data, QSslConfiguration regionTls, QObject *parent = nullptr);
 
     // Binds 127.0.0.1 only; port 0 picks a free port. Also opens the regions' own listeners on free ports.
     bool listen(quint16 port);
@@ -63,6 +64,9 @@ private:
     // The optional members that come with a sign-in or the account: advertisement, main-screen text, update.
     Json extrasJson(bool withAccountExtras) const;
     void mailCode(const QString &email, CodePurpose purpose);
+    // Whether a region carries `userName` ("pro:UID" or "trial:UID") with the proxy token `password`: a
+    // token the sandbox issued to that account, not revoked, for an account that is not banned.
+    bool acceptsRegionUser(const QString &userName, const QString &password);
 
     SandboxData &m_data;
     QHttpServer m_server;

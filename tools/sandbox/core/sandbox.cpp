@@ -1,6 +1,9 @@
 #include "core/sandbox.h"
 
+#include "core/region_certificate.h"
+
 #include <QDateTime>
+#include <QDir>
 
 namespace ostrel::sandbox {
 
@@ -21,7 +24,13 @@ bool Sandbox::start() {
         if (m_options.advertisement)
             m_data->db.setFlag(QStringLiteral("advertisement"), *m_options.advertisement);
         if (m_options.updateOffer) m_data->db.setFlag(QStringLiteral("updateOffer"), *m_options.updateOffer);
-        m_remote = std::make_unique<RemoteService>(*m_data);
+        QString tlsError;
+        std::optional<QSslConfiguration> regionTls = sandbox::regionTls(regionFolder(), &tlsError);
+        if (!regionTls) {
+            m_error = tlsError;
+            return false;
+        }
+        m_remote = std::make_unique<RemoteService>(*m_data, std::move(*regionTls));
         if (!m_remote->listen(m_options.apiPort)) {
             m_error =
                 QStringLiteral("Cannot listen on 127.0.0.1:%1 for the remote service").arg(m_options.apiPort);
@@ -37,6 +46,14 @@ bool Sandbox::start() {
         }
     }
     return true;
+}
+
+QString Sandbox::regionCertificateFile() const {
+    return m_remote ? sandbox::regionCertificateFile(regionFolder()) : QString();
+}
+
+QString Sandbox::regionFolder() const {
+    return QDir(m_options.dataDir).filePath(QStringLiteral("tls"));
 }
 
 } // namespace ostrel::sandbox

@@ -22,8 +22,12 @@ public:
     quint16 apiPort() const { return m_remote ? m_remote->port() : 0; }
     quint16 servicePort() const { return m_background ? m_background->port() : 0; }
     QString databasePath() const { return m_data ? m_data->db.filePath() : QString(); }
+    // The certificate of the regions that speak TLS: an engine trusts them when SSL_CERT_FILE names it.
+    QString regionCertificateFile() const;
 
 private:
+    QString regionFolder() const;
+
     SandboxOptions m_options;
     std::unique_ptr<SandboxData> m_data;
     std::unique_ptr<RemoteService> m_remote;

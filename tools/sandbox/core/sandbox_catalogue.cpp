@@ -7,10 +7,12 @@ const QList<Region> &regions() {
         {QStringLiteral("us-free"), QStringLiteral("United States"), QStringLiteral("us"), false, 1},
         {QStringLiteral("de-free"), QStringLiteral("Germany"), QStringLiteral("de"), false, 2,
          RegionAnswer::Slow},
-        {QStringLiteral("us-pro"), QStringLiteral("United States PRO"), QStringLiteral("us"), true, 3},
-        {QStringLiteral("jp-pro"), QStringLiteral("Japan"), QStringLiteral("jp"), true, 4},
+        {QStringLiteral("us-pro"), QStringLiteral("United States PRO"), QStringLiteral("us"), true, 3,
+         RegionAnswer::Prompt, true},
+        {QStringLiteral("jp-pro"), QStringLiteral("Japan"), QStringLiteral("jp"), true, 4,
+         RegionAnswer::Prompt, true},
         {QStringLiteral("sg-pro"), QStringLiteral("Singapore"), QStringLiteral("sg"), true, 5,
-         RegionAnswer::Silent},
+         RegionAnswer::Silent, true},
         {QStringLiteral("gb-pro"), QStringLiteral("United Kingdom"), QStringLiteral("gb"), true, 6},
     };
     return list;

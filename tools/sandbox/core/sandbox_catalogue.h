@@ -17,6 +17,7 @@ struct Region {
     bool pro = false;
     int sortIndex = 0;
     RegionAnswer answer = RegionAnswer::Prompt;
+    bool tls = false; // the region speaks wss (TLS), else ws
 };
 
 struct PaymentPlanOffer {
