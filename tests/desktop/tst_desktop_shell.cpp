@@ -23,6 +23,7 @@
 #include <QDBusVariant>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTimer>
 
 using namespace ostrel;
@@ -371,9 +372,10 @@ private slots:
             QCOMPARE(window.geometry(), place);
         }
         QQuickWindow window;
+        QSignalSpy shown(&window, &QWindow::visibleChanged);
         DesktopShell shell(window, nullptr, {.startHidden = true});
-        QVERIFY(shell.hasTray());
-        QVERIFY(!window.isVisible());
+        QTRY_VERIFY(shell.hasTray()); // looked for after the start
+        QCOMPARE(shown.count(), 0);
     }
 
     // A second start of the client, through its own entry, raises the window of the one that runs.

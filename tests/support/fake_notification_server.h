@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's notification service (org.freedesktop.Notifications) for tests, on a D-Bus of the test's
-// own: it records every Notify call as it arrives, with all its arguments.
+// own: it records every Notify call as it arrives, with all its arguments, and tells what it can show.
 //
 //     PrivateBus bus;
 //     FakeNotificationServer notifications(bus.address());
@@ -36,9 +36,12 @@ public:
     ~FakeNotificationServer() override;
 
     bool isRegistered() const { return m_registered; }
+    // What GetCapabilities answers: plain text bodies unless told otherwise ("body-markup").
+    QStringList capabilities{QStringLiteral("body")};
     QList<Notification> received() const { return m_received; }
 
 public slots:
+    Q_SCRIPTABLE QStringList GetCapabilities() const { return capabilities; }
     Q_SCRIPTABLE uint Notify(const QString &application, uint replacesId, const QString &icon,
                              const QString &summary, const QString &body, const QStringList &actions,
                              const QVariantMap &hints, int timeout);
