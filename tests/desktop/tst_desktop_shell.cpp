@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace ostrel;
@@ -128,11 +129,15 @@ bool isConnected() {
 }
 
 // The Secret Service of a GNOME keyring, unlocked, on the bus at `address` for the lifetime of the object.
+// Its keyring files and control socket are in a folder of its own: other keyrings on this computer (other
+// tests running beside this one) neither share its entries nor take its place.
 class SecretService {
 public:
     explicit SecretService(const QString &address) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        for (const char *variable : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+            environment.insert(QLatin1String(variable), m_home.path());
         m_daemon.setProcessEnvironment(environment);
         m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_daemon.start(QStringLiteral("gnome-keyring-daemon"),
@@ -145,17 +150,19 @@ public:
         m_daemon.kill();
         m_daemon.waitForFinished();
     }
-    // Waits until the keyring owns its name on the bus.
+    // Waits until this keyring owns its name on the bus (not one that the bus started by itself).
     bool waitUntilServing() const {
         return QTest::qWaitFor(
-            [] {
-                return QDBusConnection::sessionBus().interface()->isServiceRegistered(
+            [this] {
+                const QDBusReply<uint> owner = QDBusConnection::sessionBus().interface()->servicePid(
                     QStringLiteral("org.freedesktop.secrets"));
+                return owner.isValid() && qint64(owner.value()) == m_daemon.processId();
             },
             10000);
     }
 
 private:
+    QTemporaryDir m_home;
     QProcess m_daemon;
 };
 
