@@ -260,7 +260,9 @@ QCoro::Task<> AppImpl::logout() {
     account.reset();
     authData.reset();
     appSettings->saveAccount(std::nullopt);
-    runDetached(appSettings->saveAuthData(std::nullopt), lcApp());
+    // Done only once the tokens are gone from the keychain: a quit right after must not leave them there
+    // to sign the account in again at the next start.
+    co_await appSettings->saveAuthData(std::nullopt);
 }
 
 // --- Account refresh

@@ -70,6 +70,8 @@ KeychainCredentialStore::KeychainCredentialStore(std::unique_ptr<CredentialStore
     : m_keychain(std::move(keychain)) {}
 
 QCoro::Task<std::optional<QString>> KeychainCredentialStore::read(QString key) {
+    const EntryTurn turn = m_order.join(key);
+    co_await turn.ready();
     if (!m_keychainFailed) {
         try {
             auto value = co_await m_keychain->read(key);
@@ -86,6 +88,8 @@ QCoro::Task<std::optional<QString>> KeychainCredentialStore::read(QString key) {
 }
 
 QCoro::Task<> KeychainCredentialStore::write(QString key, QString value) {
+    const EntryTurn turn = m_order.join(key);
+    co_await turn.ready();
     co_await m_memory.write(key, value);
     if (m_keychainFailed) co_return;
     try {
@@ -96,6 +100,8 @@ QCoro::Task<> KeychainCredentialStore::write(QString key, QString value) {
 }
 
 QCoro::Task<> KeychainCredentialStore::remove(QString key) {
+    const EntryTurn turn = m_order.join(key);
+    co_await turn.ready();
     co_await m_memory.remove(key);
     // Asked even after a failure: a keychain that was slow or locked once may work now, and an entry left
     // there would sign the old account in again at the next start.

@@ -2,6 +2,7 @@
 // The tokens in the system keychain (Secret Service, macOS Keychain, Windows Credential Manager).
 
 #include "platform/credential_store.h"
+#include "platform/entry_queue.h"
 
 #include <memory>
 #include <stdexcept>
@@ -41,8 +42,10 @@ private:
 // (no Secret Service on a headless Linux, a locked keyring), the failure is reported once (log and crash
 // reporter) and the entries live in memory for the rest of this run: the user stays signed in until the
 // program ends. A removal (signing out) still asks the keychain every time, and reports when it cannot: the
-// old sign-in must not come back at the next start. Tokens never go to the preferences. Never throws. Must
-// outlive its pending operations.
+// old sign-in must not come back at the next start. The keychain runs its jobs side by side, so the
+// operations on one entry wait for each other and take effect in call order (a sign-out right after a
+// sign-in removes what the sign-in wrote). Tokens never go to the preferences. Never throws. Must outlive
+// its pending operations.
 class KeychainCredentialStore final : public CredentialStore {
 public:
     KeychainCredentialStore();
@@ -64,6 +67,7 @@ private:
 
     std::unique_ptr<CredentialStore> m_keychain;
     MemoryCredentialStore m_memory; // what this run read from or wrote to the keychain
+    EntryQueue m_order;
     bool m_keychainFailed = false;
 };
 

@@ -14,6 +14,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 SIGNUP = {
     ("text", "Enter your E-mail"),
@@ -33,10 +34,16 @@ LOGIN = {
 PRESSABLE_ROLES = {"push button", "link"}
 
 
-def wait_for(condition, what, timeout=30.0):
+def wait_for(condition, what, timeout=60.0):
+    """Polls `condition` until it gives a value. While the client is busy (starting on a loaded machine) a
+    question to it can go unanswered within AT-SPI's own time limit: that is no answer yet, as a screen
+    reader takes it, not a failure."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        value = condition()
+        try:
+            value = condition()
+        except GLib.GError:
+            value = None
         if value:
             return value
         time.sleep(0.2)
@@ -103,19 +110,27 @@ def main():
                            OSTREL_API_HOSTS=",".join(["127.0.0.1:9"] * 5),
                            OSTREL_SERVICE_URL="http://127.0.0.1:9")
         environment.pop("QT_QUICK_BACKEND", None)
-        bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        client = subprocess.Popen([executable], env=environment,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # The accessibility bus starts through D-Bus activation, here before the client looks for it.
+        pyatspi.Registry.getDesktop(0)
+        started = time.monotonic()
+        output = open(home + "/client.log", "w+")
+        client = subprocess.Popen([executable], env=environment, stdout=output, stderr=subprocess.STDOUT)
         try:
             frame = wait_for(lambda: frame_of("Ostrel"), "the Ostrel window on the accessibility bus")
+            print("window on the bus after %.1f s" % (time.monotonic() - started), flush=True)
             signup = check_screen(frame, SIGNUP, "signup")
+            print("signup read after %.1f s" % (time.monotonic() - started), flush=True)
             signup[("link", "Login, if you have an account")].queryAction().doAction(0)
             check_screen(frame, LOGIN, "login")
+            print("login read after %.1f s" % (time.monotonic() - started), flush=True)
+        except BaseException:
+            print("client alive: %s; its output:" % (client.poll() is None), flush=True)
+            output.seek(0)
+            print(output.read(), flush=True)
+            raise
         finally:
             client.terminate()
             client.wait(10)
-            bus.terminate()
-            bus.wait(10)
     print("The signup and login screens are readable and pressable through AT-SPI")
 
 

@@ -6,6 +6,7 @@
 #include "api/reply_size_limit.h"
 #include "platform/timings.h"
 #include "support/fake_api_hosts.h"
+#include "support/fake_clock.h"
 #include "support/fake_http_server.h"
 #include "support/json_text.h"
 #include "support/log_capture.h"
@@ -318,7 +319,9 @@ private slots:
         QCOMPARE(reporter.exceptions.size(), 1); // only the TLS attempt of entry 2
         QCOMPARE(apiLines(log).size(), 1);
         QVERIFY(apiLines(log).first().contains(hosts.baseUrl(2)));
-        QTest::qWait(1500);
+        // The late answer goes out to a client that stopped listening.
+        QVERIFY(QTest::qWaitFor([&] { return hosts.server(0).unansweredCount() == 0; }, 5000));
+        runPendingEvents();
         QCOMPARE(ApiServer::_currentApiBaseURLIndex(), 3);
         QCOMPARE(reporter.exceptions.size(), 1);
     }

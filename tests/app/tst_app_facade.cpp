@@ -3,13 +3,16 @@
 #include "api/api_server.h"
 #include "app/app.h"
 #include "app/events.h"
+#include "platform/keychain_credential_store.h"
 #include "support/fake_background_service.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
+#include "support/fake_keychain.h"
 #include "support/fake_native_side.h"
 #include "support/json_text.h"
 #include "support/recording_crash_reporter.h"
 #include "support/task_outcome.h"
+#include "support/tcp_ports.h"
 #include "support/test_main.h"
 
 #include <QTemporaryDir>
@@ -43,16 +46,17 @@ class AppFacadeTest : public QObject {
     std::unique_ptr<FakeHttpServer> api;
     // The service's address is read once per process: one port serves every test, a fresh fake each time.
     std::unique_ptr<FakeBackgroundService> service;
-    quint16 servicePort = 0;
+    ReservedPort servicePort;
     std::unique_ptr<ScopedFakeClock> fakeClock;
     std::unique_ptr<QTemporaryDir> folder;
-    MemoryCredentialStore *credentials = nullptr;
+    // What the system keychain holds; the facade reaches it through the store it uses at run time.
+    FakeKeychain *keychain = nullptr;
 
     AppStores testStores() {
-        auto memory = std::make_unique<MemoryCredentialStore>();
-        credentials = memory.get();
+        auto fake = std::make_unique<FakeKeychain>();
+        keychain = fake.get();
         return AppStores{std::make_unique<QSettings>(folder->filePath("Ostrel.conf"), QSettings::IniFormat),
-                         std::move(memory)};
+                         std::make_unique<KeychainCredentialStore>(std::move(fake))};
     }
 
     void startApp() { QVERIFY(awaitTask(App().initialize(testStores()))); }
@@ -84,8 +88,7 @@ class AppFacadeTest : public QObject {
 
 private slots:
     void initTestCase() {
-        servicePort = FakeBackgroundService().port();
-        qputenv("OSTREL_SERVICE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(servicePort));
+        qputenv("OSTREL_SERVICE_URL", "http://127.0.0.1:" + QByteArray::number(servicePort.port()));
         qputenv("OSTREL_PLATFORM", "linux");
     }
 
@@ -121,7 +124,7 @@ private slots:
         signIn();
         QCOMPARE(App().authData->accessToken, "access-1");
         QCOMPARE(App().account->uid, "u1");
-        QCOMPARE(credentials->value(accessTokenEntry), "access-1");
+        QCOMPARE(keychain->entries.value(accessTokenEntry), "access-1");
         QVERIFY(storedPreferences().contains("Account"));
         QVERIFY(App().isMonitoringAccount);
         QCOMPARE(api->requestsTo("/account").last().header("Authorization"), "Bearer access-1");
@@ -160,17 +163,19 @@ private slots:
         QCOMPARE(reporter.exceptions.contains("ApiError(X): Wrong"), reported);
     }
 
+    // The sign-out is over only once the tokens are gone from the keychain, however long that takes.
     void logoutKeepsTheNodeAndDnsButForgetsTheAccount() {
         signIn();
         App().selectNode(VpnNode{.idname = "de-1", .name = "Germany", .country = "de"});
         App().changePrimaryDNS("1.1.1.1");
+        keychain->delays = {50ms, 50ms}; // the two removals
         awaitTask(App().logout());
-        runPendingEvents();
 
+        QCOMPARE(keychain->pending, 0);
+        QVERIFY(keychain->entries.isEmpty());
         QVERIFY(!App().account);
         QVERIFY(!App().authData);
         QVERIFY(!App().isMonitoringAccount);
-        QVERIFY(credentials->isEmpty());
         const QSettings stored = storedPreferences();
         QVERIFY(!stored.contains("Account"));
         QVERIFY(stored.contains("SelectedNode"));

@@ -8,6 +8,7 @@
 #include "support/test_main.h"
 
 using namespace ostrel;
+using namespace std::chrono_literals;
 using test::awaitTask;
 
 namespace {
@@ -382,13 +383,20 @@ private slots:
         QVERIFY(!fileText().contains("Token"));
     }
 
+    // The facade does not wait for a sign-in's writes, and the system keychain finishes its jobs in any
+    // order: a sign-out right after a sign-in must still win.
     void tokenWritesApplyInCallOrder() {
-        // The facade does not wait for these: a sign-out right after a sign-in must win.
-        auto signIn = settings->saveAuthData(AuthData{.accessToken = "a", .refreshToken = "r"});
-        auto signOut = settings->saveAuthData(std::nullopt);
+        auto slowKeychain = std::make_unique<test::FakeKeychain>();
+        test::FakeKeychain &keychain = *slowKeychain;
+        keychain.delays = {50ms, 50ms}; // the sign-in's two writes; the removals take effect at once
+        KeychainCredentialStore store(std::move(slowKeychain));
+        AppSettings tokens(*preferences, store);
+        auto signIn = tokens.saveAuthData(AuthData{.accessToken = "a", .refreshToken = "r"});
+        auto signOut = tokens.saveAuthData(std::nullopt);
         awaitTask(std::move(signIn));
         awaitTask(std::move(signOut));
-        QVERIFY(credentials.isEmpty());
+        QCOMPARE(keychain.pending, 0);
+        QVERIFY(keychain.entries.isEmpty());
     }
 };
 

@@ -2,20 +2,33 @@
 
 #include "app/navigator.h"
 #include "app/root_view.h"
-#include "app/route_table.h"
 #include "support/app_fixture.h"
+#include "support/json_text.h"
 #include "support/object_names.h"
+#include "support/recording_url_opener.h"
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
 #include "ui/dialogs.h"
 
 using namespace ostrel;
+using namespace ostrel::test;
 namespace names = ostrel::test::names;
-using ostrel::test::AppFixture;
-using ostrel::test::startTask;
-using ostrel::test::UiHarness;
-using ostrel::test::waitUntilFinished;
+using namespace std::chrono_literals;
+
+namespace {
+
+QByteArray onePlan() {
+    return js("{'success': true, 'data': [{'uid': 'plan-1', 'name': '1 Month', 'total_price': 12.99, "
+              "'price_per_day': 0.43}]}");
+}
+
+QByteArray oneMethod() {
+    return js("{'success': true, 'data': [{'uid': 'method-card', 'provider': 'sandbox', 'idname': 'card', "
+              "'name': 'Bank card', 'image_url': 'card.png'}]}");
+}
+
+} // namespace
 
 class RootViewTest : public QObject {
     Q_OBJECT
@@ -51,31 +64,45 @@ private slots:
         QVERIFY(!back->property("available").toBool());
     }
 
-    void backButtonReturnsToTheRouteBelow() {
-        // A route whose screen is not built yet shows the placeholder, whose state is watched here.
-        QString route;
-        for (const RouteEntry &entry : RouteTable::entries())
-            if (route.isEmpty() && !RouteTable::hasScreen(entry.name)) route = entry.name;
-        if (route.isEmpty()) QSKIP("Every route has its screen");
-        AppFixture app(AppFixture::SignedIn);
+    // The back button pops the screen on top: its page and state go, the work the state had running stops,
+    // and the one who pushed the route hears that it ended without a result.
+    void backButtonEndsTheScreenItsWorkAndDeliversTheResult() {
+        AppFixture app;
+        app.signIn(AppFixture::account());
+        app.api.on("GET", "/payment/plans", HttpResponse::json(onePlan()));
+        app.api.on("GET", "/payment/methods", HttpResponse::json(oneMethod()));
+        app.api.on("POST", "/upgrade",
+                   HttpResponse::json(js("{'success': true, 'data': {'paymentUrl': "
+                                         "'https://pay.example.org/o-1', 'orderUid': 'o-1'}}")));
+        app.api.on("POST", "/payment/order",
+                   HttpResponse::json(js("{'success': true, 'data': {'uid': 'o-1', 'status': 'Pending'}}")));
+        RecordingUrlOpener browser;
         UiHarness ui;
         QVERIFY(ui.start());
-        auto pushed = startTask(navigator().pushNamed(route));
-        QVERIFY(ui.waitForRoute(route));
-        QCOMPARE(ui.text(names::shell::placeholderRouteName), route);
-        // The page's state attached to its route by itself and saw its first frame.
+        navigator().replaceAll("/settings");
+        QVERIFY(ui.waitForRoute("/settings"));
+
+        auto pushed = startTask(navigator().pushNamed("/purchase"));
+        QVERIFY(ui.waitForRoute("/purchase"));
         QPointer<QObject> state =
-            ui.find(names::shell::page(route))->findChild<QObject *>(names::shell::placeholderState);
+            ui.find(names::shell::page("/purchase"))->findChild<QObject *>("purchaseScreenState");
         QVERIFY(state);
-        QVERIFY(ui.waitUntil([&] { return state->property("drawn").toBool(); }));
-        QCOMPARE(state->property("routeName"), QVariant(route));
-        QCOMPARE(state->property("shown"), QVariant(true));
-        QSignalSpy shownChanged(state, SIGNAL(shownChanged()));
+        QVERIFY(
+            ui.waitUntil([&] { return state->property("payButtonText").toString().startsWith("Pay now"); }));
+        QVERIFY(ui.click(names::purchase::payButton));
+        QVERIFY(ui.waitUntil([&] { return !browser.opened.isEmpty(); }));
+        // The order watch asks every 10 s while the screen is open.
+        app.advance(10s);
+        QCOMPARE(app.api.requestsTo("/payment/order").size(), 1);
+
         QVERIFY(ui.find(names::shell::backButton)->property("available").toBool());
         QVERIFY(ui.click(names::shell::backButton));
-        QVERIFY(ui.waitForRoute("/"));
+        QVERIFY(ui.waitForRoute("/settings"));
         QVERIFY(waitUntilFinished(pushed));
-        QCOMPARE(shownChanged.count(), 1);
+        QVERIFY(!pushed->value->isValid());
+        QVERIFY(ui.waitUntil([&] { return state.isNull(); }));
+        app.advance(60s);
+        QCOMPARE(app.api.requestsTo("/payment/order").size(), 1);
     }
 
     void quickSuccessionOfRouteChangesEndsInStep() {

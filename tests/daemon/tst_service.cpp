@@ -8,6 +8,7 @@
 #include "support/blocking_http_client.h"
 #include "support/json_text.h"
 #include "support/log_capture.h"
+#include "support/tcp_ports.h"
 #include "support/test_main.h"
 
 #include <QDateTime>
@@ -28,13 +29,6 @@ namespace {
 
 const QString engine = QStringLiteral("/usr/bin/v2ray");
 const QByteArray proxyToken = "pt-0123456789abcdef";
-
-// A port that nobody listens on right now.
-quint16 freeLoopbackPort() {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
-}
 
 bool accepts(quint16 port) {
     QTcpSocket socket;
@@ -108,7 +102,7 @@ private slots:
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folder->isValid());
         // Never the usual ports: other services and tests run beside this one.
-        m_ports = {freeLoopbackPort(), freeLoopbackPort(), freeLoopbackPort()};
+        m_ports = {portFreeToListenOn(), portFreeToListenOn(), portFreeToListenOn()};
         QVERIFY(QDir().mkpath(paths().stateFolder));
         QVERIFY(writeKeptPorts(paths().stateFile(), m_ports));
     }
@@ -141,7 +135,7 @@ private slots:
         QCOMPARE(post("/isdnscryptrunning"), "true");
 
         // New ports move the running tunnel; its start stays.
-        const quint16 socks4 = freeLoopbackPort(), socks5 = freeLoopbackPort();
+        const quint16 socks4 = portFreeToListenOn(), socks5 = portFreeToListenOn();
         QCOMPARE(post("/setsocksport", socksPortsBody(socks4, socks5)), "true");
         QVERIFY(accepts(socks4) && accepts(socks5));
         QVERIFY(!accepts(m_ports.socks5));
@@ -213,7 +207,7 @@ private slots:
 
     void portsAreKeptAcrossARestart() {
         start();
-        const quint16 socks4 = freeLoopbackPort(), socks5 = freeLoopbackPort();
+        const quint16 socks4 = portFreeToListenOn(), socks5 = portFreeToListenOn();
         QCOMPARE(post("/setsocksport", socksPortsBody(socks4, socks5)), "true");
         stop();
 

@@ -3,34 +3,13 @@
 // does not gets it as it is.
 
 #include "desktop/desktop_notification.h"
+#include "support/fake_notification_server.h"
 #include "support/fake_tray_host.h"
 #include "support/test_main.h"
 
-#include <QDBusConnection>
-
 using namespace ostrel;
+using ostrel::test::FakeNotificationServer;
 using ostrel::test::PrivateBus;
-
-namespace {
-
-class FakeNotificationServer : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    QStringList capabilities;
-    QStringList bodies;
-
-public slots:
-    Q_SCRIPTABLE QStringList GetCapabilities() { return capabilities; }
-    Q_SCRIPTABLE uint Notify(const QString &, uint, const QString &, const QString &, const QString &body,
-                             const QStringList &, const QVariantMap &, int) {
-        bodies << body;
-        return uint(bodies.size());
-    }
-};
-
-} // namespace
 
 class DesktopNotificationTest : public QObject {
     Q_OBJECT
@@ -39,17 +18,11 @@ private slots:
     void initTestCase() {
         QVERIFY2(m_daemon.isRunning(), "dbus-daemon did not start");
         qputenv("DBUS_SESSION_BUS_ADDRESS", m_daemon.address().toUtf8());
-        m_bus = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(m_daemon.address(), QStringLiteral("notifications")));
-        QVERIFY(m_bus->registerObject(QStringLiteral("/org/freedesktop/Notifications"), &m_server,
-                                      QDBusConnection::ExportScriptableContents));
-        QVERIFY(m_bus->registerService(QStringLiteral("org.freedesktop.Notifications")));
+        m_server = std::make_unique<FakeNotificationServer>(m_daemon.address());
+        QVERIFY(m_server->isRegistered());
     }
 
-    void cleanupTestCase() {
-        m_bus.reset();
-        QDBusConnection::disconnectFromBus(QStringLiteral("notifications"));
-    }
+    void cleanupTestCase() { m_server.reset(); }
 
     void bodiesAreEscapedWhereMarkupIsRead_data() {
         QTest::addColumn<QStringList>("capabilities");
@@ -62,17 +35,16 @@ private slots:
     }
     void bodiesAreEscapedWhereMarkupIsRead() {
         QFETCH(QStringList, capabilities);
-        m_server.capabilities = capabilities;
-        m_server.bodies.clear();
+        m_server->capabilities = capabilities;
+        const qsizetype before = m_server->received().size();
         sendDesktopNotification(QStringLiteral("Connected to <a href=\"x\">Oslo</a> & co"));
-        QTRY_COMPARE(m_server.bodies.size(), 1);
-        QTEST(m_server.bodies.first(), "body");
+        QTRY_COMPARE(m_server->received().size(), before + 1);
+        QTEST(m_server->received().last().body, "body");
     }
 
 private:
     PrivateBus m_daemon;
-    std::unique_ptr<QDBusConnection> m_bus;
-    FakeNotificationServer m_server;
+    std::unique_ptr<FakeNotificationServer> m_server;
 };
 
 OSTREL_TEST_MAIN(DesktopNotificationTest)

@@ -1,10 +1,12 @@
 // The core journeys, end to end: the real client in its real window against the real sandbox, in real
 // time. A new user signs up with the e-mail code the sandbox sent, lands on the main screen, picks a
-// region, connects until the running time shows, and disconnects; then buys PRO from the upgrade button
-// and pays on the sandbox's payment page, as the browser would, until the main screen shows the account
-// as PRO. Then the settings: another DNS resolver, another language (every text switches at once), new
-// SOCKS ports that the sandbox's service checks, and logging out back to the start. A user who forgot the
-// password resets it with the mailed code, changes it again and customises the referral code.
+// region, connects until the running time shows, and disconnects. A free user buys PRO from the upgrade
+// button and pays on the sandbox's payment page, as the browser would, until the main screen shows the
+// account as PRO. A user goes through the settings: another DNS resolver, another language (every text
+// switches at once), new SOCKS ports that the sandbox's service checks, and logging out back to the start.
+// A user who forgot the password resets it with the mailed code, changes it again and customises the
+// referral code. Each journey starts from its own beginning (signed out, or signed in to a new account),
+// so any of them runs alone or in any order.
 //
 // The sandbox runs in-process on free ports, with its stand-in for the background service, unless
 // OSTREL_API_HOSTS and OSTREL_SERVICE_URL already point the client at a running sandbox and a real
@@ -22,6 +24,7 @@
 #include "support/object_names.h"
 #include "support/recording_url_opener.h"
 #include "support/task_outcome.h"
+#include "support/tcp_ports.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
 #include "ui/qml_dialog_host.h"
@@ -156,6 +159,21 @@ private:
         return false;
     }
 
+    // Each journey starts from its own beginning, whichever ran before: signed out on the first screen...
+    void startSignedOut() const {
+        if (App().account) awaitTask(App().logout());
+        navigator().replaceAll(QStringLiteral("/"));
+    }
+
+    // ...or signed in to a new free account on the main screen, with the default DNS.
+    bool startSignedIn() const {
+        const QString email = registerAccount(kPassword);
+        if (email.isEmpty() || !awaitTask(App().login(email, kPassword))) return false;
+        App().changePrimaryDNS(QStringLiteral("8.8.8.8"));
+        navigator().replaceAll(QStringLiteral("/main"));
+        return true;
+    }
+
     // Against a real background service: a page of the sandbox, asked for by a name that only the sandbox's
     // regions know, through the SOCKS5 port, must be the page fetched directly.
     void fetchAPageThroughTheRegion(const QString &region) const {
@@ -239,6 +257,7 @@ private slots:
 
     void signUpPickARegionConnectAndDisconnect() {
         UiHarness &ui = *m_ui;
+        startSignedOut();
         QCOMPARE(waitForRoute(QStringLiteral("/signup")), QString());
         screenshot(QStringLiteral("01_signup"));
 
@@ -301,6 +320,7 @@ private slots:
 
     void buyProOnTheSandboxPaymentPage() {
         UiHarness &ui = *m_ui;
+        QVERIFY2(startSignedIn(), "The sandbox did not register and sign in a new account");
         QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
         QVERIFY(ui.click(names::mainScreen::upgradeButton));
         QCOMPARE(waitForRoute(QStringLiteral("/purchase")), QString());
@@ -340,6 +360,7 @@ private slots:
 
     void settingsDnsLanguageSocksPortsAndLogOut() {
         UiHarness &ui = *m_ui;
+        QVERIFY2(startSignedIn(), "The sandbox did not register and sign in a new account");
         QCOMPARE(waitForRoute(QStringLiteral("/main")), QString());
         QVERIFY(ui.click(names::mainScreen::settingsButton));
         QCOMPARE(waitForRoute(QStringLiteral("/settings")), QString());
@@ -378,9 +399,9 @@ private slots:
 
         // SOCKS ports: a port in use is refused by the service's check, free ones are taken and stored.
         QTcpServer busy;
-        QVERIFY(busy.listen(QHostAddress::LocalHost, freePortFrom(21080)));
-        const quint16 socks5 = freePortFrom(busy.serverPort() + 1);
-        const quint16 socks4 = freePortFrom(socks5 + 1);
+        QVERIFY(busy.listen(QHostAddress::LocalHost, 0));
+        const quint16 socks5 = portFreeToListenOn();
+        const quint16 socks4 = portFreeToListenOn();
         QVERIFY(ui.click(names::settings::row("SocksPort")));
         QCOMPARE(waitForRoute(QStringLiteral("/settings/socksport")), QString());
         QVERIFY(retype(names::kit::fieldInput(names::socksPorts::socks5Field),
@@ -417,8 +438,7 @@ private slots:
         UiHarness &ui = *m_ui;
         const QString email = registerAccount(QStringLiteral("forgotten-1"));
         QVERIFY2(!email.isEmpty(), "The sandbox did not register the account");
-        awaitTask(App().logout());
-        navigator().replaceAll(QStringLiteral("/"));
+        startSignedOut();
         QCOMPARE(waitForRoute(QStringLiteral("/signup")), QString());
         QVERIFY(ui.click(names::signup::loginLink));
         QCOMPARE(waitForRoute(QStringLiteral("/login")), QString());

@@ -20,6 +20,7 @@
 #include "support/fake_http_server.h"
 #include "support/recording_dialog_host.h"
 #include "support/task_outcome.h"
+#include "support/tcp_ports.h"
 #include "support/test_main.h"
 
 #include <QDateTime>
@@ -27,7 +28,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <csignal>
@@ -41,12 +41,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int kStepMs = 15000;
-
-quint16 freeLoopbackPort() {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
-}
 
 bool accepts(quint16 port) {
     QTcpSocket socket;
@@ -129,7 +123,7 @@ class TunnelJourneyTest : public QObject {
         const QString state = m_folder.filePath(QStringLiteral("state"));
         QVERIFY(QDir().mkpath(runtime) && QDir().mkpath(state + "/ostrel"));
         QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        m_ports = {freeLoopbackPort(), freeLoopbackPort(), freeLoopbackPort()};
+        m_ports = {portFreeToListenOn(), portFreeToListenOn(), portFreeToListenOn()};
         QVERIFY(service::writeKeptPorts(state + "/ostrel/service.json", m_ports));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
@@ -143,8 +137,7 @@ class TunnelJourneyTest : public QObject {
         QVERIFY(m_service.waitForStarted());
         // The client finds it through its running-port file; nothing listens at the default address.
         qputenv("OSTREL_SERVICE_PORT_FILE", (runtime + "/ostrel/running_port").toUtf8());
-        qputenv("OSTREL_SERVICE_URL",
-                QByteArray("http://127.0.0.1:") + QByteArray::number(freeLoopbackPort()));
+        qputenv("OSTREL_SERVICE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(closedPort()));
         QTRY_VERIFY(QFile::exists(runtime + "/ostrel/running_port"));
     }
 
@@ -206,7 +199,7 @@ private slots:
     }
 
     void newSocksPortsCarryTrafficAtOnce() {
-        const quint16 socks4 = freeLoopbackPort(), socks5 = freeLoopbackPort();
+        const quint16 socks4 = portFreeToListenOn(), socks5 = portFreeToListenOn();
         QVERIFY(awaitTask(App().setSOCKSPorts(socks4, socks5)));
         QVERIFY(pageComesThroughSocks5(socks5));
         QVERIFY(!accepts(m_ports.socks5));

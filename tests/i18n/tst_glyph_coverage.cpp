@@ -96,10 +96,10 @@ private slots:
         LanguageSwitcher::instance().changeLocale(*Locale::parse(localeCode));
         QCOMPARE(m_theme->property("family").toString(), family);
 
-        if (!QFontDatabase::families().contains(family))
-            QSKIP(qPrintable(QStringLiteral("The font '%1' is not installed: install the Debian package %2 "
-                                            "(scripts/setup does)")
-                                 .arg(family, packageOf(family))));
+        QVERIFY2(QFontDatabase::families().contains(family),
+                 qPrintable(QStringLiteral("The font '%1' is not installed: install the Debian package %2 "
+                                           "(scripts/setup does)")
+                                .arg(family, packageOf(family))));
         const QRawFont font = QRawFont::fromFont(QFont(family));
         QCOMPARE(font.familyName(), family);
         const Catalogue *catalogue = Catalogue::byLocaleCode(localeCode);

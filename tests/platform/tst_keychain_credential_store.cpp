@@ -9,6 +9,8 @@
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 
+#include <QDBusConnectionInterface>
+
 using namespace ostrel;
 using test::awaitTask;
 using test::FakeKeychain;
@@ -16,7 +18,7 @@ using test::FakeKeychain;
 namespace {
 
 const char *childVariable = "OSTREL_KEYCHAIN_TEST_CHILD";
-constexpr int skipExitCode = 77;
+constexpr int keyringFailedExitCode = 77;
 
 bool inChild() {
     return qEnvironmentVariableIsSet(childVariable);
@@ -40,12 +42,17 @@ ChildResult runChild(const QString &function, const QString &program, QStringLis
     return {child.exitCode(), QString::fromLocal8Bit(child.readAll())};
 }
 
+bool secretServiceOwned() {
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(
+        QStringLiteral("org.freedesktop.secrets"));
+}
+
 // Runs `function` in a private D-Bus session with an unlocked GNOME keyring as the Secret Service.
 ChildResult runWithSecretService(const QString &function, const QString &extraSetup = {}) {
     const QString script =
         QStringLiteral("echo test-password | gnome-keyring-daemon --unlock --components=secrets "
                        ">/dev/null 2>&1 || exit %1; %2 exec \"$0\" \"$@\"")
-            .arg(skipExitCode)
+            .arg(keyringFailedExitCode)
             .arg(extraSetup);
     return runChild(function, "dbus-run-session", {"--", "sh", "-c", script},
                     QProcessEnvironment::systemEnvironment());
@@ -129,10 +136,9 @@ private slots:
     void realSecretService() {
         if (!inChild()) {
             const auto result = runWithSecretService(QTest::currentTestFunction());
-            if (result.exitCode == skipExitCode || result.exitCode == -1)
-                QSKIP("No Secret Service: dbus-run-session or gnome-keyring-daemon could not start");
+            QVERIFY2(result.exitCode != keyringFailedExitCode,
+                     "gnome-keyring-daemon could not start (scripts/setup installs it)");
             QVERIFY2(result.exitCode == 0, qPrintable(result.output));
-            QVERIFY2(!result.output.contains("SKIP"), qPrintable(result.output));
             return;
         }
         test::RecordingCrashReporter reporter;
@@ -155,24 +161,30 @@ private slots:
             const QString silentService =
                 QStringLiteral("/usr/bin/python3 -c 'import dbus, time; "
                                "dbus.SessionBus().request_name(\"org.freedesktop.secrets\", 4);"
-                               " time.sleep(30)' & sleep 1;");
+                               " time.sleep(60)' & ");
             const auto result = runChild(
                 QTest::currentTestFunction(), "dbus-run-session",
                 {"--", "sh", "-c", silentService + "\"$0\" \"$@\"; rc=$?; kill $! 2>/dev/null; exit $rc"},
                 QProcessEnvironment::systemEnvironment());
-            if (result.exitCode == -1) QSKIP("dbus-run-session could not start");
             QVERIFY2(result.exitCode == 0, qPrintable(result.output));
             return;
         }
-        timings().keychainTimeout = std::chrono::milliseconds(300);
+        // The service must be the one that owns the name, or the same assertions would hold without it.
+        QVERIFY2(QTest::qWaitFor([] { return secretServiceOwned(); }, 10000),
+                 "the silent Secret Service did not take its name on the bus");
+        timings().keychainTimeout = std::chrono::milliseconds(500);
         test::RecordingCrashReporter reporter;
         KeychainCredentialStore store;
         QElapsedTimer elapsed;
         elapsed.start();
         QCOMPARE(awaitTask(store.read(accessTokenEntry)), std::nullopt);
+        // Its timer may fire up to 5 % early.
+        QVERIFY2(elapsed.elapsed() >= 475, "the keychain gave up before its time limit");
         QVERIFY2(elapsed.elapsed() < 5000, "the time limit did not apply");
         QVERIFY(store.isUsingMemory());
         QCOMPARE(reporter.exceptions.size(), 1);
+        QVERIFY2(reporter.exceptions[0].contains("did not finish in time"),
+                 qPrintable(reporter.exceptions[0]));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/sandbox.h"
 #include "support/blocking_http_client.h"
+#include "support/tcp_ports.h"
 #include "support/test_main.h"
 
 #include <QTcpServer>
@@ -9,6 +10,7 @@
 
 using namespace ostrel::sandbox;
 using ostrel::test::httpRequest;
+using ostrel::test::portFreeToListenOn;
 
 class BackgroundServiceTest : public QObject {
     Q_OBJECT
@@ -62,8 +64,7 @@ private slots:
         };
         QCOMPARE(available(taken), QByteArray("false"));
         QCOMPARE(available(QByteArray::number(m_sandbox->servicePort())), QByteArray("false"));
-        holder.close();
-        QCOMPARE(available(taken), QByteArray("true"));
+        QCOMPARE(available(QByteArray::number(portFreeToListenOn())), QByteArray("true"));
         for (const QByteArray &bad : {QByteArray("0"), QByteArray("65536"), QByteArray("80a"), QByteArray()})
             QCOMPARE(available(bad), QByteArray("false"));
     }

@@ -129,15 +129,21 @@ private slots:
         QVERIFY(probed.byIndex.value(0).has_value());
     }
 
-    // The region list is closed while measuring: nothing reaches the gone prober.
+    // The region list is closed while measuring: the prober goes without a word, and its time-out, when it
+    // passes, ends the wait it left on the clock without touching the gone prober.
     void aProberGoneWhileMeasuringIsLeftAlone() {
         ScopedFakeClock clock;
         FullQueuePort silent;
         auto prober = std::make_unique<LatencyProber>();
+        Results results(*prober);
         prober->measure({local(silent.port())}, LatencyProber::LocalTargets::Probe);
         runPendingEvents();
+        QCOMPARE(clock.sleeperCount(), 1);
         prober.reset();
         clock.advance(timings().nodeProbeTimeout);
+        QCOMPARE(clock.sleeperCount(), 0);
+        QCOMPARE(results.byIndex.size(), 0);
+        QCOMPARE(results.finished, 0);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "i18n/language_switcher.h"
 #include "platform/credential_store.h"
+#include "platform/keychain_credential_store.h"
 #include "support/json_text.h"
 #include "support/task_outcome.h"
 
@@ -28,7 +29,11 @@ AppFixture::AppFixture(Setup setup) {
     LanguageSwitcher::instance().changeLocale(Locale("en", "US"));
 
     auto preferences = std::make_unique<QSettings>(folder.filePath("Ostrel.conf"), QSettings::IniFormat);
-    auto credentials = std::make_unique<MemoryCredentialStore>();
+    std::unique_ptr<CredentialStore> credentials;
+    if (setup.credentials == SystemKeychain)
+        credentials = std::make_unique<KeychainCredentialStore>();
+    else
+        credentials = std::make_unique<MemoryCredentialStore>();
     if (setup.signIn == SignedIn) {
         // Written by an earlier run of this version, so the start-up keeps it.
         preferences->setValue(QStringLiteral("Version"), AppSettings::currentVersion);
@@ -50,29 +55,25 @@ void AppFixture::startNativeSide() {
     native->answer("vpn_channel", "stopConnection", QVariant());
 }
 
-quint16 AppFixture::backgroundServicePort() {
-    static const quint16 port = [] {
-        const quint16 free = FakeBackgroundService().port();
-        qputenv("OSTREL_SERVICE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(free));
-        return free;
-    }();
+const ReservedPort &AppFixture::backgroundServicePort() {
+    // The client reads the service's address once per process: before its first fixture starts it.
+    static const ReservedPort port;
+    static const bool pointed =
+        qputenv("OSTREL_SERVICE_URL", "http://127.0.0.1:" + QByteArray::number(port.port()));
+    Q_UNUSED(pointed)
     return port;
 }
 
 AppFixture::~AppFixture() {
-    waitForAccountRefresh();
+    // A refresh still on its way would fail over when this fixture's fake goes away, and move the API
+    // client to another base address after the next fixture has set it.
+    settle();
     // Screens still shown let go of their work when their routes leave the stack.
     navigator().replaceAll(QStringLiteral("/login"));
     endApp();
-    runPendingEvents();
+    // What the facade sent on its way out reaches this fixture's fakes, not the next one's.
+    settle();
     qunsetenv("OSTREL_PLATFORM");
-}
-
-void AppFixture::waitForAccountRefresh() {
-    // A refresh still on its way would fail over when this fixture's fake goes away, and move the API
-    // client to another base address after the next fixture has set it.
-    [[maybe_unused]] const bool settled = QTest::qWaitFor([] { return !App().isUpdatingAccount; }, 3000);
-    waitWhileTalkingToFakes();
 }
 
 void AppFixture::signIn(const Account &account) {
@@ -88,27 +89,39 @@ FakeClock &AppFixture::clock() {
     return *m_clock;
 }
 
-bool AppFixture::advanceUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit,
-                              std::chrono::milliseconds step) {
+bool AppFixture::advanceUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit) {
     if (!m_clock) return QTest::qWaitFor(condition, int(limit.count()));
     const QDateTime end = m_clock->now().addMSecs(limit.count());
+    // A program that keeps sleeping for no time would hold the clock where it is.
+    const QDeadlineTimer realLimit(std::chrono::minutes(1));
+    settle();
     while (!condition()) {
-        if (m_clock->now() >= end) return false;
-        m_clock->advance(step);
-        waitWhileTalkingToFakes();
+        if (m_clock->now() >= end || realLimit.hasExpired()) return false;
+        const std::optional<QDateTime> next = m_clock->nextWakeUp();
+        const QDateTime target = next && *next < end ? *next : end;
+        m_clock->advance(std::chrono::milliseconds(m_clock->now().msecsTo(target)));
+        settle();
     }
     return true;
 }
 
-void AppFixture::waitWhileTalkingToFakes() {
-    // Requests travel in real time while the clock stands still: wait until no connection has been
-    // opened for a short while, so the clock moves only while the program waits on it.
-    int connections = -1;
-    while (connections != api.connectionCount() + service.server().connectionCount()) {
-        connections = api.connectionCount() + service.server().connectionCount();
-        QTest::qWait(5);
+bool AppFixture::settle(std::chrono::milliseconds limit) {
+    const QDeadlineTimer deadline(limit);
+    const auto busy = [this] {
+        return m_replies.openCount() > 0 || api.unansweredCount() > 0 ||
+               service.server().unansweredCount() > 0;
+    };
+    runPendingEvents();
+    while (busy()) {
+        if (deadline.hasExpired()) {
+            qWarning().noquote() << "Still waiting for" << m_replies.openUrls().join(QStringLiteral(", "))
+                                 << "after" << limit.count() << "ms";
+            return false;
+        }
+        QTest::qWait(1);
         runPendingEvents();
     }
+    return true;
 }
 
 void AppFixture::advance(std::chrono::milliseconds duration) {

@@ -25,6 +25,8 @@
 #include "support/fake_native_side.h"
 #include "support/recording_crash_reporter.h"
 #include "support/recording_dialog_host.h"
+#include "support/reply_watch.h"
+#include "support/tcp_ports.h"
 
 #include <QTemporaryDir>
 #include <chrono>
@@ -39,11 +41,15 @@ public:
     enum StoredSignIn { SignedOut, SignedIn };
     // Whose time the facade's timers sleep on: a fake clock that only the test moves, or the computer's.
     enum Time { MovedTime, RealTime };
+    // Where the tokens are kept: in memory, or in the system keychain (the Secret Service on the session
+    // bus) through the store the client uses.
+    enum Credentials { InMemory, SystemKeychain };
     struct Setup {
         // As OSTREL_PLATFORM spells it: "linux", "macos", "windows", "android", "ios".
         QByteArray platform = "linux";
         StoredSignIn signIn = SignedOut;
         Time time = MovedTime;
+        Credentials credentials = InMemory;
     };
     // The access token SignedIn stores before the facade starts.
     static inline const QString storedAccessToken = QStringLiteral("stored-access-token");
@@ -75,14 +81,19 @@ public:
 
     // The fake clock; only with MovedTime.
     FakeClock &clock();
-    // Moves the clock forward in small steps and lets requests complete between them, until `condition`
-    // holds (true) or `limit` has passed on the clock (false). With RealTime it waits as long.
-    bool advanceUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit,
-                      std::chrono::milliseconds step = std::chrono::milliseconds(250));
+    // Moves the clock from one sleeper's due moment to the next until `condition` holds (true) or `limit`
+    // has passed on the clock (false). Before each move, requests to the fakes are answered and taken in
+    // (settle), so the clock never runs ahead of a reply: it stops exactly at the moment the condition
+    // came true, whatever the machine's load. With RealTime it waits as long.
+    bool advanceUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit);
     // Moves the clock forward by `duration` in the same way.
     void advance(std::chrono::milliseconds duration);
     // Time on the clock since the fixture started.
     std::chrono::milliseconds elapsed() const;
+    // Runs the event loop until both fakes have answered every request they received and the client has
+    // taken in every answer: what a test waits for before it looks at what did (not) happen. False, with
+    // a warning naming the open requests, when that takes longer than `limit` of real time.
+    bool settle(std::chrono::milliseconds limit = std::chrono::seconds(10));
 
     // A free account (or one of `type`) whose trial or paid time runs for another 30 days, or ended a
     // day ago with `expired`; its dates are read from the clock in use, so make it after the fixture.
@@ -103,12 +114,11 @@ public:
     RecordingDialogHost dialogs;
 
 private:
-    static quint16 backgroundServicePort();
+    static const ReservedPort &backgroundServicePort();
     void startNativeSide();
-    void waitWhileTalkingToFakes();
-    void waitForAccountRefresh();
 
     std::optional<ScopedFakeClock> m_clock;
+    ReplyWatch m_replies;
     QDateTime m_start;
     bool m_started = false;
 };

@@ -52,6 +52,14 @@ QString problemWith(const HttpRequest &request, BodyKind kind) {
 } // namespace
 
 FakeBackgroundService::FakeBackgroundService(quint16 port) : m_server(port) {
+    answerAsRunning();
+}
+
+FakeBackgroundService::FakeBackgroundService(const ReservedPort &port) : m_server(port) {
+    answerAsRunning();
+}
+
+void FakeBackgroundService::answerAsRunning() {
     for (const PathRule &rule : pathRules) {
         const QString path = QLatin1String(rule.path);
         answer(path, path == QLatin1String("/proxy_stats") ? "false" : "true");

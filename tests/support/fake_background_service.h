@@ -20,6 +20,8 @@ class FakeBackgroundService {
 public:
     // Answers "true" on every path but "/proxy_stats", which answers "false" (not proxying).
     explicit FakeBackgroundService(quint16 port = 0);
+    // At a port reserved for the process: the client reads the service's address once per process.
+    explicit FakeBackgroundService(const ReservedPort &port);
 
     // "http://127.0.0.1:<port>".
     QString baseUrl() const;
@@ -47,6 +49,7 @@ public:
     FakeHttpServer &server() { return m_server; }
 
 private:
+    void answerAsRunning();
     void check(const HttpRequest &request);
 
     FakeHttpServer m_server;

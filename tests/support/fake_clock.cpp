@@ -48,6 +48,11 @@ void FakeClock::setNow(const QDateTime &moment) {
     m_now = moment;
 }
 
+std::optional<QDateTime> FakeClock::nextWakeUp() const {
+    if (m_sleepers.empty()) return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(m_sleepers.begin()->first.first, m_now.timeZone());
+}
+
 void FakeClock::advance(std::chrono::milliseconds duration) {
     const qint64 targetMs = m_now.toMSecsSinceEpoch() + duration.count();
     runPendingEvents();

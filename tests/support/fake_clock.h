@@ -11,6 +11,7 @@
 
 #include <coroutine>
 #include <map>
+#include <optional>
 
 namespace ostrel::test {
 
@@ -36,6 +37,8 @@ public:
     void advance(std::chrono::milliseconds duration);
     // How many coroutines are asleep on this clock.
     int sleeperCount() const { return static_cast<int>(m_sleepers.size()); }
+    // The due moment of the earliest sleeper; none when nobody sleeps.
+    std::optional<QDateTime> nextWakeUp() const;
 
 private:
     struct Awaiter;

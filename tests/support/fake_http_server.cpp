@@ -1,5 +1,7 @@
 #include "support/fake_http_server.h"
 
+#include "support/tcp_ports.h"
+
 #include <QDeadlineTimer>
 #include <QTcpSocket>
 #include <QTest>
@@ -195,6 +197,13 @@ FakeHttpServer::FakeHttpServer(quint16 port, QObject *parent) : QObject(parent) 
         qWarning("FakeHttpServer cannot listen on port %u: %s", port, qPrintable(m_server.errorString()));
 }
 
+FakeHttpServer::FakeHttpServer(const ReservedPort &port, QObject *parent) : QObject(parent) {
+    connect(&m_server, &QTcpServer::newConnection, this, &FakeHttpServer::accept);
+    if (!m_server.setSocketDescriptor(port.newListener()))
+        qWarning("FakeHttpServer cannot listen on port %u: %s", port.port(),
+                 qPrintable(m_server.errorString()));
+}
+
 FakeHttpServer::~FakeHttpServer() {
     for (auto it = m_connections.begin(); it != m_connections.end(); ++it) {
         it.key()->disconnect(this);
@@ -283,8 +292,10 @@ void FakeHttpServer::serve(QTcpSocket *socket, HttpRequest request) {
     const bool keepAlive = request.header("Connection").toLower() != "close";
     emit requestReceived();
 
+    ++m_unanswered;
     QPointer<QTcpSocket> target(socket);
     QTimer::singleShot(response.delay, this, [this, target, response, keepAlive] {
+        --m_unanswered;
         if (target) answer(target, response, keepAlive);
     });
 }

@@ -28,6 +28,8 @@ class QTcpSocket;
 
 namespace ostrel::test {
 
+class ReservedPort;
+
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
 struct HttpRequest {
@@ -68,6 +70,8 @@ public:
 
     // Listens on 127.0.0.1 at `port` (0: a free port chosen by the system). Check isListening().
     explicit FakeHttpServer(quint16 port = 0, QObject *parent = nullptr);
+    // Listens at a port reserved for the process.
+    explicit FakeHttpServer(const ReservedPort &port, QObject *parent = nullptr);
     ~FakeHttpServer() override;
 
     bool isListening() const { return m_server.isListening(); }
@@ -89,6 +93,9 @@ public:
     QList<HttpRequest> unexpectedRequests() const { return m_unexpected; }
     // Connections accepted so far.
     int connectionCount() const { return m_connectionCount; }
+    // Requests received whose answer has not been written yet: an answer held back by its delay counts
+    // until its time has come, also when the client has gone meanwhile.
+    int unansweredCount() const { return m_unanswered; }
     void clearRequests();
 
     // Runs the event loop until `count` requests in all have arrived; false on time-out.
@@ -112,6 +119,7 @@ private:
     QList<HttpRequest> m_requests;
     QList<HttpRequest> m_unexpected;
     int m_connectionCount = 0;
+    int m_unanswered = 0;
 };
 
 } // namespace ostrel::test

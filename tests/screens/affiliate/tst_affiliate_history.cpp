@@ -138,14 +138,14 @@ private slots:
         auto list = listAt(route).make();
         list->attachRoute(navigator().currentRoute());
         QCOMPARE(kinds(*list), QStringList{"blank"});
-        QTest::qWait(20);
+        QVERIFY(app->settle());
         QVERIFY(app->api.requests().isEmpty()); // not before the first frame
         list->firstFrameDrawn();
         QVERIFY(list->isRefreshing());
         list->refresh(); // a pull while the refresh runs joins it
         QVERIFY(waitForRefresh(*list));
         QCOMPARE(list->lastOutcome(), Outcome::Completed);
-        QTest::qWait(50);
+        QVERIFY(app->settle());
         const QList<HttpRequest> sent = app->api.requestsTo(path);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].header("Authorization"), "Bearer access-1");
@@ -275,8 +275,8 @@ private slots:
         auto list = openList(route);
         QSignalSpy changes(list.get(), &AffiliateHistoryState::refreshChanged);
         navigator().pop();
-        QVERIFY(QTest::qWaitFor([&] { return !app->api.requestsTo(listAt(route).path).isEmpty(); }, 3000));
-        QTest::qWait(400);
+        QVERIFY(app->settle()); // the answer came
+        QCOMPARE(app->api.requestsTo(listAt(route).path).size(), 1);
         QCOMPARE(kinds(*list), QStringList{"blank"});
         QCOMPARE(list->lastOutcome(), Outcome::NotYet);
         QCOMPARE(changes.size(), 0);

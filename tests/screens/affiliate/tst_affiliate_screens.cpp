@@ -54,10 +54,6 @@ std::unique_ptr<State> openScreen(const QString &route, const QStringList &below
     return showOnTop<State>();
 }
 
-bool waitForRequests(AppFixture &app, const QString &path, int count) {
-    return QTest::qWaitFor([&] { return app.api.requestsTo(path).size() >= count; }, 3000);
-}
-
 } // namespace
 
 class AffiliateScreensTest : public QObject {
@@ -113,8 +109,8 @@ private slots:
         auto balance = openScreen<AffiliateBalanceScreenState>("/affiliate/balance", {"/affiliate"});
         navigator().push("/affiliate/payout");
         auto payout = showOnTop<AffiliatePayoutScreenState>();
-        QVERIFY(waitForRequests(*app, balancePath, 2));
-        QTest::qWait(300); // every base address has answered by then
+        QVERIFY(app->settle()); // asked, and every answer is in
+        QVERIFY(!app->api.requestsTo(balancePath).isEmpty());
         QVERIFY(balance->isLoading());
         QVERIFY(payout->isLoading());
         QVERIFY(!payout->isConfirmEnabled());
@@ -150,7 +146,7 @@ private slots:
         navigator().replaceAll("/affiliate");
         AffiliateScreenState hub;
         hub.attachRoute(navigator().currentRoute());
-        QTest::qWait(50);
+        QVERIFY(app->settle());
         QVERIFY(!hub.isLoading()); // the first frame shows no spinner
         QVERIFY(app->api.requests().isEmpty());
         hub.firstFrameDrawn();
@@ -174,13 +170,12 @@ private slots:
     void hubWithoutAnAnswerAsksNoMore() {
         app->api.on("POST", balancePath, unreachable());
         auto hub = openScreen<AffiliateScreenState>("/affiliate");
-        QVERIFY(waitForRequests(*app, balancePath, 1));
-        QTest::qWait(300);
+        QVERIFY(app->settle());
         const qsizetype asked = app->api.requestsTo(balancePath).size();
         app->api.on("POST", balancePath, balanceReply("30"));
         navigator().push("/affiliate/payout_history");
         navigator().pop();
-        QTest::qWait(200);
+        QVERIFY(app->settle());
         QVERIFY(hub->isLoading());
         QCOMPARE(app->api.requestsTo(balancePath).size(), asked);
     }
@@ -240,7 +235,7 @@ private slots:
         QTEST(focusRequests[0][0].value<Field>(), "focused");
         QTEST(screen->focusedField(), "focused");
         QVERIFY(!screen->isSubmitting());
-        QTest::qWait(50);
+        QVERIFY(app->settle());
         QVERIFY(app->api.requestsTo(payoutPath).isEmpty());
     }
 

@@ -157,7 +157,7 @@ private slots:
         Shop shop;
         shop.app.api.on("GET", "/payment/plans", HttpResponse::json(threePlans()).after(300ms));
         auto screen = openPurchaseScreen(AppFixture::NotDrawn);
-        QTest::qWait(50);
+        QVERIFY(shop.app.settle());
         QVERIFY(shop.app.api.requests().isEmpty());
         QVERIFY(screen->isLoadingPlans());
         QCOMPARE(screen->payButtonLook(), Look::Waiting);
@@ -446,8 +446,8 @@ private slots:
         Shop shop;
         auto screen = openLoadedScreen();
         returnFromBrowser();
-        QVERIFY(QTest::qWaitFor([&] { return !shop.app.api.requestsTo("/account").isEmpty(); }, 3000));
-        QTest::qWait(50);
+        QVERIFY(shop.app.settle());
+        QCOMPARE(shop.app.api.requestsTo("/account").size(), 1);
         QCOMPARE(navigator().currentRouteName(), "/purchase");
     }
 
@@ -463,7 +463,7 @@ private slots:
         App().account = AppFixture::account(AccountType::PRO);
         App().eventBus.fire(AccountUpgradedEvent{});
         returnFromBrowser();
-        QTest::qWait(100);
+        QVERIFY(shop.app.settle());
         QCOMPARE(shop.orderQueries(), 0);
         QVERIFY(shop.app.api.requestsTo("/account").isEmpty());
         QCOMPARE(navigator().routeNames(), QStringList{"/settings"});

@@ -58,10 +58,8 @@ class SocksPortScreenTest : public QObject {
         auto screen = std::make_unique<SocksPortScreenState>();
         screen->attachRoute(navigator().currentRoute());
         screen->firstFrameDrawn();
-        const bool checked =
-            QTest::qWaitFor([&] { return app->service.requestsTo("/isportavailable").size() == 2; }, 3000);
-        if (!checked) qWarning("The opening checks were not sent");
-        QTest::qWait(20); // their answers arrive
+        if (!app->settle() || app->service.requestsTo("/isportavailable").size() != 2)
+            qWarning("The opening checks were not answered");
         app->service.clearRequests();
         return screen;
     }
@@ -70,13 +68,15 @@ class SocksPortScreenTest : public QObject {
     QStringList confirmAndCloseDialogs(SocksPortScreenState &screen) {
         auto run = startTask(screen.confirmButtonClicked());
         QStringList texts;
-        while (!run->finished) {
+        const QDeadlineTimer deadline(std::chrono::seconds(10));
+        while (!run->finished && !deadline.hasExpired()) {
             if (app->dialogs.openCount() > 0) {
                 texts << app->dialogs.top().text;
                 app->dialogs.press(0);
             }
             QTest::qWait(5);
         }
+        if (!run->finished) texts << QStringLiteral("(the run did not end)");
         return texts;
     }
 
@@ -239,7 +239,7 @@ private slots:
         auto run = startTask(screen->confirmButtonClicked()); // the stored ports, unchanged
         QVERIFY(app->dialogs.waitForShown(1));
         QCOMPARE(app->dialogs.top().text, restartNotice);
-        QTest::qWait(20);
+        QVERIFY(app->settle());
         QVERIFY(app->service.requestsTo("/isportavailable").isEmpty());
         QVERIFY(!screen->isSaving());
         QVERIFY(app->dialogs.press(0));

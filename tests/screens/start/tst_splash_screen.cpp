@@ -91,10 +91,8 @@ private slots:
         QTRY_COMPARE(state->step(), Step::LoggingIntoExistingAccount);
 
         QVERIFY(app.advanceUntil([] { return isOnlyRoute("/main"); }, 60s));
-        // 1 s before the first attempt, 5 s after each of the two refused ones. The clock moves in steps
-        // while replies travel in real time, so a loaded machine may see the last reply a few steps later.
-        QVERIFY2(app.elapsed() >= 11s && app.elapsed() < 13s,
-                 qPrintable(QString::number(app.elapsed().count())));
+        // 1 s before the first attempt, 5 s after each of the two refused ones.
+        QCOMPARE(app.elapsed(), 11s);
         QCOMPARE(attempts, 3);
         QCOMPARE(app.api.requestsTo("/account").last().header("Authorization"), "Bearer stored-access-token");
         QCOMPARE(state->step(), Step::Loaded);
@@ -125,29 +123,26 @@ private slots:
         QVERIFY(app.service.violations().isEmpty());
     }
 
-    void unreachableServiceShowsFailureViewAndTryAgainRunsTenMoreAttempts() {
+    void tenRefusedAttemptsShowTheFailureViewAndTryAgainRunsTenMore() {
         AppFixture app(AppFixture::SignedIn);
-        int requests = 0;
-        app.api.on("POST", "/account", [&](const HttpRequest &) {
-            ++requests;
-            return HttpResponse::dropped();
-        });
+        app.api.on("POST", "/account", HttpResponse::json(failureReply("TokenRejected", "Try later")));
         auto state = app.showScreen<SplashScreenState>("/");
         const auto failed = [&] { return state->step() == Step::AccountLoggingFailed; };
 
-        // Failing over between the service's addresses takes real time, so the clock is not exact here.
+        // 1 s before the first attempt, 5 s after each of the ten.
         QVERIFY(app.advanceUntil(failed, 300s));
+        QCOMPARE(app.elapsed(), 51s);
+        QCOMPARE(app.api.requestsTo("/account").size(), SplashScreenState::logInAttempts);
         QCOMPARE(app.reporter.messages, QStringList{"Failed to login GUI"});
-        QVERIFY(app.service.waitForRequests(1) &&
-                app.advanceUntil([&] { return app.service.requestsTo("/disable_proxy").size() == 1; }, 1s));
-        const int requestsOfOneRun = requests;
-        QVERIFY(requestsOfOneRun >= SplashScreenState::logInAttempts);
+        QVERIFY(app.settle());
+        QCOMPARE(app.service.requestsTo("/disable_proxy").size(), 1);
 
         state->tryAgain();
         QCOMPARE(state->step(), Step::LoggingIntoExistingAccount);
         state->tryAgain(); // the button is gone while a run is in progress
         QVERIFY(app.advanceUntil(failed, 300s));
-        QCOMPARE(requests, 2 * requestsOfOneRun);
+        QCOMPARE(app.elapsed(), 102s);
+        QCOMPARE(app.api.requestsTo("/account").size(), 2 * SplashScreenState::logInAttempts);
         QCOMPARE(app.reporter.messages, QStringList({"Failed to login GUI", "Failed to login GUI"}));
         QVERIFY(isOnlyRoute("/"));
 
