@@ -12,15 +12,36 @@ namespace ostrel {
 
 namespace {
 
-// Starts `job` and waits for it; throws when it does not finish in time. The job deletes itself once
-// finished, also when that happens after we stopped waiting.
-QCoro::Task<> runJob(QKeychain::Job *job, QString operation) {
-    auto finished = qCoro(job, &QKeychain::Job::finished, timings().keychainTimeout);
-    job->start();
-    if (!co_await std::move(finished))
-        throw CredentialStoreError(operation.toStdString() + " of the keychain entry \"" +
-                                   job->key().toStdString() + "\" did not finish in time");
-}
+// Runs a job and keeps it until its answer was read. QCoro waits through the job itself (its queued answer
+// and its time-out both go to the job), so a job that deleted itself before that answer arrived would leave
+// the wait with neither. A job that did not finish in time deletes itself once it does.
+class OwnedJob {
+public:
+    explicit OwnedJob(QKeychain::Job *job) : m_job(job) { m_job->setAutoDelete(false); }
+    ~OwnedJob() {
+        if (m_finished)
+            m_job->deleteLater();
+        else
+            m_job->setAutoDelete(true);
+    }
+    OwnedJob(const OwnedJob &) = delete;
+    OwnedJob &operator=(const OwnedJob &) = delete;
+
+    // Throws when the job does not finish in time.
+    QCoro::Task<> run(QString operation) {
+        auto finished = qCoro(m_job, &QKeychain::Job::finished, timings().keychainTimeout);
+        m_job->start();
+        const auto answer = co_await std::move(finished);
+        m_finished = answer.has_value();
+        if (!m_finished)
+            throw CredentialStoreError(operation.toStdString() + " of the keychain entry \"" +
+                                       m_job->key().toStdString() + "\" did not finish in time");
+    }
+
+private:
+    QKeychain::Job *m_job;
+    bool m_finished = false;
+};
 
 CredentialStoreError jobFailure(const QKeychain::Job &job, const char *operation) {
     return CredentialStoreError(std::string(operation) + " of the keychain entry \"" +
@@ -41,7 +62,8 @@ void SystemKeychain::preload() {
 QCoro::Task<std::optional<QString>> SystemKeychain::read(QString key) {
     auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setKey(key);
-    co_await runJob(job, QStringLiteral("Reading"));
+    OwnedJob owned(job);
+    co_await owned.run(QStringLiteral("Reading"));
     if (job->error() == QKeychain::EntryNotFound) co_return std::nullopt;
     if (job->error() != QKeychain::NoError) throw jobFailure(*job, "Reading");
     co_return job->textData();
@@ -51,14 +73,16 @@ QCoro::Task<> SystemKeychain::write(QString key, QString value) {
     auto *job = new QKeychain::WritePasswordJob(m_service);
     job->setKey(key);
     job->setTextData(value);
-    co_await runJob(job, QStringLiteral("Writing"));
+    OwnedJob owned(job);
+    co_await owned.run(QStringLiteral("Writing"));
     if (job->error() != QKeychain::NoError) throw jobFailure(*job, "Writing");
 }
 
 QCoro::Task<> SystemKeychain::remove(QString key) {
     auto *job = new QKeychain::DeletePasswordJob(m_service);
     job->setKey(key);
-    co_await runJob(job, QStringLiteral("Removing"));
+    OwnedJob owned(job);
+    co_await owned.run(QStringLiteral("Removing"));
     if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
         throw jobFailure(*job, "Removing");
 }
