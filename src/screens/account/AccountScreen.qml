@@ -69,7 +69,9 @@ Rectangle {
         }
     }
 
+    // The account's values come from the service: drawn as the words they are, never as markup.
     component Value: Text {
+        textFormat: Text.PlainText
         anchors.right: parent ? parent.right : undefined
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
@@ -169,6 +171,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, parent.width - (customize.visible ? customize.width + 8 : 0))
                             text: screenState.referralCode
+                            textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.pixelSize: Theme.fontBody
                             font.underline: true

@@ -158,6 +158,7 @@ Rectangle {
                                         // Room for the value: what the title leaves free.
                                         width: Math.max(0, Math.min(implicitWidth, rowItem.width - rowItem.trailingMargin - (rowItem.contentLeft + title.implicitWidth + Theme.rowInset) - (arrow.visible ? arrow.width + Theme.spacingSmall : 0)))
                                         text: entry.value
+                                        textFormat: Text.PlainText // the account's user name is the service's
                                         color: entry.row === SettingsScreenState.AccountDetails ? Theme.linkStrong : Theme.inkMuted
                                         font.pixelSize: Theme.fontCaption
                                         horizontalAlignment: Text.AlignRight
