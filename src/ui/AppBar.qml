@@ -38,6 +38,7 @@ Item {
         Repeater {
             model: [{ dx: 0, dy: 2, a: 0.10 }, { dx: 0, dy: 1, a: 0.22 }, { dx: 1, dy: 1, a: 0.08 }, { dx: -1, dy: 1, a: 0.08 }]
             Text {
+                textFormat: Text.PlainText
                 required property var modelData
                 x: modelData.dx
                 y: modelData.dy
@@ -56,6 +57,7 @@ Item {
         Text {
             id: titleText
             objectName: "appBarTitle"
+            textFormat: Text.PlainText
             anchors.fill: parent
             text: bar.title
             color: Theme.textOnBrand

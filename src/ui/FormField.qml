@@ -100,6 +100,7 @@ FocusScope {
 
         // The hint, while nothing is typed.
         Text {
+            textFormat: Text.PlainText
             anchors.fill: parent
             verticalAlignment: Text.AlignVCenter
             visible: input.length === 0 && input.preeditText === ""

@@ -52,6 +52,7 @@ Rectangle {
 
         Text {
             id: rowLabel
+            textFormat: Text.PlainText
             anchors.left: rowIcon.right
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
@@ -123,6 +124,7 @@ Rectangle {
 
                     Text {
                         objectName: "accountDetailsHeader"
+                        textFormat: Text.PlainText
                         text: qsTrId("AccountScreenDetailsHeader")
                         font.pixelSize: Theme.fontCaption
                         font.weight: Font.DemiBold
@@ -187,6 +189,7 @@ Rectangle {
 
                             Text {
                                 objectName: "accountReferralCustomize"
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTrId("AccountScreenDetailsReferralCodeCustomize")
                                 font.pixelSize: Theme.fontBody

@@ -53,6 +53,7 @@ Rectangle {
                         }
 
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTrId("AffiliateBalanceScreenBodyTitle")
                             color: Theme.inkMuted
@@ -75,6 +76,7 @@ Rectangle {
                             visible: !screenState.loading
 
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.baseline: amount.baseline
                                 text: "$"
                                 color: Theme.accent
@@ -84,6 +86,7 @@ Rectangle {
                             Text {
                                 id: amount
                                 objectName: "affiliateBalanceAmount"
+                                textFormat: Text.PlainText
                                 text: screenState.balanceText
                                 color: Theme.accent
                                 font.pixelSize: Theme.fontDisplay

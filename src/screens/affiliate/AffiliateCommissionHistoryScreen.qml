@@ -59,6 +59,7 @@ HistoryList {
 
                     Text {
                         objectName: "commissionName"
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 30
                         text: entry.name
@@ -107,6 +108,7 @@ HistoryList {
                     spacing: 6
 
                     Text {
+                        textFormat: Text.PlainText
                         anchors.baseline: commissionStatus.baseline
                         text: qsTrId("AffiliateCommissionHistoryScreenStatusLabelText")
                         color: Theme.inkMuted
@@ -116,6 +118,7 @@ HistoryList {
                     Text {
                         id: commissionStatus
                         objectName: "commissionStatus"
+                        textFormat: Text.PlainText
                         text: entry.statusText
                         color: entry.statusColor ? entry.statusColor : Theme.textPrimary
                         font.pixelSize: Theme.fontSmall

@@ -74,6 +74,7 @@ Rectangle {
 
         Text {
             id: labelText
+            textFormat: Text.PlainText
             anchors.left: picture.right
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
@@ -111,6 +112,7 @@ Rectangle {
         Accessible.name: hint
 
         Text {
+            textFormat: Text.PlainText
             anchors.fill: parent
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter
@@ -210,6 +212,7 @@ Rectangle {
 
                 Text {
                     objectName: "affiliatePayoutAmount"
+                    textFormat: Text.PlainText
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !screenState.loading

@@ -45,6 +45,7 @@ Rectangle {
 
                 Text {
                     objectName: "affiliateBalanceText"
+                    textFormat: Text.PlainText
                     visible: !screenState.loading
                     text: screenState.balanceText
                     color: Theme.accent
@@ -86,6 +87,7 @@ Rectangle {
         Text {
             id: programText
             objectName: "affiliateProgramText"
+            textFormat: Text.PlainText
             x: 24
             width: parent.width - 48
             visible: screenState.programText !== ""

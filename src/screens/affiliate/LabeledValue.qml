@@ -16,6 +16,7 @@ Column {
     spacing: 2
 
     Text {
+        textFormat: Text.PlainText
         width: pair.width
         text: pair.label
         color: Theme.inkMuted
@@ -25,6 +26,7 @@ Column {
 
     Text {
         id: valueText
+        textFormat: Text.PlainText
         width: pair.width
         text: pair.value
         color: pair.valueColor

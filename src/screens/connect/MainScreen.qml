@@ -130,6 +130,7 @@ Rectangle {
         // The account notice, or an empty gap of the same height.
         Text {
             objectName: "accountNotice"
+            textFormat: Text.PlainText
             width: parent.width
             height: 28
             horizontalAlignment: Text.AlignHCenter
@@ -319,6 +320,7 @@ Rectangle {
                         anchors.centerIn: parent
                         spacing: 6
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTrId("MainScreenSelectNodeButtonTitle")
                             color: Theme.textOnBrand

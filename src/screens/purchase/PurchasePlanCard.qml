@@ -42,6 +42,7 @@ Pressable {
 
         Text {
             objectName: card.objectName + "Name"
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: card.name
@@ -53,6 +54,7 @@ Pressable {
 
         Text {
             objectName: card.objectName + "Total"
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: card.totalPriceText
@@ -63,6 +65,7 @@ Pressable {
 
         Text {
             objectName: card.objectName + "PerDay"
+            textFormat: Text.PlainText
             visible: card.perDayPriceText !== ""
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

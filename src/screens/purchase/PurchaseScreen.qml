@@ -27,6 +27,7 @@ Rectangle {
 
         Text {
             objectName: "purchaseHeader"
+            textFormat: Text.PlainText
             x: 20
             width: parent.width - 40
             topPadding: 4
@@ -47,6 +48,7 @@ Rectangle {
             Text {
                 id: loadingText
                 objectName: "plansLoadingText"
+                textFormat: Text.PlainText
                 visible: screenState.loadingPlans
                 width: parent.width
                 topPadding: 24
@@ -89,6 +91,7 @@ Rectangle {
 
         Text {
             objectName: "paymentMethodsHeader"
+            textFormat: Text.PlainText
             x: 20
             topPadding: 18
             bottomPadding: 12
@@ -170,6 +173,7 @@ Rectangle {
 
                     Text {
                         objectName: "processingPaymentText"
+                        textFormat: Text.PlainText
                         visible: payButton.look === PurchaseScreenState.Processing
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("PurchaseScreenProcessingPaymentText")

@@ -99,6 +99,7 @@ Rectangle {
                 spacing: 2
 
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: row.name
                     color: Theme.ink
@@ -107,6 +108,7 @@ Rectangle {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: row.packageName
                     color: Theme.inkMuted

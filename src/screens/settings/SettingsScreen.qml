@@ -47,6 +47,7 @@ Rectangle {
 
                     Text {
                         objectName: "settingsHeaderTitle"
+                        textFormat: Text.PlainText
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: screenState.headerTitle
@@ -56,6 +57,7 @@ Rectangle {
                     }
 
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width - 24
                         x: 12
                         horizontalAlignment: Text.AlignHCenter
@@ -202,6 +204,7 @@ Rectangle {
                                 Text {
                                     id: title
                                     objectName: "settingsRowTitle" + entry.name
+                                    textFormat: Text.PlainText
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: Math.min(implicitWidth, parent.width)
                                     text: entry.title
@@ -224,6 +227,7 @@ Rectangle {
 
                 Text {
                     objectName: "versionText"
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     padding: 6
                     text: screenState.versionText
@@ -238,6 +242,7 @@ Rectangle {
 
                 Text {
                     objectName: "developmentModeText"
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: screenState.developmentMode
                     text: "Development Mode Enabled"
@@ -266,6 +271,7 @@ Rectangle {
 
         Text {
             id: noticeText
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 32)
             text: qsTrId("SettingsScreenShareAppCopiedText")

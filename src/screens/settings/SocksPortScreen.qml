@@ -35,6 +35,7 @@ Rectangle {
         spacing: 6
 
         Text {
+            textFormat: Text.PlainText
             text: entry.title
             color: Theme.ink
             font.pixelSize: Theme.fontField
@@ -62,6 +63,7 @@ Rectangle {
 
         Text {
             objectName: entry.objectName + "Warning"
+            textFormat: Text.PlainText
             visible: !entry.available
             text: qsTrId("SocksPortScreenPortIsNotAvailableWarningText")
             color: Theme.error
