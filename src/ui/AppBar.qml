@@ -9,6 +9,8 @@ Item {
     property string title: ""
     property color color: "transparent"
     property bool cancelInsteadOfBack: false
+    // While true the back button (and Esc) does not leave the page: work is under way that must finish.
+    property bool backBlocked: false
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
@@ -23,7 +25,10 @@ Item {
         id: leftSlot
         width: 80
         height: 80
-        BackButton { visible: !bar.cancelInsteadOfBack }
+        BackButton {
+            visible: !bar.cancelInsteadOfBack
+            blocked: bar.backBlocked
+        }
     }
 
     Item {

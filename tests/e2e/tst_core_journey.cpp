@@ -409,7 +409,7 @@ private slots:
         QVERIFY(retype(names::kit::fieldInput(names::socksPorts::socks4Field), QString::number(socks4)));
         QVERIFY(ui.click(names::socksPorts::confirmButton));
         const QString refused = QStringLiteral("Port %1 is not available for SOCKS5. Please, choose another "
-                                               "port in range 1080-65536.")
+                                               "port in range 1080-65535.")
                                     .arg(busy.serverPort());
         QCOMPARE(waitFor([] { return QmlDialogHost::instance().isOpen(); }, "the refusal", refused),
                  QString());

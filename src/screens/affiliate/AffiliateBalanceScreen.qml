@@ -63,7 +63,7 @@ Rectangle {
 
                     Item {
                         width: parent.width
-                        height: 48
+                        height: Math.max(48, balanceFailure.height)
 
                         ProgressSpinner {
                             objectName: "affiliateBalanceSpinner"
@@ -71,9 +71,18 @@ Rectangle {
                             visible: screenState.loading
                         }
 
+                        LoadFailure {
+                            id: balanceFailure
+                            objectName: "affiliateBalanceFailure"
+                            anchors.centerIn: parent
+                            width: parent.width
+                            visible: screenState.balanceFailed
+                            action: screenState.retryBalance
+                        }
+
                         Row {
                             anchors.centerIn: parent
-                            visible: !screenState.loading
+                            visible: !screenState.loading && !screenState.balanceFailed
 
                             Text {
                                 textFormat: Text.PlainText

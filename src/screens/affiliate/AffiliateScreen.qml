@@ -43,10 +43,18 @@ Rectangle {
                     lineWidth: 2.5
                 }
 
+                LoadFailure {
+                    objectName: "affiliateBalanceFailure"
+                    visible: screenState.balanceFailed
+                    width: visible ? implicitWidth : 0
+                    compact: true
+                    action: screenState.retryBalance
+                }
+
                 Text {
                     objectName: "affiliateBalanceText"
                     textFormat: Text.PlainText
-                    visible: !screenState.loading
+                    visible: !screenState.loading && !screenState.balanceFailed
                     text: screenState.balanceText
                     color: Theme.accent
                     font.pixelSize: Theme.fontField

@@ -40,10 +40,12 @@ Rectangle {
             wrapMode: Text.Wrap
         }
 
-        // The plans: the loading text, then cards flowing in rows, 16 apart.
+        // The plans: the loading text, then cards flowing in rows, 16 apart (or the failure to load them).
         Item {
             width: parent.width
-            height: screenState.loadingPlans ? loadingText.height : planFlow.height
+            height: screenState.loadingPlans ? loadingText.height
+                : screenState.plansFailed ? plansFailure.height + 2 * Theme.spacingMedium
+                : planFlow.height
 
             Text {
                 id: loadingText
@@ -59,10 +61,20 @@ Rectangle {
                 font.pixelSize: Theme.fontBody
             }
 
+            LoadFailure {
+                id: plansFailure
+                objectName: "plansLoadFailure"
+                visible: !screenState.loadingPlans && screenState.plansFailed
+                x: 20
+                y: Theme.spacingMedium
+                width: parent.width - 40
+                action: screenState.retryLoading
+            }
+
             Flow {
                 id: planFlow
 
-                visible: !screenState.loadingPlans
+                visible: !screenState.loadingPlans && !screenState.plansFailed
                 x: 20
                 width: parent.width - 40
                 spacing: Theme.spacingMedium
@@ -99,6 +111,14 @@ Rectangle {
             color: Theme.ink
             font.pixelSize: Theme.fontField
             font.weight: Font.Medium
+        }
+
+        LoadFailure {
+            objectName: "methodsLoadFailure"
+            visible: screenState.methodsFailed
+            x: 20
+            width: parent.width - 40
+            action: screenState.retryLoading
         }
 
         Item {
@@ -145,6 +165,7 @@ Rectangle {
 
                 readonly property int look: screenState.payButtonLook
 
+                visible: look !== PurchaseScreenState.Unavailable
                 x: 20
                 y: 12
                 width: parent.width - 40

@@ -54,6 +54,10 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         model: screenState.rows
 
+        FocusInView {
+            flickable: list
+        }
+
         // The rows call the screen's state by its id (Qt 6.4 has no ComponentBehavior: Bound).
         // qmllint disable unqualified
         delegate: PressableRow {

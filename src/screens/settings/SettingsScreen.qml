@@ -119,6 +119,7 @@ Rectangle {
                             required property string value
                             required property bool checked
                             required property bool movable
+                            required property bool busy
                             required property bool startsGroup
                             readonly property bool tappable: trailing !== SettingsScreenState.Switch
 
@@ -187,6 +188,14 @@ Rectangle {
                                     ShareIcon {
                                         visible: entry.trailing === SettingsScreenState.ShareIcon
                                         anchors.verticalCenter: parent.verticalCenter
+                                    },
+                                    ProgressSpinner {
+                                        objectName: "settingsRowBusy" + entry.name
+                                        visible: entry.busy
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: 20
+                                        height: 20
+                                        lineWidth: 2.5
                                     },
                                     Image {
                                         id: arrow
