@@ -82,6 +82,20 @@ Rectangle {
         color: Theme.textSecondary
     }
 
+    // A value the user may want elsewhere (the e-mail address, the referral code): selected with the
+    // mouse and copied with the keyboard's copy. Plain text, like every value from the service.
+    component SelectableValue: TextEdit {
+        textFormat: TextEdit.PlainText
+        readOnly: true
+        selectByMouse: true
+        activeFocusOnPress: true
+        clip: true
+        font.pixelSize: Theme.fontBody
+        color: Theme.textSecondary
+        selectionColor: Theme.brandStart
+        selectedTextColor: Theme.textOnBrand
+    }
+
     component Arrow: Image {
         anchors.right: parent ? parent.right : undefined
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
@@ -145,7 +159,14 @@ Rectangle {
                         objectName: "accountEmailRow"
                         icon: "qrc:/assets/images/email.png"
                         text: qsTrId("AccountScreenDetailsEmail")
-                        Value { objectName: "accountEmailValue"; text: screenState.email }
+                        SelectableValue {
+                            objectName: "accountEmailValue"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, parent.width)
+                            horizontalAlignment: TextEdit.AlignRight
+                            text: screenState.email
+                        }
                     }
 
                     DetailRow {
@@ -165,7 +186,7 @@ Rectangle {
 
                         // A custom code stands at the end; an ordinary one at the start, with the offer
                         // to customise it.
-                        Text {
+                        SelectableValue {
                             id: referralValue
                             objectName: "accountReferralValue"
                             anchors.left: screenState.hasCustomReferralCode ? undefined : parent.left
@@ -173,11 +194,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, parent.width - (customize.visible ? customize.width + 8 : 0))
                             text: screenState.referralCode
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font.pixelSize: Theme.fontBody
                             font.underline: true
-                            color: Theme.textSecondary
                         }
 
                         Row {

@@ -82,6 +82,7 @@ HistoryList {
 
                     LabeledValue {
                         objectName: "commissionSource"
+                        number: true
                         width: parent.unit
                         label: qsTrId("AffiliateCommissionHistoryScreenSourceLabelText")
                         value: entry.source
@@ -89,6 +90,7 @@ HistoryList {
 
                     LabeledValue {
                         objectName: "commissionRatio"
+                        number: true
                         width: parent.unit
                         label: qsTrId("AffiliateCommissionHistoryScreenRatioLabelText")
                         value: entry.ratio
@@ -97,6 +99,7 @@ HistoryList {
 
                     LabeledValue {
                         objectName: "commissionAmount"
+                        number: true
                         width: parent.unit
                         label: qsTrId("AffiliateCommissionHistoryScreenAmountLabelText")
                         value: entry.amount

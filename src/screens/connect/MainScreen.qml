@@ -239,7 +239,8 @@ Rectangle {
                 id: regionButton
                 objectName: "regionButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 280
+                // As wide as the window allows (within reason): the region's name takes what is left.
+                width: Math.min(parent.width - 2 * Theme.spacingLarge, 440)
                 height: 42
                 focusRadius: height / 2
                 text: (screenState.hasNode ? screenState.nodeName + ", " : "") + qsTrId("MainScreenSelectNodeButtonTitle")

@@ -264,6 +264,10 @@ Rectangle {
                                     textFormat: Text.PlainText // the service's text may hold markup
                                     color: Theme.ink
                                     font.pixelSize: Theme.fontField
+                                    // All the room between the flag and the latency, on two lines if need be.
+                                    wrapMode: Text.Wrap
+                                    maximumLineCount: 2
+                                    lineHeight: 0.95
                                     elide: Text.ElideRight
                                 }
 

@@ -61,6 +61,10 @@ Pressable {
             color: Theme.accentStrong
             font.pixelSize: Theme.fontTitle
             font.weight: Font.Bold
+            // A long price is drawn smaller to fit the card, on one line (cut only when even that fails).
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontCaption
+            elide: Text.ElideRight
         }
 
         Text {
