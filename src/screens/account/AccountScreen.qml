@@ -78,6 +78,9 @@ Rectangle {
         width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
         horizontalAlignment: Text.AlignRight
         elide: Text.ElideMiddle
+        // Drawn a little smaller before anything is cut out of it (the expiry with its AM or PM).
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontSmall
         font.pixelSize: Theme.fontBody
         color: Theme.textSecondary
     }

@@ -97,10 +97,12 @@ Rectangle {
         }
     }
 
-    // A refresh that failed says so under the app bar (the list keeps what it had), with a way to try again.
+    // A refresh that failed says so at the foot of the page (the list keeps what it had), with a way to try
+    // again.
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 84
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.spacingLarge
         width: failure.implicitWidth + 2 * Theme.spacingMedium
         height: failure.implicitHeight + Theme.spacingSmall
         radius: height / 2

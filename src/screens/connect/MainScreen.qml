@@ -240,7 +240,7 @@ Rectangle {
                 objectName: "regionButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 // As wide as the window allows (within reason): the region's name takes what is left.
-                width: Math.min(parent.width - 2 * Theme.spacingLarge, 440)
+                width: Math.min(screen.width - 2 * Theme.spacingLarge, 440)
                 height: 42
                 focusRadius: height / 2
                 text: (screenState.hasNode ? screenState.nodeName + ", " : "") + qsTrId("MainScreenSelectNodeButtonTitle")

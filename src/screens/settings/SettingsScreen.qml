@@ -157,7 +157,8 @@ Rectangle {
                                     Text {
                                         objectName: "settingsRowValue" + entry.name
                                         anchors.verticalCenter: parent.verticalCenter
-                                        visible: entry.value !== ""
+                                        // A switch's row says it under its title (the caption below).
+                                        visible: entry.value !== "" && entry.trailing !== SettingsScreenState.Switch
                                         // Room for the value: what the title leaves free.
                                         width: Math.max(0, Math.min(implicitWidth, rowItem.width - rowItem.trailingMargin - (rowItem.contentLeft + title.implicitWidth + Theme.rowInset) - (arrow.visible ? arrow.width + Theme.spacingSmall : 0)))
                                         text: entry.value
@@ -210,18 +211,34 @@ Rectangle {
                                     }
                                 ]
 
-                                Text {
-                                    id: title
-                                    objectName: "settingsRowTitle" + entry.name
-                                    textFormat: Text.PlainText
+                                Column {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: Math.min(implicitWidth, parent.width)
-                                    text: entry.title
-                                    color: Theme.ink
-                                    font.pixelSize: Theme.fontField
-                                    wrapMode: entry.row === SettingsScreenState.TermsOfService ? Text.WordWrap : Text.NoWrap
-                                    elide: Text.ElideRight
-                                    maximumLineCount: 2
+                                    width: parent.width
+
+                                    Text {
+                                        id: title
+                                        objectName: "settingsRowTitle" + entry.name
+                                        textFormat: Text.PlainText
+                                        width: Math.min(implicitWidth, parent.width)
+                                        text: entry.title
+                                        color: Theme.ink
+                                        font.pixelSize: Theme.fontField
+                                        wrapMode: entry.row === SettingsScreenState.TermsOfService ? Text.WordWrap : Text.NoWrap
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 2
+                                    }
+
+                                    // A switch row's value: why it cannot be moved now.
+                                    Text {
+                                        objectName: "settingsRowCaption" + entry.name
+                                        textFormat: Text.PlainText
+                                        visible: entry.value !== "" && entry.trailing === SettingsScreenState.Switch
+                                        width: parent.width
+                                        text: entry.value
+                                        color: Theme.inkMuted
+                                        font.pixelSize: Theme.fontSmall
+                                        elide: Text.ElideRight
+                                    }
                                 }
                             }
                         }
