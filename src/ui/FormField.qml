@@ -55,7 +55,7 @@ FocusScope {
         id: iconImage
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        width: field.icon.toString() === "" ? 0 : 22
+        width: String(field.icon) === "" ? 0 : 22
         height: 22
         source: field.icon
         sourceSize.width: 44

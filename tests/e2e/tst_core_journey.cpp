@@ -473,7 +473,8 @@ private slots:
         QCOMPARE(closeDialog(QStringLiteral("Your password has been successfully changed")), QString());
         QCOMPARE(waitForRoute(QStringLiteral("/account")), QString());
 
-        QVERIFY(ui.click(names::account::referralRow));
+        // The code itself is selectable text: the offer at the row's end opens the form.
+        QVERIFY(ui.click(names::account::referralCustomize));
         QCOMPARE(waitForRoute(QStringLiteral("/account/customize_referral_code")), QString());
         const QString customCode = "c" + QString::number(QDateTime::currentMSecsSinceEpoch());
         // The field starts with the ordinary code: typed over, upper case is dropped.
