@@ -250,10 +250,12 @@ QCoro::Task<VpnStats> DesktopApiService::getConnectionStats() {
     co_return stats;
 }
 
-QCoro::Task<bool> DesktopApiService::isPortAvailable(int port) {
+QCoro::Task<std::optional<bool>> DesktopApiService::isPortAvailable(int port) {
     RequestBody body{"text/plain; charset=utf-8", QByteArray::number(port), false};
-    co_return co_await postForTruth(apiBaseUrl(), QStringLiteral("/isportavailable"),
-                                    timings().serviceStartTimeout, std::move(body));
+    const std::optional<QString> reply = co_await post(apiBaseUrl(), QStringLiteral("/isportavailable"),
+                                                       timings().serviceStartTimeout, std::move(body));
+    if (!reply) co_return std::nullopt;
+    co_return *reply == QLatin1String("true");
 }
 
 QCoro::Task<bool> DesktopApiService::setSOCKSPorts(int socks4Port, int socks5Port) {

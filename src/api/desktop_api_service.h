@@ -49,7 +49,8 @@ public:
     static QCoro::Task<VpnState> getConnectionState();
     // No traffic counts on the desktop: both 0, with the start date when the service proxies.
     static QCoro::Task<VpnStats> getConnectionStats();
-    static QCoro::Task<bool> isPortAvailable(int port);
+    // True when the service answers "true"; none when it does not answer at all (in time).
+    static QCoro::Task<std::optional<bool>> isPortAvailable(int port);
     static QCoro::Task<bool> setSOCKSPorts(int socks4Port, int socks5Port);
     static QCoro::Task<bool> isDNSCryptRunning();
     // The paths that only tell the service's state ("/isrunning", "/proxy_stats", "/isdnscryptrunning"),

@@ -22,6 +22,7 @@ Rectangle {
 
     Text {
         objectName: "placeholderRouteName"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: screenState.routeName
         font.pixelSize: Theme.fontButton

@@ -83,6 +83,13 @@ Item {
             fadeIn.start();
         }
 
+        function onRouteRemoved(index) {
+            stack.endTransition();
+            const page = stack.pages[index];
+            stack.pages = stack.pages.slice(0, index).concat(stack.pages.slice(index + 1));
+            page.destroy();
+        }
+
         function onRoutesPopped(depth) {
             stack.endTransition();
             const top = stack.pages[stack.pages.length - 1];

@@ -404,12 +404,12 @@ QCoro::Task<> AppImpl::showSupportChat() {
 }
 
 void AppImpl::changeLocale(const Locale &locale) {
-    appSettings->saveUILocale(QLocale(locale.languageCode() + u'_' + locale.countryCode()));
+    appSettings->saveUILocale(locale);
     LanguageSwitcher::instance().changeLocale(locale);
 }
 
-std::optional<QLocale> AppImpl::getSelectedLocale() const {
-    return appSettings->getUILocale();
+std::optional<Locale> AppImpl::getSelectedLocale() const {
+    return appSettings->getUILocaleCodes();
 }
 
 void AppImpl::setEffectiveLocaleCode(const QString &code) {
@@ -476,7 +476,7 @@ QCoro::Task<bool> AppImpl::setSOCKSPorts(int socks4Port, int socks5Port) {
     co_return taken;
 }
 
-QCoro::Task<bool> AppImpl::isPortAvailable(int port) {
+QCoro::Task<std::optional<bool>> AppImpl::isPortAvailable(int port) {
     co_return co_await DesktopApiService::isPortAvailable(port);
 }
 

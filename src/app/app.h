@@ -91,7 +91,8 @@ public:
     void setAppMode(const QString &mode);
     QCoro::Task<> showSupportChat();
     void changeLocale(const Locale &locale);
-    std::optional<QLocale> getSelectedLocale() const;
+    // The stored interface locale as its codes (a language stored alone has no country), or none.
+    std::optional<Locale> getSelectedLocale() const;
     void setEffectiveLocaleCode(const QString &code);
     std::optional<QString> getEffectiveLocaleCode() const;
 
@@ -108,7 +109,8 @@ public:
     void changeIsSecondaryDNSOverVPN(bool overVpn);
     // Stores the ports only when the background service took them.
     QCoro::Task<bool> setSOCKSPorts(int socks4Port, int socks5Port);
-    QCoro::Task<bool> isPortAvailable(int port);
+    // Whether the background service can listen on `port`; none when the service is not answering.
+    QCoro::Task<std::optional<bool>> isPortAvailable(int port);
     bool useSmartRouting() const;
     bool isShowVpnStats() const;
     // A fresh proxy token for every connection; it is not kept.

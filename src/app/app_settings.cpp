@@ -240,10 +240,16 @@ void AppSettings::setWindowGeometry(const QRect &geometry) {
 // Interface locale
 
 std::optional<QLocale> AppSettings::getUILocale() const {
+    const std::optional<Locale> codes = getUILocaleCodes();
+    if (!codes) return std::nullopt;
+    return QLocale(codes->toString());
+}
+
+std::optional<Locale> AppSettings::getUILocaleCodes() const {
     const auto language = text(keys::LanguageCode);
     const auto country = text(keys::CountryCode);
     if (!language || !country) return std::nullopt;
-    return QLocale(country->isEmpty() ? *language : *language + u'_' + *country);
+    return Locale(*language, *country);
 }
 
 void AppSettings::saveUILocale(const QLocale &locale) {
@@ -253,8 +259,13 @@ void AppSettings::saveUILocale(const QLocale &locale) {
         write(keys::CountryCode, {});
         return;
     }
-    write(keys::LanguageCode, QLocale::languageToCode(locale.language()));
-    write(keys::CountryCode, QLocale::territoryToCode(locale.territory()));
+    saveUILocale(
+        Locale(QLocale::languageToCode(locale.language()), QLocale::territoryToCode(locale.territory())));
+}
+
+void AppSettings::saveUILocale(const Locale &locale) {
+    write(keys::LanguageCode, locale.languageCode());
+    write(keys::CountryCode, locale.countryCode());
 }
 
 // Advertisement

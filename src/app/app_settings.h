@@ -22,6 +22,7 @@
 #include "api/models/splash_screen_ad.h"
 #include "api/models/vpn_node.h"
 #include "app/setting_keys.h"
+#include "i18n/locale.h"
 #include "platform/credential_store.h"
 #include "service/dns_mode.h"
 
@@ -124,7 +125,9 @@ public:
     static std::unique_ptr<QSettings> openPreferences();
 
     // What the store reads and writes (the diagnostics export reads every key of it).
-    const QSettings &preferences() const { return m_preferences; }
+    const QSettings &preferences() const {
+        return m_preferences;
+    }
 
     // Run at start-up before any other read: a store older than currentVersion (a fresh one reads 0) is
     // cleared completely, tokens included, and then holds only "Version" = currentVersion.
@@ -154,9 +157,14 @@ public:
 
     // The chosen interface locale, or none to follow the system's language.
     std::optional<QLocale> getUILocale() const;
+    // The same as its stored codes: a language stored without a country keeps none (QLocale would guess
+    // one: "zh" becomes China).
+    std::optional<Locale> getUILocaleCodes() const;
     // Keeps the locale's language and country codes; a locale without a language (the C locale) removes
     // both, so that the interface follows the system again. At once.
     void saveUILocale(const QLocale &locale);
+    // Keeps the codes as they are (a language alone keeps no country).
+    void saveUILocale(const Locale &locale);
 
     // None when never shown (absent or 0).
     std::optional<QDateTime> getSplashScreenAdLastShowDate() const;

@@ -71,6 +71,17 @@ bool Navigator::pop(const QVariant &result) {
     return true;
 }
 
+bool Navigator::remove(Route *route, const QVariant &result) {
+    const qsizetype index = m_stack.indexOf(route);
+    if (index < 0 || !canPop()) return false;
+    if (index == m_stack.size() - 1) return pop(result);
+    m_stack.removeAt(index);
+    emit routeRemoved(int(index));
+    emit stackChanged();
+    route->finish(result);
+    return true;
+}
+
 void Navigator::popUntil(const QString &name) {
     int keep = depth();
     while (keep > 1 && m_stack[keep - 1]->name() != name)

@@ -46,6 +46,10 @@ public:
     QCoro::Task<QVariant> pushNamedAndRemoveAll(QString name, QVariant arguments = {});
     // Pops the top route with `result`. The last route is never popped: false then.
     Q_INVOKABLE bool pop(const QVariant &result = {});
+    // Removes `route` with `result`, wherever it stands: routes pushed over it stay. A screen closes its
+    // own route with this, never "whatever is on top". False when `route` is not on the stack or is the
+    // last route.
+    bool remove(Route *route, const QVariant &result = {});
     // Pops until the top route is named `name` (or only one route is left).
     Q_INVOKABLE void popUntil(const QString &name);
 
@@ -68,6 +72,8 @@ signals:
     void routeShown(ostrel::Route *route, int keep);
     // For the root view's StackView: remove pages from the top until `depth` remain.
     void routesPopped(int depth);
+    // For the root view's StackView: the page at `index` (from the bottom) left; the pages above it stay.
+    void routeRemoved(int index);
 
 private:
     Route *makeRoute(const QString &name, const QVariant &arguments, RouteTransition transition);

@@ -25,8 +25,11 @@ RootView::RootView(QObject *parent) : QObject(parent) {
     });
     // A closed screen's memory goes back to the system once its page has faded out, rather than staying
     // with the process for the rest of the run.
-    connect(&navigator(), &Navigator::routesPopped, this,
-            [this] { QTimer::singleShot(std::chrono::seconds(1), this, &RootView::releaseClosedPages); });
+    const auto releaseSoon = [this] {
+        QTimer::singleShot(std::chrono::seconds(1), this, &RootView::releaseClosedPages);
+    };
+    connect(&navigator(), &Navigator::routesPopped, this, releaseSoon);
+    connect(&navigator(), &Navigator::routeRemoved, this, releaseSoon);
     // A new language re-evaluates every qsTrId binding of the open screens.
     LanguageSwitcher::instance().setEngine(&m_engine);
     setDialogHost(&QmlDialogHost::instance());

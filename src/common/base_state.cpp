@@ -105,6 +105,10 @@ void BaseState::languageChanged() {
     emit textsChanged();
 }
 
+void BaseState::closeRoute(const QVariant &result) {
+    if (m_shown && m_route && m_navigator) m_navigator->remove(m_route, result);
+}
+
 QCoro::Task<> BaseState::whileShown(QCoro::Task<> task) {
     const QPointer<const BaseState> screen(this);
     std::exception_ptr failure;

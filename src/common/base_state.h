@@ -110,6 +110,10 @@ protected:
     }
     QCoro::Task<> whileShown(QCoro::Task<> task);
 
+    // Closes this screen's own route with `result`; a route pushed over it (the tray opens some) stays.
+    // Does nothing once the route has left the stack.
+    void closeRoute(const QVariant &result = {});
+
     // The application's state now: active where no GUI application runs (states driven without one).
     static Qt::ApplicationState currentApplicationState();
 

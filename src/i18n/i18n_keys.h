@@ -102,7 +102,9 @@
     X(CommonErrorDialogHeaderTitle)                                                                          \
     X(CommonErrorDialogOKButtonTitle)                                                                        \
     X(CommonErrorDialogUnexpectedErrorText)                                                                  \
+    X(CommonLoadFailedText)                                                                                  \
     X(CommonRefreshButtonTitle)                                                                              \
+    X(CommonTryAgainButtonTitle)                                                                             \
     X(CustomizeCodeScreenAppBarTitle)                                                                        \
     X(CustomizeCodeScreenBodyTitle)                                                                          \
     X(CustomizeCodeScreenConfirmButtonTitle)                                                                 \
@@ -158,6 +160,7 @@
     X(ForgotPasswordScreenFailedToSendVerificationCodeDialogText)                                            \
     X(ForgotPasswordScreenHeaderTitle)                                                                       \
     X(ForgotPasswordScreenNewPasswordInputHintText)                                                          \
+    X(ForgotPasswordScreenPasswordChangedDialogText)                                                         \
     X(ForgotPasswordScreenSendButtonTitle)                                                                   \
     X(ForgotPasswordScreenSendButtonWithTimerTitle)                                                          \
     X(ForgotPasswordScreenVerificationCodeInputHintText)                                                     \
@@ -235,6 +238,7 @@
     X(SettingsScreenDisallowAppsCountTemplate)                                                               \
     X(SettingsScreenDisallowAppsNoneText)                                                                    \
     X(SettingsScreenDisallowAppsTitle)                                                                       \
+    X(SettingsScreenGlobalRoutingLockedText)                                                                 \
     X(SettingsScreenGlobalRoutingModeTitle)                                                                  \
     X(SettingsScreenHeaderText)                                                                              \
     X(SettingsScreenHeaderTitle)                                                                             \
@@ -277,6 +281,7 @@
     X(SocksPortScreenRestartConnectionIsNeededDialogText)                                                    \
     X(SocksPortScreenSOCKS4Title)                                                                            \
     X(SocksPortScreenSOCKS5Title)                                                                            \
+    X(SocksPortScreenServiceNotAnsweringDialogErrorText)                                                     \
     X(SplashScreenCreateNewAccountButtonTitle)                                                               \
     X(SplashScreenFailedToLoginToAccountText)                                                                \
     X(SplashScreenShowLogsButtonTitle)                                                                       \

@@ -403,9 +403,17 @@ Please, check your input.</translation>
         <source>Unexpected error</source>
         <translation>Unexpected error</translation>
     </message>
+    <message id="CommonLoadFailedText">
+        <source>Loading failed</source>
+        <translation>Loading failed</translation>
+    </message>
     <message id="CommonRefreshButtonTitle">
         <source>Refresh</source>
         <translation>Refresh</translation>
+    </message>
+    <message id="CommonTryAgainButtonTitle">
+        <source>Try again</source>
+        <translation>Try again</translation>
     </message>
     <message id="CustomizeCodeScreenAppBarTitle">
         <source>Customize Code</source>
@@ -626,6 +634,10 @@ Please, check your input.</translation>
     <message id="ForgotPasswordScreenNewPasswordInputHintText">
         <source>New Password</source>
         <translation>New Password</translation>
+    </message>
+    <message id="ForgotPasswordScreenPasswordChangedDialogText">
+        <source>Your password was changed. Please, sign in with the new password.</source>
+        <translation>Your password was changed. Please, sign in with the new password.</translation>
     </message>
     <message id="ForgotPasswordScreenSendButtonTitle">
         <source>Send</source>
@@ -935,6 +947,10 @@ Please, check your input.</translation>
         <source>Disallow apps to use VPN</source>
         <translation>Disallow apps to use VPN</translation>
     </message>
+    <message id="SettingsScreenGlobalRoutingLockedText">
+        <source>Disconnect to change</source>
+        <translation>Disconnect to change</translation>
+    </message>
     <message id="SettingsScreenGlobalRoutingModeTitle">
         <source>Enable Global Routing</source>
         <translation>Enable Global Routing</translation>
@@ -1072,20 +1088,20 @@ Please, check your input.</translation>
         <translation>Failed to change ports</translation>
     </message>
     <message id="SocksPortScreenInvalidSOCKS4PortDialogErrorText">
-        <source>Invalid SOCKS4 port. Please, choose a port in range 1080-65536.</source>
-        <translation>Invalid SOCKS4 port. Please, choose a port in range 1080-65536.</translation>
+        <source>Invalid SOCKS4 port. Please, choose a port in range 1080-65535.</source>
+        <translation>Invalid SOCKS4 port. Please, choose a port in range 1080-65535.</translation>
     </message>
     <message id="SocksPortScreenInvalidSOCKS5PortDialogErrorText">
-        <source>Invalid SOCKS5 port. Please, choose a port in range 1080-65536.</source>
-        <translation>Invalid SOCKS5 port. Please, choose a port in range 1080-65536.</translation>
+        <source>Invalid SOCKS5 port. Please, choose a port in range 1080-65535.</source>
+        <translation>Invalid SOCKS5 port. Please, choose a port in range 1080-65535.</translation>
     </message>
     <message id="SocksPortScreenPort4InputHintText">
-        <source>Enter port (1080-65536)</source>
-        <translation>Enter port (1080-65536)</translation>
+        <source>Enter port (1080-65535)</source>
+        <translation>Enter port (1080-65535)</translation>
     </message>
     <message id="SocksPortScreenPort5InputHintText">
-        <source>Enter port (1080-65536)</source>
-        <translation>Enter port (1080-65536)</translation>
+        <source>Enter port (1080-65535)</source>
+        <translation>Enter port (1080-65535)</translation>
     </message>
     <message id="SocksPortScreenPortIsNotAvailableWarningText">
         <source>Warning: port is not available!</source>
@@ -1103,13 +1119,17 @@ Please, check your input.</translation>
         <source>SOCKS5 Port</source>
         <translation>SOCKS5 Port</translation>
     </message>
+    <message id="SocksPortScreenServiceNotAnsweringDialogErrorText">
+        <source>The Ostrel background service is not answering. Please, try again later.</source>
+        <translation>The Ostrel background service is not answering. Please, try again later.</translation>
+    </message>
     <message id="SocksPortScreenUnavailablePortForSOCKS4DialogErrorText">
-        <source>Port {0} is not available for SOCKS4. Please, choose another port in range 1080-65536.</source>
-        <translation>Port {0} is not available for SOCKS4. Please, choose another port in range 1080-65536.</translation>
+        <source>Port {0} is not available for SOCKS4. Please, choose another port in range 1080-65535.</source>
+        <translation>Port {0} is not available for SOCKS4. Please, choose another port in range 1080-65535.</translation>
     </message>
     <message id="SocksPortScreenUnavailablePortForSOCKS5DialogErrorText">
-        <source>Port {0} is not available for SOCKS5. Please, choose another port in range 1080-65536.</source>
-        <translation>Port {0} is not available for SOCKS5. Please, choose another port in range 1080-65536.</translation>
+        <source>Port {0} is not available for SOCKS5. Please, choose another port in range 1080-65535.</source>
+        <translation>Port {0} is not available for SOCKS5. Please, choose another port in range 1080-65535.</translation>
     </message>
     <message id="SplashScreenCreateNewAccountButtonTitle">
         <source>Create new account</source>

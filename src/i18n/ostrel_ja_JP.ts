@@ -355,9 +355,17 @@ Please, check your input.</source>
         <source>Unexpected error</source>
         <translation>予期しないエラーが発生しました</translation>
     </message>
+    <message id="CommonLoadFailedText">
+        <source>Loading failed</source>
+        <translation>読み込みに失敗しました</translation>
+    </message>
     <message id="CommonRefreshButtonTitle">
         <source>Refresh</source>
         <translation>更新</translation>
+    </message>
+    <message id="CommonTryAgainButtonTitle">
+        <source>Try again</source>
+        <translation>再試行</translation>
     </message>
     <message id="CustomizeCodeScreenAppBarTitle">
         <source>Customize Code</source>
@@ -570,6 +578,10 @@ Please, check your input.</source>
     <message id="ForgotPasswordScreenNewPasswordInputHintText">
         <source>New Password</source>
         <translation>新しいパスワード</translation>
+    </message>
+    <message id="ForgotPasswordScreenPasswordChangedDialogText">
+        <source>Your password was changed. Please, sign in with the new password.</source>
+        <translation>パスワードが変更されました。新しいパスワードでログインしてください。</translation>
     </message>
     <message id="ForgotPasswordScreenSendButtonTitle">
         <source>Send</source>
@@ -863,6 +875,10 @@ Please, check your input.</source>
         <source>Disallow apps to use VPN</source>
         <translation>VPNを使用しないアプリ</translation>
     </message>
+    <message id="SettingsScreenGlobalRoutingLockedText">
+        <source>Disconnect to change</source>
+        <translation>切断すると変更できます</translation>
+    </message>
     <message id="SettingsScreenGlobalRoutingModeTitle">
         <source>Enable Global Routing</source>
         <translation>グローバルルーティングを有効化</translation>
@@ -988,20 +1004,20 @@ Please, check your input.</source>
         <translation>ポートを変更できませんでした</translation>
     </message>
     <message id="SocksPortScreenInvalidSOCKS4PortDialogErrorText">
-        <source>Invalid SOCKS4 port. Please, choose a port in range 1080-65536.</source>
-        <translation>SOCKS4ポートが無効です。1080〜65536の範囲のポートを選択してください。</translation>
+        <source>Invalid SOCKS4 port. Please, choose a port in range 1080-65535.</source>
+        <translation>SOCKS4ポートが無効です。1080〜65535の範囲のポートを選択してください。</translation>
     </message>
     <message id="SocksPortScreenInvalidSOCKS5PortDialogErrorText">
-        <source>Invalid SOCKS5 port. Please, choose a port in range 1080-65536.</source>
-        <translation>SOCKS5ポートが無効です。1080〜65536の範囲のポートを選択してください。</translation>
+        <source>Invalid SOCKS5 port. Please, choose a port in range 1080-65535.</source>
+        <translation>SOCKS5ポートが無効です。1080〜65535の範囲のポートを選択してください。</translation>
     </message>
     <message id="SocksPortScreenPort4InputHintText">
-        <source>Enter port (1080-65536)</source>
-        <translation>ポートを入力（1080〜65536）</translation>
+        <source>Enter port (1080-65535)</source>
+        <translation>ポートを入力（1080〜65535）</translation>
     </message>
     <message id="SocksPortScreenPort5InputHintText">
-        <source>Enter port (1080-65536)</source>
-        <translation>ポートを入力（1080〜65536）</translation>
+        <source>Enter port (1080-65535)</source>
+        <translation>ポートを入力（1080〜65535）</translation>
     </message>
     <message id="SocksPortScreenPortIsNotAvailableWarningText">
         <source>Warning: port is not available!</source>
@@ -1019,9 +1035,13 @@ Please, check your input.</source>
         <source>SOCKS5 Port</source>
         <translation>SOCKS5ポート</translation>
     </message>
+    <message id="SocksPortScreenServiceNotAnsweringDialogErrorText">
+        <source>The Ostrel background service is not answering. Please, try again later.</source>
+        <translation>Ostrel バックグラウンドサービスが応答しません。しばらくしてからもう一度お試しください。</translation>
+    </message>
     <message id="SocksPortScreenUnavailablePortForSOCKS4DialogErrorText">
-        <source>Port {0} is not available for SOCKS4. Please, choose another port in range 1080-65536.</source>
-        <translation>ポート {0} は利用できません. 1080〜65536の範囲の別のポートを選択してください.</translation>
+        <source>Port {0} is not available for SOCKS4. Please, choose another port in range 1080-65535.</source>
+        <translation>ポート {0} は利用できません. 1080〜65535の範囲の別のポートを選択してください.</translation>
     </message>
     <message id="SplashScreenCreateNewAccountButtonTitle">
         <source>Create new account</source>

@@ -359,9 +359,17 @@ Please, check your input.</source>
         <source>Unexpected error</source>
         <translation>예기치 않은 오류가 발생했습니다</translation>
     </message>
+    <message id="CommonLoadFailedText">
+        <source>Loading failed</source>
+        <translation>불러오지 못했습니다</translation>
+    </message>
     <message id="CommonRefreshButtonTitle">
         <source>Refresh</source>
         <translation>새로 고침</translation>
+    </message>
+    <message id="CommonTryAgainButtonTitle">
+        <source>Try again</source>
+        <translation>다시 시도</translation>
     </message>
     <message id="CustomizeCodeScreenAppBarTitle">
         <source>Customize Code</source>
@@ -574,6 +582,10 @@ Please, check your input.</source>
     <message id="ForgotPasswordScreenNewPasswordInputHintText">
         <source>New Password</source>
         <translation>새 비밀번호</translation>
+    </message>
+    <message id="ForgotPasswordScreenPasswordChangedDialogText">
+        <source>Your password was changed. Please, sign in with the new password.</source>
+        <translation>비밀번호가 변경되었습니다. 새 비밀번호로 로그인해 주세요.</translation>
     </message>
     <message id="ForgotPasswordScreenSendButtonTitle">
         <source>Send</source>
@@ -871,6 +883,10 @@ Please, check your input.</source>
         <source>Disallow apps to use VPN</source>
         <translation>VPN 사용 제외 앱</translation>
     </message>
+    <message id="SettingsScreenGlobalRoutingLockedText">
+        <source>Disconnect to change</source>
+        <translation>연결을 끊으면 변경할 수 있습니다</translation>
+    </message>
     <message id="SettingsScreenGlobalRoutingModeTitle">
         <source>Enable Global Routing</source>
         <translation>글로벌 라우팅 사용</translation>
@@ -996,20 +1012,20 @@ Please, check your input.</source>
         <translation>포트를 변경하지 못했습니다</translation>
     </message>
     <message id="SocksPortScreenInvalidSOCKS4PortDialogErrorText">
-        <source>Invalid SOCKS4 port. Please, choose a port in range 1080-65536.</source>
-        <translation>SOCKS4 포트가 올바르지 않습니다. 1080-65536 범위의 포트를 선택하십시오.</translation>
+        <source>Invalid SOCKS4 port. Please, choose a port in range 1080-65535.</source>
+        <translation>SOCKS4 포트가 올바르지 않습니다. 1080-65535 범위의 포트를 선택하십시오.</translation>
     </message>
     <message id="SocksPortScreenInvalidSOCKS5PortDialogErrorText">
-        <source>Invalid SOCKS5 port. Please, choose a port in range 1080-65536.</source>
-        <translation>SOCKS5 포트가 올바르지 않습니다. 1080-65536 범위의 포트를 선택하십시오.</translation>
+        <source>Invalid SOCKS5 port. Please, choose a port in range 1080-65535.</source>
+        <translation>SOCKS5 포트가 올바르지 않습니다. 1080-65535 범위의 포트를 선택하십시오.</translation>
     </message>
     <message id="SocksPortScreenPort4InputHintText">
-        <source>Enter port (1080-65536)</source>
-        <translation>포트 입력 (1080-65536)</translation>
+        <source>Enter port (1080-65535)</source>
+        <translation>포트 입력 (1080-65535)</translation>
     </message>
     <message id="SocksPortScreenPort5InputHintText">
-        <source>Enter port (1080-65536)</source>
-        <translation>포트 입력 (1080-65536)</translation>
+        <source>Enter port (1080-65535)</source>
+        <translation>포트 입력 (1080-65535)</translation>
     </message>
     <message id="SocksPortScreenPortIsNotAvailableWarningText">
         <source>Warning: port is not available!</source>
@@ -1027,9 +1043,13 @@ Please, check your input.</source>
         <source>SOCKS5 Port</source>
         <translation>SOCKS5 포트</translation>
     </message>
+    <message id="SocksPortScreenServiceNotAnsweringDialogErrorText">
+        <source>The Ostrel background service is not answering. Please, try again later.</source>
+        <translation>Ostrel 백그라운드 서비스가 응답하지 않습니다. 잠시 후 다시 시도해 주세요.</translation>
+    </message>
     <message id="SocksPortScreenUnavailablePortForSOCKS4DialogErrorText">
-        <source>Port {0} is not available for SOCKS4. Please, choose another port in range 1080-65536.</source>
-        <translation>포트 {0} 를사용할 수 없습니다. 1080-65536 범위의 다른 포트를 선택하십시오.</translation>
+        <source>Port {0} is not available for SOCKS4. Please, choose another port in range 1080-65535.</source>
+        <translation>포트 {0} 를사용할 수 없습니다. 1080-65535 범위의 다른 포트를 선택하십시오.</translation>
     </message>
     <message id="SplashScreenCreateNewAccountButtonTitle">
         <source>Create new account</source>

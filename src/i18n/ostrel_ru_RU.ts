@@ -383,9 +383,17 @@ Please, check your input.</source>
         <source>Unexpected error</source>
         <translation>Непредвиденная ошибка</translation>
     </message>
+    <message id="CommonLoadFailedText">
+        <source>Loading failed</source>
+        <translation>Не удалось загрузить</translation>
+    </message>
     <message id="CommonRefreshButtonTitle">
         <source>Refresh</source>
         <translation>Обновить</translation>
+    </message>
+    <message id="CommonTryAgainButtonTitle">
+        <source>Try again</source>
+        <translation>Повторить</translation>
     </message>
     <message id="CustomizeCodeScreenAppBarTitle">
         <source>Customize Code</source>
@@ -598,6 +606,10 @@ Please, check your input.</source>
     <message id="ForgotPasswordScreenNewPasswordInputHintText">
         <source>New Password</source>
         <translation>Новый пароль</translation>
+    </message>
+    <message id="ForgotPasswordScreenPasswordChangedDialogText">
+        <source>Your password was changed. Please, sign in with the new password.</source>
+        <translation>Пароль изменён. Пожалуйста, войдите с новым паролем.</translation>
     </message>
     <message id="ForgotPasswordScreenSendButtonTitle">
         <source>Send</source>
@@ -895,6 +907,10 @@ Please, check your input.</source>
         <source>Disallow apps to use VPN</source>
         <translation>Приложения без VPN</translation>
     </message>
+    <message id="SettingsScreenGlobalRoutingLockedText">
+        <source>Disconnect to change</source>
+        <translation>Отключитесь, чтобы изменить</translation>
+    </message>
     <message id="SettingsScreenGlobalRoutingModeTitle">
         <source>Enable Global Routing</source>
         <translation>Включить глобальную маршрутизацию</translation>
@@ -1024,20 +1040,20 @@ Please, check your input.</source>
         <translation>Не удалось изменить порты</translation>
     </message>
     <message id="SocksPortScreenInvalidSOCKS4PortDialogErrorText">
-        <source>Invalid SOCKS4 port. Please, choose a port in range 1080-65536.</source>
-        <translation>Неверный порт SOCKS4. Пожалуйста, выберите порт в диапазоне 1080-65536.</translation>
+        <source>Invalid SOCKS4 port. Please, choose a port in range 1080-65535.</source>
+        <translation>Неверный порт SOCKS4. Пожалуйста, выберите порт в диапазоне 1080-65535.</translation>
     </message>
     <message id="SocksPortScreenInvalidSOCKS5PortDialogErrorText">
-        <source>Invalid SOCKS5 port. Please, choose a port in range 1080-65536.</source>
-        <translation>Неверный порт SOCKS5. Пожалуйста, выберите порт в диапазоне 1080-65536.</translation>
+        <source>Invalid SOCKS5 port. Please, choose a port in range 1080-65535.</source>
+        <translation>Неверный порт SOCKS5. Пожалуйста, выберите порт в диапазоне 1080-65535.</translation>
     </message>
     <message id="SocksPortScreenPort4InputHintText">
-        <source>Enter port (1080-65536)</source>
-        <translation>Введите порт (1080-65536)</translation>
+        <source>Enter port (1080-65535)</source>
+        <translation>Введите порт (1080-65535)</translation>
     </message>
     <message id="SocksPortScreenPort5InputHintText">
-        <source>Enter port (1080-65536)</source>
-        <translation>Введите порт (1080-65536)</translation>
+        <source>Enter port (1080-65535)</source>
+        <translation>Введите порт (1080-65535)</translation>
     </message>
     <message id="SocksPortScreenPortIsNotAvailableWarningText">
         <source>Warning: port is not available!</source>
@@ -1055,13 +1071,17 @@ Please, check your input.</source>
         <source>SOCKS5 Port</source>
         <translation>Порт SOCKS5</translation>
     </message>
+    <message id="SocksPortScreenServiceNotAnsweringDialogErrorText">
+        <source>The Ostrel background service is not answering. Please, try again later.</source>
+        <translation>Фоновая служба Ostrel не отвечает. Пожалуйста, повторите попытку позже.</translation>
+    </message>
     <message id="SocksPortScreenUnavailablePortForSOCKS4DialogErrorText">
-        <source>Port {0} is not available for SOCKS4. Please, choose another port in range 1080-65536.</source>
-        <translation>Порт {0} недоступен для SOCKS4. Пожалуйста, выберите другой порт в диапазоне 1080-65536.</translation>
+        <source>Port {0} is not available for SOCKS4. Please, choose another port in range 1080-65535.</source>
+        <translation>Порт {0} недоступен для SOCKS4. Пожалуйста, выберите другой порт в диапазоне 1080-65535.</translation>
     </message>
     <message id="SocksPortScreenUnavailablePortForSOCKS5DialogErrorText">
-        <source>Port {0} is not available for SOCKS5. Please, choose another port in range 1080-65536.</source>
-        <translation>Порт {0} недоступен для SOCKS5. Пожалуйста, выберите другой порт в диапазоне 1080-65536.</translation>
+        <source>Port {0} is not available for SOCKS5. Please, choose another port in range 1080-65535.</source>
+        <translation>Порт {0} недоступен для SOCKS5. Пожалуйста, выберите другой порт в диапазоне 1080-65535.</translation>
     </message>
     <message id="SplashScreenCreateNewAccountButtonTitle">
         <source>Create new account</source>

@@ -379,9 +379,17 @@ Please, check your input.</source>
         <source>Unexpected error</source>
         <translation>发生意外错误</translation>
     </message>
+    <message id="CommonLoadFailedText">
+        <source>Loading failed</source>
+        <translation>加载失败</translation>
+    </message>
     <message id="CommonRefreshButtonTitle">
         <source>Refresh</source>
         <translation>刷新</translation>
+    </message>
+    <message id="CommonTryAgainButtonTitle">
+        <source>Try again</source>
+        <translation>重试</translation>
     </message>
     <message id="CustomizeCodeScreenAppBarTitle">
         <source>Customize Code</source>
@@ -594,6 +602,10 @@ Please, check your input.</source>
     <message id="ForgotPasswordScreenNewPasswordInputHintText">
         <source>New Password</source>
         <translation>新密码</translation>
+    </message>
+    <message id="ForgotPasswordScreenPasswordChangedDialogText">
+        <source>Your password was changed. Please, sign in with the new password.</source>
+        <translation>密码已更改。请使用新密码登录。</translation>
     </message>
     <message id="ForgotPasswordScreenSendButtonTitle">
         <source>Send</source>
@@ -891,6 +903,10 @@ Please, check your input.</source>
         <source>Disallow apps to use VPN</source>
         <translation>禁止应用使用 VPN</translation>
     </message>
+    <message id="SettingsScreenGlobalRoutingLockedText">
+        <source>Disconnect to change</source>
+        <translation>断开连接后可更改</translation>
+    </message>
     <message id="SettingsScreenGlobalRoutingModeTitle">
         <source>Enable Global Routing</source>
         <translation>启用全局路由</translation>
@@ -1016,20 +1032,20 @@ Please, check your input.</source>
         <translation>端口修改失败</translation>
     </message>
     <message id="SocksPortScreenInvalidSOCKS4PortDialogErrorText">
-        <source>Invalid SOCKS4 port. Please, choose a port in range 1080-65536.</source>
-        <translation>SOCKS4 端口无效。请在1080-65536中选择端口。</translation>
+        <source>Invalid SOCKS4 port. Please, choose a port in range 1080-65535.</source>
+        <translation>SOCKS4 端口无效。请在1080-65535中选择端口。</translation>
     </message>
     <message id="SocksPortScreenInvalidSOCKS5PortDialogErrorText">
-        <source>Invalid SOCKS5 port. Please, choose a port in range 1080-65536.</source>
-        <translation>SOCKS5 端口无效。请在1080-65536中选择端口。</translation>
+        <source>Invalid SOCKS5 port. Please, choose a port in range 1080-65535.</source>
+        <translation>SOCKS5 端口无效。请在1080-65535中选择端口。</translation>
     </message>
     <message id="SocksPortScreenPort4InputHintText">
-        <source>Enter port (1080-65536)</source>
-        <translation>输入端口（1080-65536）</translation>
+        <source>Enter port (1080-65535)</source>
+        <translation>输入端口（1080-65535）</translation>
     </message>
     <message id="SocksPortScreenPort5InputHintText">
-        <source>Enter port (1080-65536)</source>
-        <translation>输入端口（1080-65536）</translation>
+        <source>Enter port (1080-65535)</source>
+        <translation>输入端口（1080-65535）</translation>
     </message>
     <message id="SocksPortScreenPortIsNotAvailableWarningText">
         <source>Warning: port is not available!</source>
@@ -1047,9 +1063,13 @@ Please, check your input.</source>
         <source>SOCKS5 Port</source>
         <translation>SOCKS5 端口</translation>
     </message>
+    <message id="SocksPortScreenServiceNotAnsweringDialogErrorText">
+        <source>The Ostrel background service is not answering. Please, try again later.</source>
+        <translation>Ostrel 后台服务没有响应。请稍后重试。</translation>
+    </message>
     <message id="SocksPortScreenUnavailablePortForSOCKS4DialogErrorText">
-        <source>Port {0} is not available for SOCKS4. Please, choose another port in range 1080-65536.</source>
-        <translation>端口号 {0} 不可用. 请在1080-65536中重新选择.</translation>
+        <source>Port {0} is not available for SOCKS4. Please, choose another port in range 1080-65535.</source>
+        <translation>端口号 {0} 不可用. 请在1080-65535中重新选择.</translation>
     </message>
     <message id="SplashScreenCreateNewAccountButtonTitle">
         <source>Create new account</source>

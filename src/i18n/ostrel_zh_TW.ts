@@ -379,9 +379,17 @@ Please, check your input.</source>
         <source>Unexpected error</source>
         <translation>發生未預期的錯誤</translation>
     </message>
+    <message id="CommonLoadFailedText">
+        <source>Loading failed</source>
+        <translation>載入失敗</translation>
+    </message>
     <message id="CommonRefreshButtonTitle">
         <source>Refresh</source>
         <translation>重新整理</translation>
+    </message>
+    <message id="CommonTryAgainButtonTitle">
+        <source>Try again</source>
+        <translation>重試</translation>
     </message>
     <message id="CustomizeCodeScreenAppBarTitle">
         <source>Customize Code</source>
@@ -594,6 +602,10 @@ Please, check your input.</source>
     <message id="ForgotPasswordScreenNewPasswordInputHintText">
         <source>New Password</source>
         <translation>新密碼</translation>
+    </message>
+    <message id="ForgotPasswordScreenPasswordChangedDialogText">
+        <source>Your password was changed. Please, sign in with the new password.</source>
+        <translation>密碼已變更。請使用新密碼登入。</translation>
     </message>
     <message id="ForgotPasswordScreenSendButtonTitle">
         <source>Send</source>
@@ -891,6 +903,10 @@ Please, check your input.</source>
         <source>Disallow apps to use VPN</source>
         <translation>禁止應用程式使用 VPN</translation>
     </message>
+    <message id="SettingsScreenGlobalRoutingLockedText">
+        <source>Disconnect to change</source>
+        <translation>中斷連線後可變更</translation>
+    </message>
     <message id="SettingsScreenGlobalRoutingModeTitle">
         <source>Enable Global Routing</source>
         <translation>啟用全域路由</translation>
@@ -1016,20 +1032,20 @@ Please, check your input.</source>
         <translation>連接埠變更失敗</translation>
     </message>
     <message id="SocksPortScreenInvalidSOCKS4PortDialogErrorText">
-        <source>Invalid SOCKS4 port. Please, choose a port in range 1080-65536.</source>
-        <translation>SOCKS4 連接埠無效。請在1080-65536中選擇連接埠。</translation>
+        <source>Invalid SOCKS4 port. Please, choose a port in range 1080-65535.</source>
+        <translation>SOCKS4 連接埠無效。請在1080-65535中選擇連接埠。</translation>
     </message>
     <message id="SocksPortScreenInvalidSOCKS5PortDialogErrorText">
-        <source>Invalid SOCKS5 port. Please, choose a port in range 1080-65536.</source>
-        <translation>SOCKS5 連接埠無效。請在1080-65536中選擇連接埠。</translation>
+        <source>Invalid SOCKS5 port. Please, choose a port in range 1080-65535.</source>
+        <translation>SOCKS5 連接埠無效。請在1080-65535中選擇連接埠。</translation>
     </message>
     <message id="SocksPortScreenPort4InputHintText">
-        <source>Enter port (1080-65536)</source>
-        <translation>輸入連接埠（1080-65536）</translation>
+        <source>Enter port (1080-65535)</source>
+        <translation>輸入連接埠（1080-65535）</translation>
     </message>
     <message id="SocksPortScreenPort5InputHintText">
-        <source>Enter port (1080-65536)</source>
-        <translation>輸入連接埠（1080-65536）</translation>
+        <source>Enter port (1080-65535)</source>
+        <translation>輸入連接埠（1080-65535）</translation>
     </message>
     <message id="SocksPortScreenPortIsNotAvailableWarningText">
         <source>Warning: port is not available!</source>
@@ -1047,9 +1063,13 @@ Please, check your input.</source>
         <source>SOCKS5 Port</source>
         <translation>SOCKS5 連接埠</translation>
     </message>
+    <message id="SocksPortScreenServiceNotAnsweringDialogErrorText">
+        <source>The Ostrel background service is not answering. Please, try again later.</source>
+        <translation>Ostrel 背景服務沒有回應。請稍後再試。</translation>
+    </message>
     <message id="SocksPortScreenUnavailablePortForSOCKS4DialogErrorText">
-        <source>Port {0} is not available for SOCKS4. Please, choose another port in range 1080-65536.</source>
-        <translation>端口號 {0} 不可用. 請在1080-65536中重新選擇.</translation>
+        <source>Port {0} is not available for SOCKS4. Please, choose another port in range 1080-65535.</source>
+        <translation>端口號 {0} 不可用. 請在1080-65535中重新選擇.</translation>
     </message>
     <message id="SplashScreenCreateNewAccountButtonTitle">
         <source>Create new account</source>

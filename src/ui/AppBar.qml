@@ -9,6 +9,8 @@ Item {
     property string title: ""
     property color color: "transparent"
     property bool cancelInsteadOfBack: false
+    // While true the back button (and Esc) does not leave the page: work is under way that must finish.
+    property bool backBlocked: false
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
@@ -23,7 +25,10 @@ Item {
         id: leftSlot
         width: 80
         height: 80
-        BackButton { visible: !bar.cancelInsteadOfBack }
+        BackButton {
+            visible: !bar.cancelInsteadOfBack
+            blocked: bar.backBlocked
+        }
     }
 
     Item {
@@ -38,6 +43,7 @@ Item {
         Repeater {
             model: [{ dx: 0, dy: 2, a: 0.10 }, { dx: 0, dy: 1, a: 0.22 }, { dx: 1, dy: 1, a: 0.08 }, { dx: -1, dy: 1, a: 0.08 }]
             Text {
+                textFormat: Text.PlainText
                 required property var modelData
                 x: modelData.dx
                 y: modelData.dy
@@ -56,6 +62,7 @@ Item {
         Text {
             id: titleText
             objectName: "appBarTitle"
+            textFormat: Text.PlainText
             anchors.fill: parent
             text: bar.title
             color: Theme.textOnBrand

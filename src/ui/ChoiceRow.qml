@@ -37,6 +37,7 @@ PressableRow {
         spacing: 2
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: row.title
             color: Theme.ink
@@ -45,6 +46,7 @@ PressableRow {
         }
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: row.subtitle !== ""
             text: row.subtitle

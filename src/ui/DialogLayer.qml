@@ -124,6 +124,7 @@ T.Popup {
                         color: dialogButton.pressed ? Theme.actionPressed : dialogButton.hovered ? Theme.actionHover : "transparent"
                     }
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: dialogButton.text
                         font.pixelSize: Theme.fontBody
                         font.weight: Font.Medium

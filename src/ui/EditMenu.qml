@@ -105,6 +105,7 @@ T.Popup {
 
                 Text {
                     id: entryText
+                    textFormat: Text.PlainText
                     anchors.left: parent.left
                     anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter

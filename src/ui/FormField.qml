@@ -4,7 +4,8 @@ import QtQuick
 // with the focus, and an edit menu on the right mouse button. A secret field hides its text behind "•"
 // and its menu offers only paste and select all (the text cannot be copied or cut out of it). A field
 // with `clearsOnEscape` (a search) empties itself on Esc while it holds text, instead of the page going
-// back.
+// back; one with `keepsPageOnEscape` (a form whose typing would be lost) gives up the focus on Esc
+// instead, and only a second Esc goes back. Without an icon the input takes the whole line.
 //     FormField { objectName: "loginUsernameField"; icon: "qrc:/assets/images/username.png"
 //                 hint: qsTrId("LoginScreenUsernameInputHintText"); text: screenState.username
 //                 onTextEdited: screenState.username = text }
@@ -15,6 +16,8 @@ FocusScope {
     property string hint: ""
     property bool secret: false
     property bool clearsOnEscape: false
+    property bool keepsPageOnEscape: false
+    property alias horizontalAlignment: input.horizontalAlignment
     property int maximumLength: 32767
     property int inputMethodHints: Qt.ImhNone
     property alias text: input.text
@@ -26,6 +29,10 @@ FocusScope {
 
     signal textEdited
     signal accepted
+
+    function takesEscape() {
+        return field.keepsPageOnEscape || (field.clearsOnEscape && input.text !== "");
+    }
 
     function selectAllText() {
         input.selectAll();
@@ -48,7 +55,7 @@ FocusScope {
         id: iconImage
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        width: 22
+        width: String(field.icon) === "" ? 0 : 22
         height: 22
         source: field.icon
         sourceSize.width: 44
@@ -62,7 +69,7 @@ FocusScope {
         id: input
         objectName: field.objectName + "Input"
         anchors.left: iconImage.right
-        anchors.leftMargin: 12
+        anchors.leftMargin: iconImage.width > 0 ? 12 : 0
         anchors.right: trailingSlot.left
         anchors.rightMargin: trailingSlot.width > 0 ? 8 : 0
         anchors.verticalCenter: parent.verticalCenter
@@ -89,17 +96,22 @@ FocusScope {
         onTextEdited: field.textEdited()
         onAccepted: field.accepted()
         // Taking Esc before the page's back shortcut sees it.
-        Keys.onShortcutOverride: event => event.accepted = field.clearsOnEscape && event.key === Qt.Key_Escape && input.text !== ""
+        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && field.takesEscape()
         Keys.onEscapePressed: event => {
-            event.accepted = field.clearsOnEscape && input.text !== "";
-            if (event.accepted) {
-                input.clear();
-                field.textEdited();
+            event.accepted = field.takesEscape();
+            if (!event.accepted)
+                return;
+            if (field.keepsPageOnEscape) {
+                field.focus = false;
+                return;
             }
+            input.clear();
+            field.textEdited();
         }
 
         // The hint, while nothing is typed.
         Text {
+            textFormat: Text.PlainText
             anchors.fill: parent
             verticalAlignment: Text.AlignVCenter
             visible: input.length === 0 && input.preeditText === ""

@@ -74,6 +74,7 @@ Pressable {
         anchors.margins: button.padding
 
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             visible: button.showsText && button.text !== ""
             text: button.text

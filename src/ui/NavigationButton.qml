@@ -12,6 +12,8 @@ Item {
     // Whether there was a route to go back to when this page was built. Read once: the first page must
     // not grow a back button while another page is pushed over it.
     property bool available: false
+    // Shown, but does not go back (a request runs that the page must see to its end).
+    property bool blocked: false
 
     function goBack() {
         Navigator.pop();
@@ -23,7 +25,7 @@ Item {
 
     Shortcut {
         sequences: ["Esc"]
-        enabled: root.available && root.visible && !Dialogs.open
+        enabled: root.available && root.visible && !root.blocked && !Dialogs.open
         onActivated: root.goBack()
     }
 
@@ -35,7 +37,7 @@ Item {
         height: Theme.roundButtonSize
         focusRadius: height / 2
         text: root.cancel ? qsTranslate("QShortcut", "Cancel") : qsTranslate("QShortcut", "Back")
-        action: root.available ? root.goBack : null
+        action: root.available && !root.blocked ? root.goBack : null
 
         Rectangle {
             anchors.fill: parent

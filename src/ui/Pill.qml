@@ -32,6 +32,7 @@ Pressable {
             sourceSize.height: 44
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: pill.text
             color: pill.textColor

@@ -1,7 +1,8 @@
 import QtQuick
 
 // A vertical scroller whose content sits at the top and whose footer sits at the bottom of the screen
-// while the content is short, and follows the content when it is long. No overscroll.
+// while the content is short, and follows the content when it is long. No overscroll; the item with the
+// keyboard focus is kept in view.
 //     ScrollerWithFooter { anchors.fill: parent; Column { ... }; footer: Text { ... } }
 Flickable {
     id: scroller
@@ -19,6 +20,10 @@ Flickable {
             footer.parent = footerSlot;
             footer.anchors.horizontalCenter = footerSlot.horizontalCenter;
         }
+    }
+
+    FocusInView {
+        flickable: scroller
     }
 
     Column {

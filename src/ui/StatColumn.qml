@@ -12,6 +12,7 @@ Column {
     spacing: 4
 
     Text {
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         text: column.label
         color: Theme.inkMuted
@@ -19,6 +20,7 @@ Column {
     }
     Text {
         objectName: column.valueName
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         text: column.value
         color: Theme.ink

@@ -21,6 +21,7 @@ Pressable {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: Math.min(implicitWidth, link.width - 16)
         text: link.text

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace ostrel {
 
@@ -53,10 +54,15 @@ QString StringHelper::formatDate(const QDateTime &moment) {
 QString StringHelper::formatRatio(double ratio) {
     const double percent = std::round(ratio * 100);
     if (!std::isfinite(percent)) return QString::number(percent) + QLatin1Char('%');
+    // A percentage beyond the integers saturates instead of overflowing the conversion (2^63 is the
+    // first double above them).
+    constexpr double beyond = 9223372036854775808.0;
+    if (percent >= beyond) return QString::number(std::numeric_limits<qint64>::max()) + QLatin1Char('%');
+    if (percent < -beyond) return QString::number(std::numeric_limits<qint64>::min()) + QLatin1Char('%');
     return QString::number(static_cast<qint64>(percent)) + QLatin1Char('%');
 }
 
-QString StringHelper::formatLevel(int level) {
+QString StringHelper::formatLevel(qint64 level) {
     switch (level) {
     case 1:
         return qtTrId("AffiliateCommissionHistoryScreenCommissionLevel1");

@@ -30,7 +30,7 @@ public:
     // The ratio as a whole percentage: 0.15 gives "15%".
     static QString formatRatio(double ratio);
     // An affiliate level: 1st, 2nd, 3rd, and "{n}th" for any other value.
-    static QString formatLevel(int level);
+    static QString formatLevel(qint64 level);
     // The text and colour of a status; none is the unknown status.
     static PayoutStatusLook buildStatus(std::optional<PayoutStatus> status);
 };

@@ -48,7 +48,8 @@ struct TruthPath {
 
 const TruthPath truthPaths[] = {
     {"/isrunning", [] { return DesktopApiService::isServiceRunning(DesktopApiService::apiBaseUrl()); }},
-    {"/isportavailable", [] { return DesktopApiService::isPortAvailable(1080); }},
+    {"/isportavailable",
+     []() -> QCoro::Task<bool> { co_return (co_await DesktopApiService::isPortAvailable(1080)) == true; }},
     {"/setsocksport", [] { return DesktopApiService::setSOCKSPorts(1081, 1080); }},
     {"/isdnscryptrunning", [] { return DesktopApiService::isDNSCryptRunning(); }},
     {"/reinstalldnscrypt", [] { return DesktopApiService::reinstallDNSCrypt(); }},
@@ -171,7 +172,7 @@ private slots:
     void portBodies() {
         FakeBackgroundService &service = *m_service;
         QVERIFY(awaitTask(DesktopApiService::setSOCKSPorts(1081, 1080)));
-        QVERIFY(awaitTask(DesktopApiService::isPortAvailable(1080)));
+        QCOMPARE(awaitTask(DesktopApiService::isPortAvailable(1080)), std::optional<bool>(true));
 
         QCOMPARE(service.requestsTo("/setsocksport").first().body,
                  QByteArray(R"({"port4":"1081","port5":"1080"})"));

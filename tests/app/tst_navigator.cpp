@@ -13,6 +13,7 @@ namespace {
 
 class RecordingState : public BaseState {
 public:
+    using BaseState::closeRoute;
     QStringList events;
     void routeCovered() override { events << "covered"; }
     void routeUncovered() override { events << "uncovered"; }
@@ -139,6 +140,31 @@ private slots:
         nav.popUntil("/main");
         QVERIFY(!purchase.isShown());
         QCOMPARE(purchase.events, QStringList{"covered"});
+    }
+
+    void screenClosesItsOwnRouteAndKeepsTheOnePushedOverIt() {
+        Navigator nav(nullptr);
+        (void)nav.pushNamed("/settings");
+        auto socks = startTask(nav.pushNamed("/settings/socksport"));
+        RecordingState socksState;
+        socksState.attachRoute(nav.currentRoute());
+        QList<int> removedAt;
+        connect(&nav, &Navigator::routeRemoved, this, [&](int index) { removedAt << index; });
+        (void)nav.pushNamed("/nodes"); // the tray opens the region list over the screen
+
+        socksState.closeRoute(7);
+        QCOMPARE(nav.routeNames(), (QStringList{"/settings", "/nodes"}));
+        QCOMPARE(removedAt, QList<int>{1});
+        QVERIFY(waitUntilFinished(socks));
+        QCOMPARE(*socks->value, QVariant(7));
+        QVERIFY(!socksState.isShown());
+        socksState.closeRoute(); // a second close finds its route gone
+        QCOMPARE(nav.routeNames(), (QStringList{"/settings", "/nodes"}));
+
+        RecordingState nodesState;
+        nodesState.attachRoute(nav.currentRoute());
+        nodesState.closeRoute(); // on top: an ordinary pop
+        QCOMPARE(nav.routeNames(), QStringList{"/settings"});
     }
 
     void navigatorGoingAwayCompletesItsWaiters() {

@@ -28,6 +28,16 @@ QByteArray oneMethod() {
               "'name': 'Bank card', 'image_url': 'card.png'}]}");
 }
 
+// Whether `item` lies wholly inside the shown part of the scrolling page around it (true outside one).
+bool isInItsPage(const QQuickItem *item) {
+    for (const QQuickItem *page = item->parentItem(); page; page = page->parentItem()) {
+        if (!page->inherits("QQuickFlickable")) continue;
+        const QRectF shown = item->mapRectToItem(page, QRectF(0, 0, item->width(), item->height()));
+        return shown.top() >= -0.5 && shown.bottom() <= page->height() + 0.5;
+    }
+    return true;
+}
+
 } // namespace
 
 class RootViewTest : public QObject {
@@ -117,6 +127,48 @@ private slots:
         QVERIFY(ui.waitForRoute("/login"));
         const QQuickItem *stack = ui.find(names::shell::routeStack);
         QCOMPARE(stack->property("depth").toInt(), 1);
+    }
+
+    // The settings and DNS pages are taller than the window: Tab never walks off the shown part.
+    void tabKeepsTheFocusInViewOnTallPages() {
+        AppFixture app;
+        app.signIn(AppFixture::account());
+        UiHarness ui;
+        QVERIFY(ui.start());
+        for (const char *route : {"/settings", "/dns"}) {
+            navigator().replaceAll("/main");
+            navigator().push(route);
+            QVERIFY(ui.waitForRoute(route));
+            QSet<const QQuickItem *> reached;
+            for (int press = 0; press < 30; ++press) {
+                QTest::keyClick(ui.window(), Qt::Key_Tab);
+                const QQuickItem *focused = ui.window()->activeFocusItem();
+                QVERIFY(focused);
+                reached << focused;
+                QVERIFY2(isInItsPage(focused), qPrintable(QString(route) + ": " + focused->objectName()));
+            }
+            QVERIFY(reached.size() > 6);
+        }
+    }
+
+    // A screen that finishes under a route the tray pushed over it leaves only its own page.
+    void routeRemovedBelowTheTopTakesOnlyItsPage() {
+        AppFixture app(AppFixture::SignedIn);
+        UiHarness ui;
+        QVERIFY(ui.start());
+        navigator().replaceAll("/settings");
+        navigator().push("/dns");
+        QVERIFY(ui.waitForRoute("/dns"));
+        Route *dns = navigator().currentRoute();
+        navigator().push("/language");
+        QVERIFY(ui.waitForRoute("/language"));
+
+        QVERIFY(navigator().remove(dns));
+        QVERIFY(ui.waitUntil([&] { return !ui.find(names::shell::page("/dns")); }));
+        QCOMPARE(ui.find(names::shell::routeStack)->property("depth").toInt(), 2);
+        QVERIFY(ui.waitForRoute("/language"));
+        navigator().pop();
+        QVERIFY(ui.waitForRoute("/settings"));
     }
 
     // A text from the service is drawn as it stands: markup in it would make the client fetch addresses.

@@ -409,7 +409,7 @@ private slots:
         QVERIFY(retype(names::kit::fieldInput(names::socksPorts::socks4Field), QString::number(socks4)));
         QVERIFY(ui.click(names::socksPorts::confirmButton));
         const QString refused = QStringLiteral("Port %1 is not available for SOCKS5. Please, choose another "
-                                               "port in range 1080-65536.")
+                                               "port in range 1080-65535.")
                                     .arg(busy.serverPort());
         QCOMPARE(waitFor([] { return QmlDialogHost::instance().isOpen(); }, "the refusal", refused),
                  QString());
@@ -473,7 +473,8 @@ private slots:
         QCOMPARE(closeDialog(QStringLiteral("Your password has been successfully changed")), QString());
         QCOMPARE(waitForRoute(QStringLiteral("/account")), QString());
 
-        QVERIFY(ui.click(names::account::referralRow));
+        // The code itself is selectable text: the offer at the row's end opens the form.
+        QVERIFY(ui.click(names::account::referralCustomize));
         QCOMPARE(waitForRoute(QStringLiteral("/account/customize_referral_code")), QString());
         const QString customCode = "c" + QString::number(QDateTime::currentMSecsSinceEpoch());
         // The field starts with the ordinary code: typed over, upper case is dropped.

@@ -72,7 +72,7 @@ private slots:
         QStringList keys;
         for (const char *key : Catalogue::keys())
             keys << QString::fromLatin1(key);
-        QCOMPARE(keys.size(), 284);
+        QCOMPARE(keys.size(), 289);
         QCOMPARE(ids, keys);
         const auto empty = textsOf(english);
         for (const char *key :
@@ -146,12 +146,12 @@ private slots:
     void portOperationsPutThePortInTheLanguagesText() {
         I18n i18n(*Catalogue::byLocaleCode(u"ja_JP"));
         QCOMPARE(i18n.SocksPortScreenUnavailablePortForSOCKS5DialogErrorText("1090"),
-                 "Port 1090 is not available for SOCKS5. Please, choose another port in range 1080-65536.");
+                 "Port 1090 is not available for SOCKS5. Please, choose another port in range 1080-65535.");
         QCOMPARE(i18n.SocksPortScreenUnavailablePortForSOCKS4DialogErrorText("1090"),
-                 "ポート 1090 は利用できません. 1080〜65536の範囲の別のポートを選択してください.");
+                 "ポート 1090 は利用できません. 1080〜65535の範囲の別のポートを選択してください.");
         i18n.setCatalogue(*Catalogue::byLocaleCode(u"ru_RU"));
         QCOMPARE(i18n.SocksPortScreenUnavailablePortForSOCKS5DialogErrorText("2000"),
-                 "Порт 2000 недоступен для SOCKS5. Пожалуйста, выберите другой порт в диапазоне 1080-65536.");
+                 "Порт 2000 недоступен для SOCKS5. Пожалуйста, выберите другой порт в диапазоне 1080-65535.");
     }
 
     void everyKeyIsAPropertyThatFollowsTheLanguage() {

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(texts.empty, QString());
         QVERIFY(view->property("leftToRight").toBool());
         QCOMPARE(view->property("port").toString(),
-                 "포트 1090 를사용할 수 없습니다. 1080-65536 범위의 다른 포트를 선택하십시오.");
+                 "포트 1090 를사용할 수 없습니다. 1080-65535 범위의 다른 포트를 선택하십시오.");
     }
 
     void changeReachesOpenViews() {

@@ -159,9 +159,9 @@ private slots:
         QCOMPARE(announced.takeFirst().first().toString(), "ja_JP");
         QCOMPARE(textsChanged.size(), 1);
         QCOMPARE(qtTrId("SocksPortScreenUnavailablePortForSOCKS5DialogErrorText"),
-                 "Port {0} is not available for SOCKS5. Please, choose another port in range 1080-65536.");
+                 "Port {0} is not available for SOCKS5. Please, choose another port in range 1080-65535.");
         QCOMPARE(qtTrId("SocksPortScreenUnavailablePortForSOCKS4DialogErrorText"),
-                 "ポート {0} は利用できません. 1080〜65536の範囲の別のポートを選択してください.");
+                 "ポート {0} は利用できません. 1080〜65535の範囲の別のポートを選択してください.");
 
         // A locale the catalogue does not serve is still what the remote API is told; English answers.
         switcher.changeLocale(Locale("fr", "FR"));

@@ -213,6 +213,8 @@ inline const QString payoutBankField = QStringLiteral("affiliatePayoutBankField"
 inline const QString payoutPayeeField = QStringLiteral("affiliatePayoutPayeeField");
 inline const QString payoutAccountField = QStringLiteral("affiliatePayoutAccountField");
 inline const QString payoutConfirmButton = QStringLiteral("affiliatePayoutConfirmButton");
+inline const QString balanceFailure = QStringLiteral("affiliateBalanceFailure");
+inline const QString balanceRetry = QStringLiteral("affiliateBalanceFailureRetry");
 } // namespace affiliate
 
 // The affiliate history lists (commissions, agents, payouts) and their entries.
@@ -223,6 +225,7 @@ inline const QString headerTotal = QStringLiteral("historyHeaderTotal");
 inline const QString emptyText = QStringLiteral("historyEmptyText");
 inline const QString refreshButton = QStringLiteral("historyRefreshButton");
 inline const QString refreshIndicator = QStringLiteral("historyRefreshIndicator");
+inline const QString refreshFailure = QStringLiteral("historyRefreshFailure");
 inline const QString commissionStatus = QStringLiteral("commissionStatus");
 inline const QString payoutStatus = QStringLiteral("payoutStatus");
 inline const QString payoutAmount = QStringLiteral("payoutAmount");

@@ -42,6 +42,30 @@ QByteArray windowWithRow(bool withAction) {
         })";
 }
 
+// A scrolling page three times taller than its window: twelve rows that Tab reaches, under a title.
+QByteArray tallPage() {
+    return "import QtQuick\n"
+           "import Ostrel\n"
+           "Window {\n"
+           "    width: 300; height: 240\n"
+           "    ScrollerWithFooter {\n"
+           "        objectName: 'page'; anchors.fill: parent\n"
+           "        Item { width: 1; height: 80 }\n"
+           "        Repeater {\n"
+           "            model: 12\n"
+           "            PressableRow { required property int index; objectName: 'row' + index\n"
+           "                           text: 'Row ' + index; action: function() {} }\n"
+           "        }\n"
+           "    }\n"
+           "}\n";
+}
+
+// Whether `item` lies wholly inside the shown part of `page`.
+bool isInView(const QQuickItem *item, const QQuickItem *page) {
+    const QRectF shown = item->mapRectToItem(page, QRectF(0, 0, item->width(), item->height()));
+    return shown.top() >= 0 && shown.bottom() <= page->height();
+}
+
 } // namespace
 
 class KitTest : public QObject {
@@ -150,6 +174,25 @@ private slots:
         QFETCH(int, level);
         QTEST(StringHelper::formatLevel(level), "text");
         QCoreApplication::removeTranslator(&english);
+    }
+
+    // Tab and Shift+Tab walk the rows of a page taller than the window: the focused row is always shown.
+    void focusMovedByTabScrollsIntoView() {
+        UiHarness ui;
+        QVERIFY(ui.startWithQml(tallPage()));
+        const QQuickItem *page = ui.find("page");
+        for (int row = 0; row < 12; ++row) {
+            QTest::keyClick(ui.window(), Qt::Key_Tab);
+            const QQuickItem *focused = ui.window()->activeFocusItem();
+            QCOMPARE(focused, ui.find("row" + QString::number(row)));
+            QVERIFY2(isInView(focused, page), qPrintable("row " + QString::number(row)));
+        }
+        QVERIFY(page->property("contentY").toReal() > 0);
+        for (int row = 10; row >= 0; --row) {
+            QTest::keyClick(ui.window(), Qt::Key_Backtab);
+            QVERIFY2(isInView(ui.window()->activeFocusItem(), page),
+                     qPrintable("row " + QString::number(row)));
+        }
     }
 
     void payoutStatusLooks() {

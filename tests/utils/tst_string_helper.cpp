@@ -81,6 +81,8 @@ private slots:
         QTest::newRow("tiny negative is 0") << -0.001 << "0%";
         QTest::newRow("whole") << 1.0 << "100%";
         QTest::newRow("above whole") << 2.5 << "250%";
+        QTest::newRow("huge saturates") << 1e300 << "9223372036854775807%";
+        QTest::newRow("huge negative saturates") << -1e300 << "-9223372036854775808%";
     }
 
     void formatRatio() {

@@ -104,6 +104,19 @@ bool renderAffiliateScreens(UiHarness &ui, AppFixture &app, const QString &folde
     ok = shoot(ui, "/affiliate/balance", folder + "/affiliate_balance_20.png") && ok;
     navigator().push("/affiliate/payout");
     ok = shoot(ui, "/affiliate/payout", folder + "/affiliate_payout.png") && ok;
+    app.api.on("POST", "/affiliates/balance", HttpResponse::json(failureReply("Down", "Later")));
+    navigator().replaceAll("/settings");
+    navigator().push("/affiliate");
+    ok = shoot(ui, "/affiliate", folder + "/affiliate_hub_failed.png") && ok;
+    navigator().push("/affiliate/balance");
+    ok = shoot(ui, "/affiliate/balance", folder + "/affiliate_balance_failed.png") && ok;
+    navigator().push("/affiliate/payout");
+    ok = shoot(ui, "/affiliate/payout", folder + "/affiliate_payout_failed.png") && ok;
+    app.api.on("POST", "/affiliates/balance", balanceReply(20));
+    navigator().replaceAll("/affiliate");
+    navigator().push("/affiliate/balance");
+    navigator().push("/affiliate/payout");
+    ok = ui.waitForRoute("/affiliate/payout") && ok;
     ok = ui.type("affiliatePayoutBankField", "First Bank") &&
          ui.type("affiliatePayoutPayeeField", "Ann Lee") && ok;
     ok = ui.saveScreenshotTo(folder + "/affiliate_payout_typed.png") && ok;
@@ -114,6 +127,15 @@ bool renderAffiliateScreens(UiHarness &ui, AppFixture &app, const QString &folde
     ok = renderList(ui, app, "/affiliate/commission_history", "/affiliates/commissions", commissions(),
                     folder + "/affiliate_commission_history") &&
          ok;
+    ui.window()->resize(360, 640);
+    ok =
+        shoot(ui, "/affiliate/commission_history", folder + "/affiliate_commission_history_narrow.png") && ok;
+    ui.window()->resize(400, 720);
+    // A refresh that fails keeps the list and says so.
+    app.api.on("POST", "/affiliates/commissions", HttpResponse::json(failureReply("Down", "Later")));
+    ok = ui.click("historyRefreshButton") && ok;
+    ok =
+        shoot(ui, "/affiliate/commission_history", folder + "/affiliate_commission_history_failed.png") && ok;
     ok = renderList(ui, app, "/affiliate/agent_details", "/affiliates/invitees", invitees(),
                     folder + "/affiliate_agent_details") &&
          ok;

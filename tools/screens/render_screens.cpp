@@ -205,8 +205,8 @@ bool renderDesktopMainScreen(UiHarness &ui, AppFixture &app, const QString &fold
     return ok;
 }
 
-// The purchase screen while the plans load (the route itself shows them loaded), and while a payment is
-// being made in the browser.
+// The purchase screen while the plans load (the route itself shows them loaded), when they cannot be
+// loaded, at the narrowest window, and while a payment is being made in the browser.
 bool renderPurchaseScreen(UiHarness &ui, AppFixture &app, const QString &folder) {
     test::RecordingUrlOpener browser;
     offerSamplePlans(app, 3s);
@@ -214,6 +214,12 @@ bool renderPurchaseScreen(UiHarness &ui, AppFixture &app, const QString &folder)
     navigator().push("/purchase");
     bool ok = ui.waitForRoute("/purchase");
     ok = shoot(ui, folder + "/purchase_loading.png") && ok;
+
+    app.api.on("GET", "/payment/plans", HttpResponse::json(test::failureReply("Down", "Later")));
+    navigator().replaceAll("/main");
+    navigator().push("/purchase");
+    ok = ui.waitForRoute("/purchase") && ok;
+    ok = shoot(ui, folder + "/purchase_plans_failed.png") && ok;
 
     offerSamplePlans(app);
     app.api.on("POST", "/upgrade",
@@ -227,6 +233,9 @@ bool renderPurchaseScreen(UiHarness &ui, AppFixture &app, const QString &folder)
     ok = ui.waitForRoute("/purchase") && ui.waitForItem("planCard0") && ui.waitForItem("methodRow1") && ok;
     ok = ui.click("planCard2") && ui.click("methodRow1") && ok;
     ok = shoot(ui, folder + "/purchase_selected.png") && ok;
+    ui.window()->resize(360, 640);
+    ok = shoot(ui, folder + "/purchase_selected_narrow.png") && ok;
+    ui.window()->resize(400, 720);
     ok = ui.click("payButton") &&
          ui.waitUntil([&] { return ui.find("processingPaymentText")->isVisible(); }) && ok;
     return shoot(ui, folder + "/purchase_processing.png") && ok;

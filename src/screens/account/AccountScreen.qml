@@ -52,6 +52,7 @@ Rectangle {
 
         Text {
             id: rowLabel
+            textFormat: Text.PlainText
             anchors.left: rowIcon.right
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
@@ -77,8 +78,25 @@ Rectangle {
         width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
         horizontalAlignment: Text.AlignRight
         elide: Text.ElideMiddle
+        // Drawn a little smaller before anything is cut out of it (the expiry with its AM or PM).
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontSmall
         font.pixelSize: Theme.fontBody
         color: Theme.textSecondary
+    }
+
+    // A value the user may want elsewhere (the e-mail address, the referral code): selected with the
+    // mouse and copied with the keyboard's copy. Plain text, like every value from the service.
+    component SelectableValue: TextEdit {
+        textFormat: TextEdit.PlainText
+        readOnly: true
+        selectByMouse: true
+        activeFocusOnPress: true
+        clip: true
+        font.pixelSize: Theme.fontBody
+        color: Theme.textSecondary
+        selectionColor: Theme.brandStart
+        selectedTextColor: Theme.textOnBrand
     }
 
     component Arrow: Image {
@@ -123,6 +141,7 @@ Rectangle {
 
                     Text {
                         objectName: "accountDetailsHeader"
+                        textFormat: Text.PlainText
                         text: qsTrId("AccountScreenDetailsHeader")
                         font.pixelSize: Theme.fontCaption
                         font.weight: Font.DemiBold
@@ -143,7 +162,14 @@ Rectangle {
                         objectName: "accountEmailRow"
                         icon: "qrc:/assets/images/email.png"
                         text: qsTrId("AccountScreenDetailsEmail")
-                        Value { objectName: "accountEmailValue"; text: screenState.email }
+                        SelectableValue {
+                            objectName: "accountEmailValue"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, parent.width)
+                            horizontalAlignment: TextEdit.AlignRight
+                            text: screenState.email
+                        }
                     }
 
                     DetailRow {
@@ -163,7 +189,7 @@ Rectangle {
 
                         // A custom code stands at the end; an ordinary one at the start, with the offer
                         // to customise it.
-                        Text {
+                        SelectableValue {
                             id: referralValue
                             objectName: "accountReferralValue"
                             anchors.left: screenState.hasCustomReferralCode ? undefined : parent.left
@@ -171,11 +197,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, parent.width - (customize.visible ? customize.width + 8 : 0))
                             text: screenState.referralCode
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font.pixelSize: Theme.fontBody
                             font.underline: true
-                            color: Theme.textSecondary
                         }
 
                         Row {
@@ -187,6 +209,7 @@ Rectangle {
 
                             Text {
                                 objectName: "accountReferralCustomize"
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTrId("AccountScreenDetailsReferralCodeCustomize")
                                 font.pixelSize: Theme.fontBody

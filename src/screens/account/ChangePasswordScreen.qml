@@ -60,6 +60,7 @@ Rectangle {
 
             Text {
                 objectName: "changePasswordHeaderTitle"
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("ChangePasswordScreenHeaderTitle")
                 color: Theme.textOnBrand
@@ -90,6 +91,7 @@ Rectangle {
 
                     Text {
                         objectName: "changePasswordBodyTitle"
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: qsTrId("ChangePasswordScreenBodyTitle")
                         wrapMode: Text.WordWrap

@@ -65,6 +65,7 @@ Rectangle {
 
                     Text {
                         objectName: form.namePrefix + "BodyTitle"
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: form.bodyTitle
                         wrapMode: Text.WordWrap
@@ -90,6 +91,7 @@ Rectangle {
 
                     Text {
                         objectName: form.namePrefix + "Counter"
+                        textFormat: Text.PlainText
                         anchors.right: parent.right
                         text: codeField.text.length + "/" + form.formState.maximumLength
                         font.pixelSize: Theme.fontSmall

@@ -58,7 +58,9 @@ bool AccountScreenState::showsExpirationDate() const {
 
 QString AccountScreenState::expirationDate() const {
     if (!showsExpirationDate()) return QString();
-    return StringHelper::formatDate(expirationDateOf(*account())->toLocalTime());
+    const QDateTime local = expirationDateOf(*account())->toLocalTime();
+    // The hour is on the 12-hour clock: without its half of the day it would name two moments.
+    return StringHelper::formatDate(local) + QLatin1String(local.time().hour() < 12 ? " AM" : " PM");
 }
 
 QString AccountScreenState::referralCode() const {

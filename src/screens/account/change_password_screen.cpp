@@ -1,7 +1,6 @@
 #include "screens/account/change_password_screen.h"
 
 #include "app/app.h"
-#include "app/navigator.h"
 #include "platform/logging.h"
 #include "ui/dialogs.h"
 #include "utils/detached_task.h"
@@ -86,7 +85,7 @@ QCoro::Task<> ChangePasswordScreenState::changePassword(QString password) {
         co_return;
     }
     co_await whileShown(showSuccessDialog(loc("ChangePasswordScreenSuccededToChangePasswordDialogText")));
-    navigator().pop();
+    closeRoute();
     setChangingPassword(false);
 }
 

@@ -1,7 +1,6 @@
 #include "screens/account/referral_code_form.h"
 
 #include "api/api_error.h"
-#include "app/navigator.h"
 #include "platform/logging.h"
 #include "ui/dialogs.h"
 #include "utils/detached_task.h"
@@ -85,7 +84,7 @@ QCoro::Task<> ReferralCodeFormState::sendAndClose(QString code) {
     }
     setSubmitting(false);
     if (taken) {
-        navigator().pop();
+        closeRoute();
         co_return;
     }
     showError(errorCode ? refusalText(*errorCode) : m_rules.failureText);

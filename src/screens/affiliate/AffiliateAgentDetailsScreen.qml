@@ -55,6 +55,7 @@ HistoryList {
 
                     Text {
                         objectName: "agentName"
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 30
                         text: entry.name

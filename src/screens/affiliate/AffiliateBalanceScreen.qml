@@ -53,6 +53,7 @@ Rectangle {
                         }
 
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTrId("AffiliateBalanceScreenBodyTitle")
                             color: Theme.inkMuted
@@ -62,7 +63,7 @@ Rectangle {
 
                     Item {
                         width: parent.width
-                        height: 48
+                        height: Math.max(48, balanceFailure.height)
 
                         ProgressSpinner {
                             objectName: "affiliateBalanceSpinner"
@@ -70,11 +71,21 @@ Rectangle {
                             visible: screenState.loading
                         }
 
+                        LoadFailure {
+                            id: balanceFailure
+                            objectName: "affiliateBalanceFailure"
+                            anchors.centerIn: parent
+                            width: parent.width
+                            visible: screenState.balanceFailed
+                            action: screenState.retryBalance
+                        }
+
                         Row {
                             anchors.centerIn: parent
-                            visible: !screenState.loading
+                            visible: !screenState.loading && !screenState.balanceFailed
 
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.baseline: amount.baseline
                                 text: "$"
                                 color: Theme.accent
@@ -84,6 +95,7 @@ Rectangle {
                             Text {
                                 id: amount
                                 objectName: "affiliateBalanceAmount"
+                                textFormat: Text.PlainText
                                 text: screenState.balanceText
                                 color: Theme.accent
                                 font.pixelSize: Theme.fontDisplay

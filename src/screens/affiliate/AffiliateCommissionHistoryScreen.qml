@@ -59,6 +59,7 @@ HistoryList {
 
                     Text {
                         objectName: "commissionName"
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 30
                         text: entry.name
@@ -81,6 +82,7 @@ HistoryList {
 
                     LabeledValue {
                         objectName: "commissionSource"
+                        number: true
                         width: parent.unit
                         label: qsTrId("AffiliateCommissionHistoryScreenSourceLabelText")
                         value: entry.source
@@ -88,6 +90,7 @@ HistoryList {
 
                     LabeledValue {
                         objectName: "commissionRatio"
+                        number: true
                         width: parent.unit
                         label: qsTrId("AffiliateCommissionHistoryScreenRatioLabelText")
                         value: entry.ratio
@@ -96,6 +99,7 @@ HistoryList {
 
                     LabeledValue {
                         objectName: "commissionAmount"
+                        number: true
                         width: parent.unit
                         label: qsTrId("AffiliateCommissionHistoryScreenAmountLabelText")
                         value: entry.amount
@@ -107,6 +111,7 @@ HistoryList {
                     spacing: 6
 
                     Text {
+                        textFormat: Text.PlainText
                         anchors.baseline: commissionStatus.baseline
                         text: qsTrId("AffiliateCommissionHistoryScreenStatusLabelText")
                         color: Theme.inkMuted
@@ -116,6 +121,7 @@ HistoryList {
                     Text {
                         id: commissionStatus
                         objectName: "commissionStatus"
+                        textFormat: Text.PlainText
                         text: entry.statusText
                         color: entry.statusColor ? entry.statusColor : Theme.textPrimary
                         font.pixelSize: Theme.fontSmall

@@ -34,6 +34,7 @@ Rectangle {
         Item { width: 1; height: 12 }
 
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("AffiliateFreeScreenBodyHeaderTitle")
             color: Theme.ink
@@ -45,6 +46,7 @@ Rectangle {
 
         Text {
             objectName: "affiliateFreeHeaderText"
+            textFormat: Text.PlainText
             x: 24
             width: parent.width - 48
             text: qsTrId("AffiliateFreeScreenBodyHeaderText")
@@ -71,6 +73,7 @@ Rectangle {
                     spacing: 12
 
                     Text {
+                        textFormat: Text.PlainText
                         text: qsTrId("AffiliateFreeScreenRulesLine1")
                         color: Theme.ink
                         font.pixelSize: Theme.fontButton
@@ -78,6 +81,7 @@ Rectangle {
                     }
 
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: qsTrId("AffiliateFreeScreenRulesLine2")
                         color: Theme.ink
@@ -86,6 +90,7 @@ Rectangle {
                     }
 
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: qsTrId("AffiliateFreeScreenRulesLine3")
                         color: Theme.ink
@@ -94,6 +99,7 @@ Rectangle {
                     }
 
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: qsTrId("AffiliateFreeScreenRulesLine4")
                         color: Theme.ink

@@ -44,6 +44,7 @@ Pressable {
     }
 
     Text {
+        textFormat: Text.PlainText
         anchors.left: picture.right
         anchors.leftMargin: 14
         anchors.right: trailingSlot.left

@@ -45,6 +45,7 @@ HistoryList {
 
                 Text {
                     objectName: "payoutTitle"
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: entry.title
                     color: Theme.ink
@@ -76,6 +77,7 @@ HistoryList {
                             spacing: 2
 
                             Text {
+                                textFormat: Text.PlainText
                                 text: qsTrId("AffiliatePayoutHistoryScreenStatusLabelText")
                                 color: Theme.inkMuted
                                 font.pixelSize: Theme.fontFootnote
@@ -83,6 +85,7 @@ HistoryList {
 
                             Text {
                                 objectName: "payoutStatus"
+                                textFormat: Text.PlainText
                                 text: entry.statusText
                                 color: entry.statusColor ? entry.statusColor : Theme.textPrimary
                                 font.pixelSize: Theme.fontSmall
@@ -119,6 +122,7 @@ HistoryList {
                     spacing: 6
 
                     Text {
+                        textFormat: Text.PlainText
                         anchors.baseline: payoutAmount.baseline
                         text: qsTrId("AffiliatePayoutHistoryScreenAmountLabelText")
                         color: Theme.inkMuted
@@ -128,6 +132,7 @@ HistoryList {
                     Text {
                         id: payoutAmount
                         objectName: "payoutAmount"
+                        textFormat: Text.PlainText
                         text: entry.amount
                         color: Theme.accent
                         font.pixelSize: Theme.fontButton

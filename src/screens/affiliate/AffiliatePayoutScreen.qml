@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Ostrel
 
 // The payout request: bank, payee and account, and the amount to be paid out. AffiliatePayoutScreenState
@@ -74,6 +73,7 @@ Rectangle {
 
         Text {
             id: labelText
+            textFormat: Text.PlainText
             anchors.left: picture.right
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
@@ -93,43 +93,12 @@ Rectangle {
         }
     }
 
-    // A right-aligned one-line input with its hint.
-    component PayoutField: T.TextField {
-        id: field
-
-        property string hint: ""
-
+    // A right-aligned field of the kit's (edit menu, Esc that keeps what was typed). Enter in it confirms,
+    // which moves on to the first field still blank.
+    component PayoutField: FormField {
         anchors.fill: parent
         horizontalAlignment: TextInput.AlignRight
-        verticalAlignment: TextInput.AlignVCenter
-        font.pixelSize: Theme.fontField
-        color: Theme.textPrimary
-        selectionColor: Theme.brandStart
-        selectedTextColor: Theme.surface
-        selectByMouse: true
-        activeFocusOnTab: true
-        Accessible.name: hint
-
-        Text {
-            anchors.fill: parent
-            horizontalAlignment: Text.AlignRight
-            verticalAlignment: Text.AlignVCenter
-            visible: field.length === 0 && field.preeditText === ""
-            text: field.hint
-            color: Theme.textHint
-            font: field.font
-            elide: Text.ElideLeft
-        }
-
-        // The line under the input, blue while it has the focus.
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 12
-            height: field.activeFocus ? 2 : 1
-            color: field.activeFocus ? Theme.brandStart : "transparent"
-        }
+        keepsPageOnEscape: true
     }
 
     DecorativeBackground {}
@@ -159,6 +128,7 @@ Rectangle {
                     text: screenState.bank
                     onTextEdited: screenState.bank = text
                     onActiveFocusChanged: if (activeFocus) screenState.focusedField = AffiliatePayoutScreenState.Bank
+                    onAccepted: screenState.confirm()
                     KeyNavigation.tab: payeeField
                 }
             }
@@ -175,6 +145,7 @@ Rectangle {
                     text: screenState.payee
                     onTextEdited: screenState.payee = text
                     onActiveFocusChanged: if (activeFocus) screenState.focusedField = AffiliatePayoutScreenState.Payee
+                    onAccepted: screenState.confirm()
                     KeyNavigation.tab: accountField
                 }
             }
@@ -191,6 +162,7 @@ Rectangle {
                     text: screenState.account
                     onTextEdited: screenState.account = text
                     onActiveFocusChanged: if (activeFocus) screenState.focusedField = AffiliatePayoutScreenState.Account
+                    onAccepted: screenState.confirm()
                 }
             }
 
@@ -208,11 +180,21 @@ Rectangle {
                     visible: screenState.loading
                 }
 
-                Text {
-                    objectName: "affiliatePayoutAmount"
+                LoadFailure {
+                    objectName: "affiliatePayoutAmountFailure"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: !screenState.loading
+                    compact: true
+                    visible: screenState.balanceFailed
+                    action: screenState.retryBalance
+                }
+
+                Text {
+                    objectName: "affiliatePayoutAmount"
+                    textFormat: Text.PlainText
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !screenState.loading && !screenState.balanceFailed
                     text: screenState.balanceText
                     color: Theme.accent
                     font.pixelSize: Theme.fontButton
@@ -248,5 +230,9 @@ Rectangle {
         objectName: "affiliatePayoutAppBar"
         title: qsTrId("AffiliatePayoutScreenAppBarTitle")
         color: screenState.scrolled ? Theme.appBarScrolled : "transparent"
+        // The request is under way: leaving now would lose its outcome.
+        backBlocked: screenState.submitting
     }
+
+    Component.onCompleted: bankField.forceActiveFocus()
 }

@@ -43,9 +43,18 @@ Rectangle {
                     lineWidth: 2.5
                 }
 
+                LoadFailure {
+                    objectName: "affiliateBalanceFailure"
+                    visible: screenState.balanceFailed
+                    width: visible ? implicitWidth : 0
+                    compact: true
+                    action: screenState.retryBalance
+                }
+
                 Text {
                     objectName: "affiliateBalanceText"
-                    visible: !screenState.loading
+                    textFormat: Text.PlainText
+                    visible: !screenState.loading && !screenState.balanceFailed
                     text: screenState.balanceText
                     color: Theme.accent
                     font.pixelSize: Theme.fontField
@@ -86,6 +95,7 @@ Rectangle {
         Text {
             id: programText
             objectName: "affiliateProgramText"
+            textFormat: Text.PlainText
             x: 24
             width: parent.width - 48
             visible: screenState.programText !== ""

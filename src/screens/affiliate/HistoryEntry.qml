@@ -27,6 +27,7 @@ Item {
 
         Text {
             objectName: "historyHeaderTotal"
+            textFormat: Text.PlainText
             width: parent.width
             text: entry.history ? entry.history.headerTotal : ""
             color: Theme.textOnBrand
@@ -37,6 +38,7 @@ Item {
 
         Text {
             objectName: "historyHeaderTitle"
+            textFormat: Text.PlainText
             width: parent.width
             text: entry.history ? entry.history.headerTitle : ""
             color: Theme.textOnBrand
@@ -55,6 +57,7 @@ Item {
 
         Text {
             objectName: "historyEmptyText"
+            textFormat: Text.PlainText
             width: parent.width
             text: entry.emptyText
             color: Theme.ink

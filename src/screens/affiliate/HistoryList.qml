@@ -64,6 +64,10 @@ Rectangle {
         boundsBehavior: Flickable.DragOverBounds
         clip: true
         onContentYChanged: list.history.scrolled = contentY > -topMargin + 0.5
+
+        FocusInView {
+            flickable: view
+        }
         onDraggingChanged: {
             if (!dragging && list.pulled >= list.pullToRefresh)
                 list.history.refresh();
@@ -90,6 +94,28 @@ Rectangle {
             height: 24
             lineWidth: 2.5
             rotation: list.pulled * 3
+        }
+    }
+
+    // A refresh that failed says so at the foot of the page (the list keeps what it had), with a way to try
+    // again.
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.spacingLarge
+        width: failure.implicitWidth + 2 * Theme.spacingMedium
+        height: failure.implicitHeight + Theme.spacingSmall
+        radius: height / 2
+        color: Theme.surface
+        border.color: Theme.cardBorder
+        visible: !list.history.refreshing && list.history.lastOutcome === AffiliateHistoryState.Failed
+
+        LoadFailure {
+            id: failure
+            objectName: "historyRefreshFailure"
+            anchors.centerIn: parent
+            compact: true
+            action: list.history.refresh
         }
     }
 

@@ -2,7 +2,8 @@ import QtQuick
 import Ostrel
 
 // A small grey label over its value, as the history cards show them. Long values wrap and are cut with
-// an ellipsis after `maximumLineCount` lines.
+// an ellipsis after `maximumLineCount` lines; a `number` (an amount, a ratio) stays on one line, drawn
+// smaller to fit its column and cut with an ellipsis only when even that is too wide.
 //     LabeledValue { label: qsTrId("AffiliatePayoutHistoryScreenBankLabelText"); value: entry.bank }
 Column {
     id: pair
@@ -11,11 +12,13 @@ Column {
     property string value: ""
     property color valueColor: Theme.ink
     property int maximumLineCount: 3
+    property bool number: false
     property alias valueItem: valueText
 
     spacing: 2
 
     Text {
+        textFormat: Text.PlainText
         width: pair.width
         text: pair.label
         color: Theme.inkMuted
@@ -25,12 +28,15 @@ Column {
 
     Text {
         id: valueText
+        textFormat: Text.PlainText
         width: pair.width
         text: pair.value
         color: pair.valueColor
         font.pixelSize: Theme.fontBody
-        wrapMode: Text.Wrap
-        maximumLineCount: pair.maximumLineCount
+        wrapMode: pair.number ? Text.NoWrap : Text.Wrap
+        maximumLineCount: pair.number ? 1 : pair.maximumLineCount
+        fontSizeMode: pair.number ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: Theme.fontFootnote - 2
         elide: Text.ElideRight
     }
 }

@@ -21,7 +21,8 @@ QString dollarsAsReceived(const Number &amount) {
 }
 
 bool isPayoutAvailable(const Number &balance) {
-    return balance.toDouble() >= minimumPayout;
+    // The balance as the screens show it: 19.996 reads "$20.00" and qualifies, 19.994 does not.
+    return withCents(balance).toDouble() >= minimumPayout;
 }
 
 } // namespace ostrel

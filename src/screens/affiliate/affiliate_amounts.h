@@ -17,7 +17,7 @@ QString withCents(const Number &amount);
 QString dollarsWithCents(const Number &amount);
 // "$" and the amount's own decimal text: an integer without a fraction, nothing rounded.
 QString dollarsAsReceived(const Number &amount);
-// A payout can be asked for from a balance of 20 on (20 itself included).
+// A payout can be asked for from a balance of 20 on (20 itself included), rounded to cents as shown.
 bool isPayoutAvailable(const Number &balance);
 
 } // namespace ostrel

@@ -1,35 +1,19 @@
 #include "screens/affiliate/affiliate_balance_screen.h"
 
 #include "app/navigator.h"
-#include "platform/logging.h"
 #include "screens/affiliate/affiliate_amounts.h"
-#include "screens/affiliate/affiliate_balance_request.h"
-#include "utils/detached_task.h"
 
 namespace ostrel {
 
-QString AffiliateBalanceScreenState::balanceText() const {
-    return withCents(m_balance);
-}
+AffiliateBalanceScreenState::AffiliateBalanceScreenState(QObject *parent)
+    : AffiliateBalanceState(Loading::AtFirst, parent) {}
 
-bool AffiliateBalanceScreenState::isPayoutEnabled() const {
-    return isPayoutAvailable(m_balance);
+QString AffiliateBalanceScreenState::balanceText() const {
+    return withCents(balance());
 }
 
 void AffiliateBalanceScreenState::openPayout() {
-    if (isPayoutEnabled()) navigator().push(QStringLiteral("/affiliate/payout"));
-}
-
-void AffiliateBalanceScreenState::afterFirstFrame() {
-    runDetached(loadBalance(), lcUi());
-}
-
-QCoro::Task<> AffiliateBalanceScreenState::loadBalance() {
-    const std::optional<CalculateBalanceMethodData> answer = co_await whileShown(requestAffiliateBalance());
-    if (!answer) co_return;
-    m_balance = answer->balance;
-    m_loading = false;
-    emit balanceChanged();
+    if (isPayoutAvailable()) navigator().push(QStringLiteral("/affiliate/payout"));
 }
 
 } // namespace ostrel

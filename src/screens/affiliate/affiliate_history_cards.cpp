@@ -19,7 +19,7 @@ QString amountText(const std::optional<Number> &amount) {
 }
 
 QString levelText(const std::optional<qint64> &level) {
-    return level ? StringHelper::formatLevel(int(*level)) : QString();
+    return level ? StringHelper::formatLevel(*level) : QString();
 }
 
 QString ratioText(const std::optional<double> &ratio) {

@@ -4,8 +4,6 @@
 #include "app/app.h"
 #include "app/navigator.h"
 #include "platform/logging.h"
-#include "screens/affiliate/affiliate_amounts.h"
-#include "screens/affiliate/affiliate_balance_request.h"
 #include "ui/dialogs.h"
 #include "utils/detached_task.h"
 #include "utils/string_helper.h"
@@ -17,6 +15,9 @@ namespace {
 const QString hubRoute = QStringLiteral("/affiliate");
 
 } // namespace
+
+AffiliatePayoutScreenState::AffiliatePayoutScreenState(QObject *parent)
+    : AffiliateBalanceState(Loading::AtFirst, parent) {}
 
 void AffiliatePayoutScreenState::setBank(const QString &bank) {
     if (m_bank == bank) return;
@@ -36,12 +37,8 @@ void AffiliatePayoutScreenState::setAccount(const QString &account) {
     emit accountChanged();
 }
 
-QString AffiliatePayoutScreenState::balanceText() const {
-    return dollarsWithCents(m_balance);
-}
-
 bool AffiliatePayoutScreenState::isConfirmEnabled() const {
-    return !m_loading && isPayoutAvailable(m_balance);
+    return !isLoading() && !hasBalanceFailed() && isPayoutAvailable();
 }
 
 void AffiliatePayoutScreenState::setScrolled(bool scrolled) {
@@ -65,18 +62,6 @@ void AffiliatePayoutScreenState::setSubmitting(bool submitting) {
     if (m_submitting == submitting) return;
     m_submitting = submitting;
     emit submittingChanged();
-}
-
-void AffiliatePayoutScreenState::afterFirstFrame() {
-    runDetached(loadBalance(), lcUi());
-}
-
-QCoro::Task<> AffiliatePayoutScreenState::loadBalance() {
-    const std::optional<CalculateBalanceMethodData> answer = co_await whileShown(requestAffiliateBalance());
-    if (!answer) co_return;
-    m_balance = answer->balance;
-    m_loading = false;
-    emit balanceChanged();
 }
 
 AffiliatePayoutScreenState::Field AffiliatePayoutScreenState::firstBlankField() const {

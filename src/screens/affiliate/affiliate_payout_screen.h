@@ -4,21 +4,18 @@
 // dialog and goes back to the hub; a refused one shows the error dialog, with the service's own words
 // when it gave any, and keeps what was typed.
 
-#include "api/json_reader.h"
-#include "common/base_state.h"
+#include "screens/affiliate/affiliate_balance_state.h"
 
 #include <QCoroTask>
 
 namespace ostrel {
 
-class AffiliatePayoutScreenState : public ostrel::BaseState {
+class AffiliatePayoutScreenState : public ostrel::AffiliateBalanceState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString bank READ bank WRITE setBank NOTIFY bankChanged)
     Q_PROPERTY(QString payee READ payee WRITE setPayee NOTIFY payeeChanged)
     Q_PROPERTY(QString account READ account WRITE setAccount NOTIFY accountChanged)
-    Q_PROPERTY(bool loading READ isLoading NOTIFY balanceChanged)
-    Q_PROPERTY(QString balanceText READ balanceText NOTIFY balanceChanged)
     Q_PROPERTY(bool submitting READ isSubmitting NOTIFY submittingChanged)
     Q_PROPERTY(bool confirmEnabled READ isConfirmEnabled NOTIFY balanceChanged)
     // The form is scrolled away from its top: the page writes it, the app bar is tinted by it.
@@ -30,7 +27,7 @@ public:
     enum class Field { None, Bank, Payee, Account };
     Q_ENUM(Field)
 
-    using BaseState::BaseState;
+    explicit AffiliatePayoutScreenState(QObject *parent = nullptr);
 
     QString bank() const { return m_bank; }
     void setBank(const QString &bank);
@@ -38,9 +35,6 @@ public:
     void setPayee(const QString &payee);
     QString account() const { return m_account; }
     void setAccount(const QString &account);
-    bool isLoading() const { return m_loading; }
-    Number balance() const { return m_balance; }
-    QString balanceText() const;
     bool isSubmitting() const { return m_submitting; }
     bool isConfirmEnabled() const;
     bool isScrolled() const { return m_scrolled; }
@@ -55,18 +49,13 @@ signals:
     void bankChanged();
     void payeeChanged();
     void accountChanged();
-    void balanceChanged();
     void submittingChanged();
     void scrolledChanged();
     void focusedFieldChanged();
     // The page moves the keyboard focus to `field` (None: away from every field).
     void focusRequested(ostrel::AffiliatePayoutScreenState::Field field);
 
-protected:
-    void afterFirstFrame() override;
-
 private:
-    QCoro::Task<> loadBalance();
     QCoro::Task<> requestPayout(QString bank, QString payee, QString account);
     QCoro::Task<> payoutGranted();
     QCoro::Task<> payoutRefused(std::optional<QString> serviceMessage);
@@ -77,8 +66,6 @@ private:
     QString m_bank;
     QString m_payee;
     QString m_account;
-    bool m_loading = true;
-    Number m_balance;
     bool m_submitting = false;
     bool m_scrolled = false;
     Field m_focusedField = Field::None;

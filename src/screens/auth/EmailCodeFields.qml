@@ -88,6 +88,7 @@ Column {
             Text {
                 id: sendTitle
                 objectName: fields.namePrefix + "SendCodeTitle"
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: fields.formState.sendButtonTitle
                 color: Theme.textOnBrand

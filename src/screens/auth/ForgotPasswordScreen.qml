@@ -38,6 +38,7 @@ Rectangle {
 
             Text {
                 objectName: "forgotPasswordHeaderTitle"
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("ForgotPasswordScreenHeaderTitle")
                 color: Theme.textOnBrand
@@ -68,6 +69,7 @@ Rectangle {
 
                     Text {
                         objectName: "forgotPasswordBodyTitle"
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: qsTrId("ForgotPasswordScreenBodyTitle")
                         wrapMode: Text.WordWrap
@@ -91,6 +93,7 @@ Rectangle {
 
                     Text {
                         objectName: "forgotPasswordFooterText"
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: qsTrId("ForgotPasswordScreenBodyFooterText")
                         wrapMode: Text.WordWrap

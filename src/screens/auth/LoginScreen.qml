@@ -76,6 +76,7 @@ Rectangle {
 
                     Text {
                         objectName: "loginTitle"
+                        textFormat: Text.PlainText
                         text: qsTrId("LoginScreenBodyTitle")
                         font.pixelSize: Theme.fontTitle
                         font.weight: Font.Medium
@@ -151,6 +152,7 @@ Rectangle {
 
                             Text {
                                 objectName: "loginSigningText"
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTrId("LoginScreenSignInButtonSigningTitle")
                                 color: Theme.textOnBrand

@@ -61,6 +61,7 @@ Rectangle {
 
                 Text {
                     objectName: "signupTitle"
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("SignupScreenAppBarTitle")
                     color: Theme.textOnBrand
@@ -123,6 +124,7 @@ Rectangle {
 
                 Text {
                     objectName: "signupSigningUpText"
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("SignupScreenSignupButtonSigningUpText")
                     color: Theme.textOnBrand

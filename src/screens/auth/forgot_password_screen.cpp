@@ -3,6 +3,7 @@
 #include "api/api_error.h"
 #include "app/app.h"
 #include "app/navigator.h"
+#include "ui/dialogs.h"
 
 namespace ostrel {
 
@@ -10,6 +11,7 @@ namespace {
 
 // The service's own words for an address it does not know (or will not serve).
 const QString accountNotFoundMessage = QStringLiteral("Account not found or banned");
+const QString loginRoute = QStringLiteral("/login");
 
 } // namespace
 
@@ -61,8 +63,20 @@ QCoro::Task<> ForgotPasswordScreenState::submitEntries(Entries entries) {
         navigator().replaceAll(QStringLiteral("/main"));
         co_return;
     }
-    // The password may have changed even so: the user signs in by hand, no dialog.
-    setSubmitting(false);
+    co_await signInByHand();
+}
+
+// The password has changed and the code is spent: the user is told so and signs in on the login screen
+// (a second Confirm here would only send the spent code again).
+QCoro::Task<> ForgotPasswordScreenState::signInByHand() {
+    co_await whileShown(showSuccessDialog(loc("ForgotPasswordScreenPasswordChangedDialogText")));
+    const QStringList routes = navigator().routeNames();
+    const bool loginBelow = routes.size() > 1 && routes.at(routes.size() - 2) == loginRoute &&
+                            navigator().currentRoute() == route();
+    if (loginBelow)
+        closeRoute();
+    else
+        navigator().replaceAll(loginRoute);
 }
 
 } // namespace ostrel

@@ -130,6 +130,7 @@ Rectangle {
         // The account notice, or an empty gap of the same height.
         Text {
             objectName: "accountNotice"
+            textFormat: Text.PlainText
             width: parent.width
             height: 28
             horizontalAlignment: Text.AlignHCenter
@@ -238,7 +239,8 @@ Rectangle {
                 id: regionButton
                 objectName: "regionButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 280
+                // As wide as the window allows (within reason): the region's name takes what is left.
+                width: Math.min(screen.width - 2 * Theme.spacingLarge, 440)
                 height: 42
                 focusRadius: height / 2
                 text: (screenState.hasNode ? screenState.nodeName + ", " : "") + qsTrId("MainScreenSelectNodeButtonTitle")
@@ -319,6 +321,7 @@ Rectangle {
                         anchors.centerIn: parent
                         spacing: 6
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTrId("MainScreenSelectNodeButtonTitle")
                             color: Theme.textOnBrand

@@ -56,6 +56,7 @@ Rectangle {
 
                 Text {
                     id: sortTitle
+                    textFormat: Text.PlainText
                     anchors.left: parent.left
                     anchors.leftMargin: 18
                     anchors.right: sortSwitch.left
@@ -144,6 +145,7 @@ Rectangle {
                             spacing: 2
 
                             Text {
+                                textFormat: Text.PlainText
                                 width: parent.width
                                 text: qsTrId("NodeListScreenFastestRegionTitle")
                                 color: Theme.ink
@@ -166,6 +168,7 @@ Rectangle {
 
                     Text {
                         objectName: "nodeSearchNothingFound"
+                        textFormat: Text.PlainText
                         visible: screenState.nothingFound
                         width: parent.width
                         height: visible ? 60 : 0
@@ -196,6 +199,7 @@ Rectangle {
 
                             Text {
                                 objectName: "nodeGroupTitle" + entry.index
+                                textFormat: Text.PlainText
                                 visible: entry.groupTitle !== ""
                                 width: parent.width
                                 height: visible ? 34 : 0
@@ -260,12 +264,17 @@ Rectangle {
                                     textFormat: Text.PlainText // the service's text may hold markup
                                     color: Theme.ink
                                     font.pixelSize: Theme.fontField
+                                    // All the room between the flag and the latency, on two lines if need be.
+                                    wrapMode: Text.Wrap
+                                    maximumLineCount: 2
+                                    lineHeight: 0.95
                                     elide: Text.ElideRight
                                 }
 
                                 Text {
                                     id: latency
                                     objectName: "nodeLatency" + entry.index
+                                    textFormat: Text.PlainText
                                     anchors.right: star.left
                                     anchors.rightMargin: 4
                                     anchors.verticalCenter: parent.verticalCenter

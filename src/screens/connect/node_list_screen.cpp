@@ -2,7 +2,6 @@
 
 #include "api/api_server.h"
 #include "app/app.h"
-#include "app/navigator.h"
 #include "i18n/placeholders.h"
 #include "platform/clock.h"
 #include "platform/logging.h"
@@ -57,7 +56,7 @@ std::optional<Latency> NodeListScreenState::latencyOf(const QString &idname) con
 
 void NodeListScreenState::nodeTapped(int index) {
     if (!isShown() || !m_rows.contains(index)) return;
-    navigator().pop(QVariant::fromValue(m_rows.at(index).node));
+    closeRoute(QVariant::fromValue(m_rows.at(index).node));
 }
 
 void NodeListScreenState::favouriteTapped(int index) {
@@ -70,7 +69,7 @@ void NodeListScreenState::favouriteTapped(int index) {
 
 void NodeListScreenState::fastestTapped() {
     const std::optional<VpnNode> fastest = fastestNode();
-    if (isShown() && fastest) navigator().pop(QVariant::fromValue(*fastest));
+    if (fastest) closeRoute(QVariant::fromValue(*fastest));
 }
 
 void NodeListScreenState::searchAccepted() {

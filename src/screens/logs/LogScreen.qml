@@ -69,6 +69,7 @@ Rectangle {
 
                     Text {
                         id: tabLabel
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: tab.modelData.title
                         color: tab.chosen ? Theme.textOnBrand : Theme.ink
@@ -182,6 +183,7 @@ Rectangle {
 
                     Text {
                         id: stamp
+                        textFormat: Text.PlainText
                         text: line.time
                         color: Theme.inkMuted
                         font.family: Theme.monospaceFace
@@ -213,6 +215,7 @@ Rectangle {
 
         Text {
             objectName: "logEmptyText"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             width: parent.width - 40
             visible: screenState.emptyText !== ""
@@ -270,6 +273,7 @@ Rectangle {
 
         Text {
             id: noticeText
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 32)
             text: qsTrId("LogScreenCopiedText")

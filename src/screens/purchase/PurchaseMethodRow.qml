@@ -57,6 +57,7 @@ Pressable {
 
     Text {
         objectName: row.objectName + "Name"
+        textFormat: Text.PlainText
         anchors.left: iconSlot.right
         anchors.leftMargin: 14
         anchors.right: markSlot.left

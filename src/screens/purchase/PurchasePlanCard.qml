@@ -42,6 +42,7 @@ Pressable {
 
         Text {
             objectName: card.objectName + "Name"
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: card.name
@@ -53,16 +54,22 @@ Pressable {
 
         Text {
             objectName: card.objectName + "Total"
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: card.totalPriceText
             color: Theme.accentStrong
             font.pixelSize: Theme.fontTitle
             font.weight: Font.Bold
+            // A long price is drawn smaller to fit the card, on one line (cut only when even that fails).
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontCaption
+            elide: Text.ElideRight
         }
 
         Text {
             objectName: card.objectName + "PerDay"
+            textFormat: Text.PlainText
             visible: card.perDayPriceText !== ""
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

@@ -27,6 +27,7 @@ Rectangle {
 
         Text {
             objectName: "purchaseHeader"
+            textFormat: Text.PlainText
             x: 20
             width: parent.width - 40
             topPadding: 4
@@ -39,14 +40,17 @@ Rectangle {
             wrapMode: Text.Wrap
         }
 
-        // The plans: the loading text, then cards flowing in rows, 16 apart.
+        // The plans: the loading text, then cards flowing in rows, 16 apart (or the failure to load them).
         Item {
             width: parent.width
-            height: screenState.loadingPlans ? loadingText.height : planFlow.height
+            height: screenState.loadingPlans ? loadingText.height
+                : screenState.plansFailed ? plansFailure.height + 2 * Theme.spacingMedium
+                : planFlow.height
 
             Text {
                 id: loadingText
                 objectName: "plansLoadingText"
+                textFormat: Text.PlainText
                 visible: screenState.loadingPlans
                 width: parent.width
                 topPadding: 24
@@ -57,10 +61,20 @@ Rectangle {
                 font.pixelSize: Theme.fontBody
             }
 
+            LoadFailure {
+                id: plansFailure
+                objectName: "plansLoadFailure"
+                visible: !screenState.loadingPlans && screenState.plansFailed
+                x: 20
+                y: Theme.spacingMedium
+                width: parent.width - 40
+                action: screenState.retryLoading
+            }
+
             Flow {
                 id: planFlow
 
-                visible: !screenState.loadingPlans
+                visible: !screenState.loadingPlans && !screenState.plansFailed
                 x: 20
                 width: parent.width - 40
                 spacing: Theme.spacingMedium
@@ -89,6 +103,7 @@ Rectangle {
 
         Text {
             objectName: "paymentMethodsHeader"
+            textFormat: Text.PlainText
             x: 20
             topPadding: 18
             bottomPadding: 12
@@ -96,6 +111,14 @@ Rectangle {
             color: Theme.ink
             font.pixelSize: Theme.fontField
             font.weight: Font.Medium
+        }
+
+        LoadFailure {
+            objectName: "methodsLoadFailure"
+            visible: screenState.methodsFailed
+            x: 20
+            width: parent.width - 40
+            action: screenState.retryLoading
         }
 
         Item {
@@ -142,6 +165,7 @@ Rectangle {
 
                 readonly property int look: screenState.payButtonLook
 
+                visible: look !== PurchaseScreenState.Unavailable
                 x: 20
                 y: 12
                 width: parent.width - 40
@@ -170,6 +194,7 @@ Rectangle {
 
                     Text {
                         objectName: "processingPaymentText"
+                        textFormat: Text.PlainText
                         visible: payButton.look === PurchaseScreenState.Processing
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("PurchaseScreenProcessingPaymentText")

@@ -73,7 +73,9 @@ void PurchaseScreenState::afterFirstFrame() {
 
 QCoro::Task<> PurchaseScreenState::loadPlans() {
     m_isLoadingPlans = true;
+    m_plansFailed = false;
     emit plansChanged();
+    emit payButtonChanged();
     std::optional<QList<PaymentPlan>> plans;
     try {
         plans = co_await whileShown(ApiServer::getPaymentPlans(accessToken()));
@@ -81,22 +83,33 @@ QCoro::Task<> PurchaseScreenState::loadPlans() {
         reportUnexpected(error, "The payment plans could not be loaded");
     }
     m_isLoadingPlans = false;
+    m_plansFailed = !plans;
     if (plans) m_plans.setRows(*plans);
     emit plansChanged();
     emit payButtonChanged();
 }
 
 QCoro::Task<> PurchaseScreenState::loadMethods() {
+    m_isLoadingMethods = true;
+    m_methodsFailed = false;
+    emit methodsChanged();
+    emit payButtonChanged();
     std::optional<QList<PaymentMethod>> methods;
     try {
         methods = co_await whileShown(ApiServer::getPaymentMethods(accessToken()));
     } catch (const std::exception &error) {
         reportUnexpected(error, "The payment methods could not be loaded");
     }
-    if (!methods) co_return;
-    m_methods.setRows(*methods);
+    m_isLoadingMethods = false;
+    m_methodsFailed = !methods;
+    if (methods) m_methods.setRows(*methods);
     emit methodsChanged();
     emit payButtonChanged();
+}
+
+void PurchaseScreenState::retryLoading() {
+    if (m_plansFailed) runDetached(loadPlans(), lcUi());
+    if (m_methodsFailed) runDetached(loadMethods(), lcUi());
 }
 
 void PurchaseScreenState::planTapped(int index) {
@@ -117,9 +130,10 @@ void PurchaseScreenState::methodTapped(int index) {
 // --- The pay button
 
 PurchaseScreenState::PayButtonLook PurchaseScreenState::payButtonLook() const {
-    if (m_isProcessingPayment) return PayButtonLook::Processing;
+    if (m_isProcessingPayment || m_isAskingForPayment) return PayButtonLook::Processing;
     if (!plans().isEmpty() && !methods().isEmpty()) return PayButtonLook::Pay;
-    return PayButtonLook::Waiting;
+    if (m_isLoadingPlans || m_isLoadingMethods) return PayButtonLook::Waiting;
+    return PayButtonLook::Unavailable;
 }
 
 QString PurchaseScreenState::payButtonText() const {
@@ -144,7 +158,7 @@ QCoro::Task<> PurchaseScreenState::purchase() {
     if (payButtonLook() != PayButtonLook::Pay || m_isAskingForPayment) co_return;
     const PaymentPlan plan = plans().at(m_selectedPlanIndex);
     const PaymentMethod method = methods().at(m_selectedMethodIndex);
-    m_isAskingForPayment = true;
+    setAskingForPayment(true);
     std::optional<QString> failure;
     try {
         failure = co_await pay(plan, method);
@@ -152,7 +166,7 @@ QCoro::Task<> PurchaseScreenState::purchase() {
         crashReporter().captureException(error);
         failure = "\n\nError: " + errorText(error);
     }
-    m_isAskingForPayment = false;
+    setAskingForPayment(false);
     if (!failure) co_return;
     // No payment is under way after a failure: the user may choose and pay again.
     m_orderWatch->stop();
@@ -172,7 +186,8 @@ QCoro::Task<std::optional<QString>> PurchaseScreenState::pay(PaymentPlan plan, P
         reportUnexpected(error, "The purchase request failed");
         co_return serverSideErrorDetail;
     }
-    if (!data) co_return noPaymentDataDetail;
+    // Without its order there is nothing to watch: such an answer is no payment data.
+    if (!data || data->orderUid.value_or(QString()).isEmpty()) co_return noPaymentDataDetail;
     if (data->orderInfo) {
         watchOrder(*data);
         const bool shown = co_await payInApp(*data->orderInfo, method);
@@ -223,6 +238,11 @@ QCoro::Task<> PurchaseScreenState::showFailure(QString detail) {
     co_await showErrorDialog(loc("PurchaseScreenFailedToPurchaseErrorDialogText") + detail);
 }
 
+void PurchaseScreenState::setAskingForPayment(bool asking) {
+    m_isAskingForPayment = asking;
+    emit payButtonChanged();
+}
+
 void PurchaseScreenState::setProcessingPayment(bool processing) {
     if (m_isProcessingPayment == processing) return;
     m_isProcessingPayment = processing;
@@ -242,7 +262,7 @@ void PurchaseScreenState::orderCompleted() {
     if (m_wasFreeAccount)
         goToMainScreen();
     else
-        closeScreen();
+        closeRoute();
 }
 
 void PurchaseScreenState::orderFailed() {
@@ -271,11 +291,6 @@ void PurchaseScreenState::onApplicationStateChanged(Qt::ApplicationState state) 
 
 void PurchaseScreenState::goToMainScreen() {
     navigator().replaceAll(QStringLiteral("/main"));
-}
-
-void PurchaseScreenState::closeScreen() {
-    // Only this screen's own route, never the one below it.
-    if (route() && navigator().currentRoute() == route()) navigator().pop();
 }
 
 void PurchaseScreenState::releaseWhenClosed() {

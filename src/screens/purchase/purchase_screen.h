@@ -27,6 +27,9 @@ class PurchaseScreenState : public ostrel::BaseState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool loadingPlans READ isLoadingPlans NOTIFY plansChanged)
+    // A list the service did not give: its place says so, with a way to ask again (retryLoading).
+    Q_PROPERTY(bool plansFailed READ havePlansFailed NOTIFY plansChanged)
+    Q_PROPERTY(bool methodsFailed READ haveMethodsFailed NOTIFY methodsChanged)
     // One row per plan in the service's order; roles "name", "totalPriceText", "perDayPriceText" (empty
     // when the plan has no price per day), "selected".
     Q_PROPERTY(ostrel::ListModelBase *plans READ plansModel CONSTANT)
@@ -41,9 +44,10 @@ class PurchaseScreenState : public ostrel::BaseState {
 public:
     // What the pay button shows.
     enum class PayButtonLook {
-        Processing, // a spinner and "Processing payment ...", disabled
-        Pay,        // "Pay now $…", starts the purchase
-        Waiting,    // a spinner alone, disabled: the plans or methods are missing
+        Processing,  // a spinner and "Processing payment ...", disabled: also while the order is asked for
+        Pay,         // "Pay now $…", starts the purchase
+        Waiting,     // a spinner alone, disabled: the plans or methods are still loading
+        Unavailable, // no button: the plans or methods could not be had (the page offers to try again)
     };
     Q_ENUM(PayButtonLook)
 
@@ -60,8 +64,12 @@ public:
     Q_INVOKABLE void payButtonPressed();
     Q_INVOKABLE void planTapped(int index);
     Q_INVOKABLE void methodTapped(int index);
+    // Loads again the lists that failed.
+    Q_INVOKABLE void retryLoading();
 
     bool isLoadingPlans() const { return m_isLoadingPlans; }
+    bool havePlansFailed() const { return m_plansFailed; }
+    bool haveMethodsFailed() const { return m_methodsFailed; }
     const QList<PaymentPlan> &plans() const { return m_plans.rows(); }
     const QList<PaymentMethod> &methods() const { return m_methods.rows(); }
     ListModelBase *plansModel() { return &m_plans; }
@@ -95,6 +103,7 @@ private:
     QCoro::Task<bool> payInApp(QString orderInfo, PaymentMethod method);
     QCoro::Task<> showFailure(QString detail);
     void setProcessingPayment(bool processing);
+    void setAskingForPayment(bool asking);
 
     // Watches the order of `payment` and shows the payment as processing.
     void watchOrder(const PaymentData &payment);
@@ -109,10 +118,12 @@ private:
 
     void onApplicationStateChanged(Qt::ApplicationState state);
     void goToMainScreen();
-    void closeScreen();
     void releaseWhenClosed();
 
     bool m_isLoadingPlans = true;
+    bool m_isLoadingMethods = true;
+    bool m_plansFailed = false;
+    bool m_methodsFailed = false;
     int m_selectedPlanIndex = 0;
     int m_selectedMethodIndex = 0;
     ListModel<PaymentPlan> m_plans{{

@@ -54,6 +54,10 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         model: screenState.rows
 
+        FocusInView {
+            flickable: list
+        }
+
         // The rows call the screen's state by its id (Qt 6.4 has no ComponentBehavior: Bound).
         // qmllint disable unqualified
         delegate: PressableRow {
@@ -99,6 +103,7 @@ Rectangle {
                 spacing: 2
 
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: row.name
                     color: Theme.ink
@@ -107,6 +112,7 @@ Rectangle {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: row.packageName
                     color: Theme.inkMuted

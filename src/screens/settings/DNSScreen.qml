@@ -33,6 +33,7 @@ Rectangle {
         height: 44
 
         Text {
+            textFormat: Text.PlainText
             x: 28
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 8
@@ -51,6 +52,7 @@ Rectangle {
             spacing: 8
 
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("DNSScreenOverVPNLabel")
                 color: Theme.textSecondary

@@ -47,6 +47,7 @@ Rectangle {
 
                     Text {
                         objectName: "settingsHeaderTitle"
+                        textFormat: Text.PlainText
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: screenState.headerTitle
@@ -56,6 +57,7 @@ Rectangle {
                     }
 
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width - 24
                         x: 12
                         horizontalAlignment: Text.AlignHCenter
@@ -117,6 +119,7 @@ Rectangle {
                             required property string value
                             required property bool checked
                             required property bool movable
+                            required property bool busy
                             required property bool startsGroup
                             readonly property bool tappable: trailing !== SettingsScreenState.Switch
 
@@ -154,7 +157,8 @@ Rectangle {
                                     Text {
                                         objectName: "settingsRowValue" + entry.name
                                         anchors.verticalCenter: parent.verticalCenter
-                                        visible: entry.value !== ""
+                                        // A switch's row says it under its title (the caption below).
+                                        visible: entry.value !== "" && entry.trailing !== SettingsScreenState.Switch
                                         // Room for the value: what the title leaves free.
                                         width: Math.max(0, Math.min(implicitWidth, rowItem.width - rowItem.trailingMargin - (rowItem.contentLeft + title.implicitWidth + Theme.rowInset) - (arrow.visible ? arrow.width + Theme.spacingSmall : 0)))
                                         text: entry.value
@@ -186,6 +190,14 @@ Rectangle {
                                         visible: entry.trailing === SettingsScreenState.ShareIcon
                                         anchors.verticalCenter: parent.verticalCenter
                                     },
+                                    ProgressSpinner {
+                                        objectName: "settingsRowBusy" + entry.name
+                                        visible: entry.busy
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: 20
+                                        height: 20
+                                        lineWidth: 2.5
+                                    },
                                     Image {
                                         id: arrow
                                         visible: entry.trailing === SettingsScreenState.Arrow
@@ -199,17 +211,34 @@ Rectangle {
                                     }
                                 ]
 
-                                Text {
-                                    id: title
-                                    objectName: "settingsRowTitle" + entry.name
+                                Column {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: Math.min(implicitWidth, parent.width)
-                                    text: entry.title
-                                    color: Theme.ink
-                                    font.pixelSize: Theme.fontField
-                                    wrapMode: entry.row === SettingsScreenState.TermsOfService ? Text.WordWrap : Text.NoWrap
-                                    elide: Text.ElideRight
-                                    maximumLineCount: 2
+                                    width: parent.width
+
+                                    Text {
+                                        id: title
+                                        objectName: "settingsRowTitle" + entry.name
+                                        textFormat: Text.PlainText
+                                        width: Math.min(implicitWidth, parent.width)
+                                        text: entry.title
+                                        color: Theme.ink
+                                        font.pixelSize: Theme.fontField
+                                        wrapMode: entry.row === SettingsScreenState.TermsOfService ? Text.WordWrap : Text.NoWrap
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 2
+                                    }
+
+                                    // A switch row's value: why it cannot be moved now.
+                                    Text {
+                                        objectName: "settingsRowCaption" + entry.name
+                                        textFormat: Text.PlainText
+                                        visible: entry.value !== "" && entry.trailing === SettingsScreenState.Switch
+                                        width: parent.width
+                                        text: entry.value
+                                        color: Theme.inkMuted
+                                        font.pixelSize: Theme.fontSmall
+                                        elide: Text.ElideRight
+                                    }
                                 }
                             }
                         }
@@ -224,6 +253,7 @@ Rectangle {
 
                 Text {
                     objectName: "versionText"
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     padding: 6
                     text: screenState.versionText
@@ -238,6 +268,7 @@ Rectangle {
 
                 Text {
                     objectName: "developmentModeText"
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: screenState.developmentMode
                     text: "Development Mode Enabled"
@@ -266,6 +297,7 @@ Rectangle {
 
         Text {
             id: noticeText
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 32)
             text: qsTrId("SettingsScreenShareAppCopiedText")

@@ -30,11 +30,13 @@ Rectangle {
         property alias field: field
 
         signal edited(string text)
+        signal accepted
 
         width: parent.width
         spacing: 6
 
         Text {
+            textFormat: Text.PlainText
             text: entry.title
             color: Theme.ink
             font.pixelSize: Theme.fontField
@@ -49,6 +51,7 @@ Rectangle {
             hint: entry.hint
             inputMethodHints: Qt.ImhDigitsOnly
             Component.onCompleted: text = entry.text
+            onAccepted: entry.accepted()
             // A character the state does not keep is dropped from the field at once.
             onTextEdited: {
                 entry.edited(text);
@@ -62,6 +65,7 @@ Rectangle {
 
         Text {
             objectName: entry.objectName + "Warning"
+            textFormat: Text.PlainText
             visible: !entry.available
             text: qsTrId("SocksPortScreenPortIsNotAvailableWarningText")
             color: Theme.error
@@ -100,6 +104,7 @@ Rectangle {
                         text: screenState.socks5Text
                         available: screenState.socks5Available
                         onEdited: value => screenState.socks5Text = value
+                        onAccepted: screenState.confirmPressed()
                     }
 
                     PortEntry {
@@ -110,9 +115,10 @@ Rectangle {
                         text: screenState.socks4Text
                         available: screenState.socks4Available
                         onEdited: value => screenState.socks4Text = value
+                        onAccepted: screenState.confirmPressed()
                     }
 
-                    // Pressable while saving: a second press starts a second run.
+                    // A press while saving does nothing (the state ignores it).
                     GradientButton {
                         objectName: "socksConfirmButton"
                         width: parent.width
@@ -136,4 +142,6 @@ Rectangle {
 
     readonly property alias socks5Field: socks5.field
     readonly property alias socks4Field: socks4.field
+
+    Component.onCompleted: socks5Field.forceActiveFocus()
 }

@@ -1,7 +1,6 @@
 #include "screens/settings/app_list_screen.h"
 
 #include "app/app.h"
-#include "app/navigator.h"
 #include "platform/channel_errors.h"
 #include "platform/logging.h"
 #include "service/vpn_service.h"
@@ -41,7 +40,7 @@ void AppListScreenState::rowTapped(int index) {
 
 void AppListScreenState::confirm() {
     if (m_loading || !isShown()) return;
-    navigator().pop(QVariant(m_chosen));
+    closeRoute(QVariant(m_chosen));
 }
 
 void AppListScreenState::afterFirstFrame() {

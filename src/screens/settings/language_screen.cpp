@@ -4,16 +4,6 @@
 
 namespace ostrel {
 
-namespace {
-
-std::optional<Locale> selectedLocale() {
-    const std::optional<QLocale> stored = App().getSelectedLocale();
-    if (!stored) return std::nullopt;
-    return Locale(QLocale::languageToCode(stored->language()), QLocale::territoryToCode(stored->territory()));
-}
-
-} // namespace
-
 const QList<LanguageScreenState::LanguageItem> &LanguageScreenState::languageItems() {
     // Both Chinese rows show the same flag.
     static const QList<LanguageItem> items = {
@@ -38,7 +28,7 @@ std::optional<int> LanguageScreenState::rowOf(const std::optional<Locale> &local
 }
 
 LanguageScreenState::LanguageScreenState(QObject *parent)
-    : BaseState(parent), m_chosen(rowOf(selectedLocale())) {
+    : BaseState(parent), m_chosen(rowOf(App().getSelectedLocale())) {
     m_rows.setRows(languageItems());
 }
 

@@ -41,10 +41,9 @@ QString appCountText(const QStringList &apps) {
 }
 
 QString selectedLanguageName() {
-    const std::optional<QLocale> locale = App().getSelectedLocale();
+    const std::optional<Locale> locale = App().getSelectedLocale();
     if (!locale) return SettingsScreenState::languageName({}, {});
-    return SettingsScreenState::languageName(QLocale::languageToCode(locale->language()),
-                                             QLocale::territoryToCode(locale->territory()));
+    return SettingsScreenState::languageName(locale->languageCode(), locale->countryCode());
 }
 
 // The list's roles: each reads the row's view as the last rebuild left it.
@@ -69,6 +68,7 @@ rowRoles(const QHash<SettingsRow, SettingsScreenState::SettingsRowView> &views) 
         role("value", [](const View &view) { return QVariant(view.value); }),
         role("checked", [](const View &view) { return QVariant(view.checked); }),
         role("movable", [](const View &view) { return QVariant(view.enabled); }),
+        role("busy", [](const View &view) { return QVariant(view.busy); }),
         role("startsGroup", [](const View &view) { return QVariant(view.startsGroup); }),
     };
 }
@@ -141,6 +141,8 @@ const QList<SettingsScreenState::RowSpec> &SettingsScreenState::rowTable() {
              [](const SettingsScreenState &state, const Account &, SettingsRowView &view) {
                  view.checked = state.m_globalRouting;
                  view.enabled = App().isDisconnected();
+                 // Says why the switch does not move.
+                 if (!view.enabled) view.value = loc("SettingsScreenGlobalRoutingLockedText");
              },
          .toggle =
              [](SettingsScreenState &state, bool on) {
@@ -269,6 +271,8 @@ const QList<SettingsScreenState::RowSpec> &SettingsScreenState::rowTable() {
          .icon = "about.png",
          .iconSize = {24, 24},
          .trailing = Trailing::Nothing,
+         .read = [](const SettingsScreenState &state, const Account &,
+                    SettingsRowView &view) { view.busy = state.m_loggingOut; },
          .tap = runs(&SettingsScreenState::logOut)},
     };
     return table;
@@ -287,8 +291,10 @@ SettingsScreenState::SettingsScreenState(QObject *parent)
         if (isShown()) rebuild();
     });
     // The global-routing switch can be moved only while disconnected: follow the connection.
-    m_states = App().vpnService->stateStream().listen(this, [this](const VpnState &) {
-        if (isShown()) rebuild();
+    m_states = App().vpnService->stateStream().listen(this, [this](const VpnState &state) {
+        if (!isShown() || m_connectionState == state) return;
+        m_connectionState = state;
+        rebuild();
     });
     rebuild();
 }
@@ -397,11 +403,17 @@ QCoro::Task<> SettingsScreenState::openDisallowedApps() {
 }
 
 QCoro::Task<> SettingsScreenState::logOut() {
+    // The service may take seconds to stop the tunnel: the row shows that it is working meanwhile.
+    if (m_loggingOut) co_return;
+    m_loggingOut = true;
+    rebuild();
     try {
         co_await whileShown(App().logout());
     } catch (const std::exception &error) {
         // The screen stays as it is: the user may try again.
         qCWarning(lcUi).noquote() << "Log out failed:" << error.what();
+        m_loggingOut = false;
+        rebuild();
         co_return;
     }
     navigator().replaceAll(QStringLiteral("/"));

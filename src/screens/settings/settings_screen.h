@@ -12,6 +12,7 @@
 
 #include "common/base_state.h"
 #include "service/dns_mode.h"
+#include "service/vpn_state.h"
 #include "ui/list_model.h"
 #include "utils/subscription.h"
 
@@ -30,8 +31,8 @@ class SettingsScreenState : public ostrel::BaseState {
     Q_PROPERTY(bool hasAccount READ hasAccount NOTIFY rebuilt)
     Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY rebuilt)
     // One row per shown row, in order; roles as the members of SettingsRowView, with "row" (a
-    // SettingsRow), "name" (its key, for object names), "iconWidth", "iconHeight" and "movable" (a
-    // switch that can be moved).
+    // SettingsRow), "name" (its key, for object names), "iconWidth", "iconHeight", "movable" (a
+    // switch that can be moved) and "busy".
     Q_PROPERTY(ostrel::ListModelBase *rows READ rows CONSTANT)
     Q_PROPERTY(QString versionText READ versionText NOTIFY rebuilt)
     Q_PROPERTY(bool developmentMode READ isDevelopmentMode NOTIFY rebuilt)
@@ -75,6 +76,7 @@ public:
         QString value;        // the text before the arrow, or empty
         bool checked = false; // a switch's position
         bool enabled = true;  // a switch that can be moved
+        bool busy = false;    // the row's action is under way (a spinner at its end)
         bool startsGroup = false;
     };
 
@@ -138,6 +140,9 @@ private:
     int m_versionTapCount = 0;
     int m_pressedRow = -1;
     bool m_shareNoticeShown = false;
+    bool m_loggingOut = false;
+    // The connection's state at the last rebuild: the monitor repeats it every second.
+    std::optional<VpnState> m_connectionState;
     Subscription m_accountUpdates;
     Subscription m_states;
     QHash<SettingsRow, SettingsRowView> m_views;

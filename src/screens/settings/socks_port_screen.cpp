@@ -2,7 +2,6 @@
 
 #include "api/api_error.h"
 #include "app/app.h"
-#include "app/navigator.h"
 #include "i18n/placeholders.h"
 #include "platform/logging.h"
 #include "ui/dialogs.h"
@@ -69,6 +68,8 @@ void SocksPortScreenState::confirmPressed() {
 // The steps, in order: both numbers in range, then different; the restart notice unless disconnected;
 // then the service checks each port and takes both.
 QCoro::Task<> SocksPortScreenState::confirmButtonClicked() {
+    // A second run would ask the service for the same ports again while the first one is being taken.
+    if (m_saving) co_return;
     const std::optional<int> socks5 = co_await readInRange(Field::Socks5Field);
     if (!socks5) co_return;
     const std::optional<int> socks4 = co_await readInRange(Field::Socks4Field);
@@ -102,14 +103,16 @@ QCoro::Task<> SocksPortScreenState::checkAndSave(int socks5Port, int socks4Port)
     std::optional<QString> failure;
     std::optional<Field> focus;
     try {
-        const bool socks5Free = co_await whileShown(App().isPortAvailable(socks5Port));
-        bool socks4Free = false;
-        if (socks5Free) socks4Free = co_await whileShown(App().isPortAvailable(socks4Port));
-        if (!socks5Free) {
+        const std::optional<bool> socks5Free = co_await whileShown(App().isPortAvailable(socks5Port));
+        std::optional<bool> socks4Free = false;
+        if (socks5Free == true) socks4Free = co_await whileShown(App().isPortAvailable(socks4Port));
+        if (!socks5Free || !socks4Free) {
+            failure = loc("SocksPortScreenServiceNotAnsweringDialogErrorText");
+        } else if (!*socks5Free) {
             failure = fillPlaceholders(loc("SocksPortScreenUnavailablePortForSOCKS5DialogErrorText"),
                                        {QString::number(socks5Port)});
             focus = Field::Socks5Field;
-        } else if (!socks4Free) {
+        } else if (!*socks4Free) {
             failure = fillPlaceholders(loc("SocksPortScreenUnavailablePortForSOCKS4DialogErrorText"),
                                        {QString::number(socks4Port)});
             focus = Field::Socks4Field;
@@ -124,7 +127,7 @@ QCoro::Task<> SocksPortScreenState::checkAndSave(int socks5Port, int socks4Port)
         failure = loc("SocksPortScreenFailedToChangePortsDialogErrorText");
     }
     if (!failure) {
-        navigator().pop();
+        closeRoute();
         setSaving(false);
         co_return;
     }
@@ -161,10 +164,11 @@ void SocksPortScreenState::afterFirstFrame() {
 QCoro::Task<> SocksPortScreenState::checkStoredPorts() {
     const int socks4Port = App().appSettings->getSOCKS4Port();
     const int socks5Port = App().appSettings->getSOCKS5Port();
-    const bool socks4 = co_await whileShown(App().isPortAvailable(socks4Port));
-    const bool socks5 = co_await whileShown(App().isPortAvailable(socks5Port));
-    m_socks4Available = socks4;
-    m_socks5Available = socks5;
+    const std::optional<bool> socks4 = co_await whileShown(App().isPortAvailable(socks4Port));
+    const std::optional<bool> socks5 = co_await whileShown(App().isPortAvailable(socks5Port));
+    // A service that does not answer says nothing about the ports: no warning for them.
+    m_socks4Available = socks4.value_or(true);
+    m_socks5Available = socks5.value_or(true);
     emit availabilityChanged();
 }
 

@@ -28,7 +28,7 @@ public:
     Q_ENUM(Field)
 
     static constexpr int lowestPort = 1080;
-    static constexpr int highestPort = 65536;
+    static constexpr int highestPort = 65535;
 
     // Fills both fields from the settings store.
     explicit SocksPortScreenState(QObject *parent = nullptr);
@@ -48,8 +48,8 @@ public:
     bool isSocks4Available() const { return m_socks4Available; }
     bool isSaving() const { return m_saving; }
 
-    // Checks both ports in order and saves them (see the steps in the .cpp). A second press while saving
-    // starts a second run.
+    // Checks both ports in order and saves them (see the steps in the .cpp). A press while saving does
+    // nothing.
     QCoro::Task<> confirmButtonClicked();
     Q_INVOKABLE void confirmPressed();
 

@@ -78,6 +78,7 @@ Rectangle {
         Text {
             id: closeText
             objectName: "adCloseText"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: screenState.closeText
             color: screenState.closeEnabled ? Theme.closeText : Theme.closeDisabled

@@ -10,6 +10,7 @@ Column {
 
     Text {
         objectName: "splashFailedText"
+        textFormat: Text.PlainText
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

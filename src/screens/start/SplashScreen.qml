@@ -41,6 +41,7 @@ Rectangle {
 
             Text {
                 objectName: "splashStatusText"
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap

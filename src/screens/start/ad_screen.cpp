@@ -1,7 +1,6 @@
 #include "screens/start/ad_screen.h"
 
 #include "app/app.h"
-#include "app/navigator.h"
 #include "i18n/placeholders.h"
 #include "platform/clock.h"
 #include "platform/logging.h"
@@ -92,8 +91,8 @@ bool AdScreenState::back() {
 }
 
 void AdScreenState::close() {
-    // Only this screen's own route: a second tap during the closing fade must not pop the screen below.
-    if (isShown() && route() && navigator().currentRoute() == route()) navigator().pop();
+    // A second tap during the closing fade finds the route gone and closes nothing.
+    closeRoute();
 }
 
 } // namespace ostrel

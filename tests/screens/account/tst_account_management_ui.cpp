@@ -11,6 +11,9 @@
 #include "support/test_main.h"
 #include "support/ui_harness.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 using namespace ostrel;
 using namespace ostrel::test;
 using namespace std::chrono_literals;
@@ -44,13 +47,23 @@ private slots:
         QCOMPARE(ui.text(names::shell::appBarTitle), "Ostrel PRO");
         QVERIFY(!isVisible(ui, names::account::usernameRow));
         QCOMPARE(ui.text(names::account::emailValue), "ann@example.org");
-        QCOMPARE(ui.text(names::account::expirationValue), "2027-03-04 02:30");
+        QCOMPARE(ui.text(names::account::expirationValue), "2027-03-04 02:30 PM");
         QCOMPARE(ui.text(names::account::referralValue), "k3x9p2");
         QVERIFY(isVisible(ui, names::account::referralCustomize));
 
+        // The address and the code can be selected and copied.
+        for (const QString &value : {names::account::emailValue, names::account::referralValue}) {
+            QQuickItem *text = ui.find(value);
+            text->forceActiveFocus();
+            QTest::keyClick(ui.window(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(ui.window(), Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), ui.text(value));
+        }
+
         QVERIFY(ui.click(names::account::termsRow));
         QCOMPARE(opener.opened.size(), 1);
-        QVERIFY(ui.click(names::account::referralRow));
+        // The code itself takes the mouse for selecting; the offer at the row's end opens the form.
+        QVERIFY(ui.click(names::account::referralCustomize));
         QVERIFY(ui.waitForRoute("/account/customize_referral_code"));
         QCOMPARE(ui.text(names::kit::fieldInput(names::customizeReferralCode::codeField)), "k3x9p2");
         QCOMPARE(ui.text(names::customizeReferralCode::counter), "6/25");

@@ -46,10 +46,10 @@ private slots:
         const auto FREE = AccountType::FREE;
         const auto PRO = AccountType::PRO;
         QTest::newRow("user name is the e-mail") << accountWith(FREE, "ann@example.org", {}, morning) << ""
-                                                 << "2027-05-06 09:05";
+                                                 << "2027-05-06 09:05 AM";
         QTest::newRow("own user name, afternoon shown on the 12-hour clock")
             << accountWith(PRO, "ann", afternoon, morning) << "ann"
-            << "2027-03-04 02:30";
+            << "2027-03-04 02:30 PM";
         QTest::newRow("PRO without its date, though a trial date exists")
             << accountWith(PRO, "ann", {}, morning) << "ann"
             << "";
@@ -124,7 +124,7 @@ private slots:
         state->firstFrameDrawn();
         QTRY_COMPARE(redraws.size(), 1);
         QCOMPARE(state->email(), "ann@example.net");
-        QCOMPARE(state->expirationDate(), "2027-05-06 09:05");
+        QCOMPARE(state->expirationDate(), "2027-05-06 09:05 AM");
         QCOMPARE(app.api.requestsTo("/account").size(), 1);
 
         // Once its route is gone, the screen no longer follows the account.

@@ -161,7 +161,7 @@ private slots:
     void commissionsShowTheTotalAndOneCardEach() {
         app->api.on("POST", "/affiliates/commissions",
                     listReply(Json::array({commission("ann", 1, 0.2, 10), commission("bob", 4, 0.05, 2.5),
-                                           commission(nullptr, 2, 0.1, 1.25)}),
+                                           commission(nullptr, 5000000000, 0.1, 1.25)}),
                               57));
         auto list = openList("/affiliate/commission_history");
         QVERIFY(waitForRefresh(*list));
@@ -181,6 +181,7 @@ private slots:
         QCOMPARE(second.value("ratio"), "5%");
         QCOMPARE(second.value("amount"), "$2.5");
         QCOMPARE(third.value("name"), "Anonymous user");
+        QCOMPARE(third.value("source"), "5000000000th"); // beyond an int: the whole number
         QCOMPARE(third.value("amount"), "$1.25");
     }
 

@@ -78,6 +78,9 @@ private slots:
         QTest::newRow("19.99") << QByteArray("19.99") << "19.99" << false;
         QTest::newRow("exactly 20") << QByteArray("20") << "20.00" << true;
         QTest::newRow("45.126") << QByteArray("45.126") << "45.13" << true;
+        // The threshold reads the balance as shown, rounded to cents.
+        QTest::newRow("19.996 shows 20.00") << QByteArray("19.996") << "20.00" << true;
+        QTest::newRow("19.994 shows 19.99") << QByteArray("19.994") << "19.99" << false;
     }
 
     void balanceScreenShowsTwoDecimalsAndPaysOutFromTwenty() {
@@ -85,25 +88,26 @@ private slots:
         app->api.on("POST", balancePath, balanceReply(balance).after(100ms));
         auto screen = openScreen<AffiliateBalanceScreenState>("/affiliate/balance", {"/affiliate"});
         QVERIFY(screen->isLoading());
-        QVERIFY(!screen->isPayoutEnabled()); // 0 until the answer
+        QVERIFY(!screen->isPayoutAvailable()); // 0 until the answer
         QVERIFY(QTest::qWaitFor([&] { return !screen->isLoading(); }, 3000));
         QTEST(screen->balanceText(), "shown");
-        QTEST(screen->isPayoutEnabled(), "payoutEnabled");
+        QTEST(screen->isPayoutAvailable(), "payoutEnabled");
         QCOMPARE(app->api.requestsTo(balancePath).size(), 1);
         QCOMPARE(app->api.requestsTo(balancePath)[0].header("Authorization"), "Bearer access-1");
 
         screen->openPayout();
         QCOMPARE(navigator().currentRouteName(),
-                 screen->isPayoutEnabled() ? "/affiliate/payout" : "/affiliate/balance");
+                 screen->isPayoutAvailable() ? "/affiliate/payout" : "/affiliate/balance");
     }
 
-    void aBalanceThatNeverComesKeepsTheSpinner_data() {
+    // No spinner for the screen's life: the failure shows, and trying again loads the balance.
+    void aBalanceThatDoesNotComeShowsAFailureUntilTriedAgain_data() {
         QTest::addColumn<HttpResponse>("answer");
         QTest::newRow("no answer") << unreachable();
         QTest::newRow("refused") << HttpResponse::json(failureReply("Denied", "No affiliate program"));
     }
 
-    void aBalanceThatNeverComesKeepsTheSpinner() {
+    void aBalanceThatDoesNotComeShowsAFailureUntilTriedAgain() {
         QFETCH(HttpResponse, answer);
         app->api.on("POST", balancePath, answer);
         auto balance = openScreen<AffiliateBalanceScreenState>("/affiliate/balance", {"/affiliate"});
@@ -111,8 +115,11 @@ private slots:
         auto payout = showOnTop<AffiliatePayoutScreenState>();
         QVERIFY(app->settle()); // asked, and every answer is in
         QVERIFY(!app->api.requestsTo(balancePath).isEmpty());
-        QVERIFY(balance->isLoading());
-        QVERIFY(payout->isLoading());
+        for (const AffiliateBalanceState *screen : {static_cast<AffiliateBalanceState *>(balance.get()),
+                                                    static_cast<AffiliateBalanceState *>(payout.get())}) {
+            QVERIFY(!screen->isLoading());
+            QVERIFY(screen->hasBalanceFailed());
+        }
         QVERIFY(!payout->isConfirmEnabled());
         payout->setBank("b");
         payout->setPayee("p");
@@ -120,6 +127,14 @@ private slots:
         payout->confirm();
         QVERIFY(!payout->isSubmitting());
         QVERIFY(app->api.requestsTo(payoutPath).isEmpty());
+
+        app->api.on("POST", balancePath, balanceReply("25"));
+        payout->retryBalance();
+        QVERIFY(payout->isLoading());
+        QVERIFY(!payout->hasBalanceFailed());
+        QVERIFY(app->settle());
+        QCOMPARE(payout->balanceText(), "$25.00");
+        QVERIFY(payout->isConfirmEnabled());
     }
 
     void hubShowsTheBalanceAndTheProgramText_data() {
@@ -167,17 +182,18 @@ private slots:
         QCOMPARE(app->api.requestsTo(balancePath).size(), 2);
     }
 
-    void hubWithoutAnAnswerAsksNoMore() {
+    void hubWithoutAnAnswerShowsTheFailureAndAsksAgainWhenUncovered() {
         app->api.on("POST", balancePath, unreachable());
         auto hub = openScreen<AffiliateScreenState>("/affiliate");
         QVERIFY(app->settle());
-        const qsizetype asked = app->api.requestsTo(balancePath).size();
+        QVERIFY(!hub->isLoading());
+        QVERIFY(hub->hasBalanceFailed());
         app->api.on("POST", balancePath, balanceReply("30"));
         navigator().push("/affiliate/payout_history");
         navigator().pop();
         QVERIFY(app->settle());
-        QVERIFY(hub->isLoading());
-        QCOMPARE(app->api.requestsTo(balancePath).size(), asked);
+        QVERIFY(!hub->hasBalanceFailed());
+        QCOMPARE(hub->balanceText(), "$30.00");
     }
 
     void hubOpensTheBalanceAndTheHistories() {

@@ -100,19 +100,70 @@ private slots:
         QCOMPARE(commissionRequests(), 5);
     }
 
-    void payoutFocusesTheFirstBlankField() {
+    void failedRefreshSaysSoAndItsTryAgainRefreshes() {
+        app->api.on("POST", commissionsPath, HttpResponse::json(failureReply("Down", "Later")));
+        navigator().replaceAll("/affiliate");
+        navigator().push("/affiliate/commission_history");
+        QVERIFY(ui->waitForRoute("/affiliate/commission_history"));
+        QVERIFY(ui->waitUntil([&] { return ui->find(names::history::refreshFailure)->isVisible(); }));
+
+        app->api.on("POST", commissionsPath, commissionsReply(2));
+        QVERIFY(ui->click(names::history::refreshFailure + "Retry"));
+        QVERIFY(ui->waitUntil(
+            [&] { return ui->text(names::history::headerTotal) == "Total commissions count: 2"; }));
+        QVERIFY(!ui->find(names::history::refreshFailure)->isVisible());
+        QCOMPARE(commissionRequests(), 2);
+    }
+
+    void refusedBalanceSaysSoOnTheHubAndLoadsOnTryAgain() {
+        app->api.on("POST", "/affiliates/balance", HttpResponse::json(failureReply("Down", "Later")));
+        navigator().replaceAll("/affiliate");
+        QVERIFY(ui->waitForRoute("/affiliate"));
+        QVERIFY(ui->waitUntil([&] { return ui->find(names::affiliate::balanceFailure)->isVisible(); }));
+        QVERIFY(!ui->find(names::affiliate::balanceText)->isVisible());
+
+        app->api.on("POST", "/affiliates/balance",
+                    HttpResponse::json(js("{'success': true, 'data': {'balance': 7.5}}")));
+        QVERIFY(ui->click(names::affiliate::balanceRetry));
+        QVERIFY(ui->waitUntil([&] { return ui->text(names::affiliate::balanceText) == "$7.50"; }));
+        QVERIFY(!ui->find(names::affiliate::balanceFailure)->isVisible());
+    }
+
+    // The kit's fields: the first one focused, Enter goes on to the first blank field (and would send),
+    // Esc in a field keeps the form, and Esc while the request runs does not leave the page.
+    void payoutFormWorksFromTheKeyboard() {
         app->api.on("POST", "/affiliates/balance",
                     HttpResponse::json(js("{'success': true, 'data': {'balance': 30}}")));
+        app->api.on("POST", "/affiliates/requestpayout",
+                    HttpResponse::json(js("{'success': true}")).after(std::chrono::milliseconds(800)));
         navigator().replaceAll("/affiliate");
         navigator().push("/affiliate/balance");
         navigator().push("/affiliate/payout");
         QVERIFY(ui->waitForRoute("/affiliate/payout"));
         QVERIFY(ui->waitUntil([&] { return ui->text(names::affiliate::payoutAmount) == "$30.00"; }));
+        QVERIFY(ui->find(names::affiliate::payoutBankField)->hasActiveFocus());
         QVERIFY(ui->type(names::affiliate::payoutBankField, "Bank"));
-        QVERIFY(ui->click(names::affiliate::payoutConfirmButton));
+        QTest::keyClick(ui->window(), Qt::Key_Return);
         QVERIFY(
             ui->waitUntil([&] { return ui->find(names::affiliate::payoutPayeeField)->hasActiveFocus(); }));
         QVERIFY(app->api.requestsTo("/affiliates/requestpayout").isEmpty());
+
+        QTest::keyClick(ui->window(), Qt::Key_Escape);
+        QTest::qWait(300);
+        QCOMPARE(navigator().currentRouteName(), "/affiliate/payout");
+        QCOMPARE(ui->text(names::affiliate::payoutBankField), "Bank");
+
+        QVERIFY(ui->type(names::affiliate::payoutPayeeField, "Ann"));
+        QVERIFY(ui->type(names::affiliate::payoutAccountField, "DE89"));
+        QTest::keyClick(ui->window(), Qt::Key_Return);
+        QVERIFY(ui->waitUntil([&] { return app->api.requestsTo("/affiliates/requestpayout").size() == 1; }));
+        QTest::keyClick(ui->window(), Qt::Key_Escape);
+        QTest::keyClick(ui->window(), Qt::Key_Escape);
+        QCOMPARE(navigator().currentRouteName(), "/affiliate/payout");
+        QVERIFY(ui->waitForDialog());
+        QCOMPARE(ui->text(names::shell::dialogText), "Payout is successfully created.");
+        QVERIFY(ui->click(names::shell::dialogButton(0)));
+        QVERIFY(ui->waitForRoute("/affiliate"));
     }
 };
 

@@ -105,35 +105,51 @@ private slots:
         QCOMPARE(app.dialogs.shown().size(), 0);
     }
 
-    void refusedChangeSaysSoAndSignInFailureAfterAChangeIsSilent_data() {
-        QTest::addColumn<QByteArray>("changeReply");
-        QTest::addColumn<QString>("dialog");
-        QTest::newRow("wrong code") << failureReply("InvalidVerificationCode", "Bad code")
-                                    << "Failed to change password";
-        QTest::newRow("changed, sign-in refused") << done() << "";
-    }
-
-    void refusedChangeSaysSoAndSignInFailureAfterAChangeIsSilent() {
-        QFETCH(QByteArray, changeReply);
-        QFETCH(QString, dialog);
+    void refusedChangeSaysSoAndKeepsTheForm() {
         AppFixture app;
-        app.api.on("POST", changeRequest, HttpResponse::json(changeReply));
-        app.api.on("POST", "/login", HttpResponse::json(failureReply("InvalidPassword", "Wrong")));
+        app.api.on("POST", changeRequest,
+                   HttpResponse::json(failureReply("InvalidVerificationCode", "Bad code")));
         auto state = app.showScreen<ForgotPasswordScreenState>("/forgotPassword");
         fill(*state, "ann@example.org", "4321", "secret", "secret");
         state->submit();
 
         QTRY_VERIFY(!state->isSubmitting());
-        QCOMPARE(app.api.requestsTo("/login").size(), dialog.isEmpty() ? 1 : 0);
-        if (dialog.isEmpty()) {
-            app.advance(1s);
-            QCOMPARE(app.dialogs.shown().size(), 0);
-        } else {
-            QVERIFY(app.dialogs.waitForShown(1));
-            QCOMPARE(app.dialogs.top().text, dialog);
-        }
+        QVERIFY(app.api.requestsTo("/login").isEmpty());
+        QVERIFY(app.dialogs.waitForShown(1));
+        QCOMPARE(app.dialogs.top().text, "Failed to change password");
         QCOMPARE(navigator().routeNames(), QStringList{"/forgotPassword"});
         QCOMPARE(state->password(), "secret");
+    }
+
+    // The code is spent once the password changed: a failed sign-in after it sends the user to the
+    // login screen (back to it when it opened this screen), never to a second Confirm with that code.
+    void changedPasswordWithFailedSignInSaysSoAndGoesToLogin_data() {
+        QTest::addColumn<QStringList>("below");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("from the login screen")
+            << QStringList{"/signup", "/login"} << QStringList{"/signup", "/login"};
+        QTest::newRow("alone") << QStringList{} << QStringList{"/login"};
+    }
+    void changedPasswordWithFailedSignInSaysSoAndGoesToLogin() {
+        QFETCH(QStringList, below);
+        QFETCH(QStringList, after);
+        AppFixture app;
+        app.api.on("POST", changeRequest, HttpResponse::json(done()));
+        app.api.on("POST", "/login", HttpResponse::json(failureReply("InvalidPassword", "Wrong")));
+        navigator().replaceAll(below.isEmpty() ? "/forgotPassword" : below.first());
+        for (const QString &route : below.mid(1) + QStringList{"/forgotPassword"})
+            navigator().push(route);
+        ForgotPasswordScreenState state;
+        state.attachRoute(navigator().currentRoute());
+        fill(state, "ann@example.org", "4321", "secret", "secret");
+        state.submit();
+
+        QVERIFY(app.dialogs.waitForShown(1));
+        QCOMPARE(app.dialogs.top().text, "Your password was changed. Please, sign in with the new password.");
+        QCOMPARE(app.api.requestsTo("/login").size(), 1);
+        app.dialogs.press(0);
+        QTRY_COMPARE(navigator().routeNames(), after);
+        QCOMPARE(app.api.requestsTo(changeRequest).size(), 1);
     }
 
     void sendCodeAsksForAWholeAddressFirst_data() {

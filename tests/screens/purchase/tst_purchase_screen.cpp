@@ -198,18 +198,36 @@ private slots:
         QCOMPARE(screen->selectedPlanIndex(), 2);
     }
 
-    void planListThatCannotBeLoadedLeavesTheSpinnerAlone() {
+    // A list the service does not give says so (no spinner for ever) and can be asked for again.
+    void listThatCannotBeLoadedSaysSoAndLoadsAgainOnRetry_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plans") << "/payment/plans";
+        QTest::newRow("methods") << "/payment/methods";
+    }
+    void listThatCannotBeLoadedSaysSoAndLoadsAgainOnRetry() {
+        QFETCH(QString, path);
         Shop shop;
-        shop.app.api.on("GET", "/payment/plans", HttpResponse::json(failureReply("Down", "Try later")));
+        const HttpResponse good = HttpResponse::json(path.endsWith("plans") ? threePlans() : twoMethods());
+        shop.app.api.on("GET", path, HttpResponse::json(failureReply("Down", "Try later")));
         auto screen = openPurchaseScreen();
-        QVERIFY(QTest::qWaitFor([&] { return !screen->isLoadingPlans(); }, 3000));
-        QVERIFY(QTest::qWaitFor([&] { return !screen->methods().isEmpty(); }, 3000));
-        QVERIFY(screen->plans().isEmpty());
-        QCOMPARE(screen->plansModel()->rowCount(), 0);
-        QCOMPARE(screen->payButtonLook(), Look::Waiting);
+        QVERIFY(shop.app.settle());
+        QCOMPARE(screen->havePlansFailed(), path.endsWith("plans"));
+        QCOMPARE(screen->haveMethodsFailed(), path.endsWith("methods"));
+        QVERIFY(!screen->isLoadingPlans());
+        QCOMPARE(screen->payButtonLook(), Look::Unavailable);
         QCOMPARE(screen->payButtonText(), "");
-        awaitTask(screen->purchase()); // the disabled button does nothing
+        awaitTask(screen->purchase()); // there is no button to press
         QVERIFY(shop.app.api.requestsTo("/upgrade").isEmpty());
+
+        shop.app.api.on("GET", path, good);
+        screen->retryLoading();
+        QCOMPARE(screen->payButtonLook(), Look::Waiting);
+        QVERIFY(shop.app.settle());
+        QVERIFY(!screen->havePlansFailed() && !screen->haveMethodsFailed());
+        QCOMPARE(screen->payButtonLook(), Look::Pay);
+        // Only the failed list was asked for again.
+        QCOMPARE(shop.app.api.requestsTo("/payment/plans").size(), path.endsWith("plans") ? 2 : 1);
+        QCOMPARE(shop.app.api.requestsTo("/payment/methods").size(), path.endsWith("methods") ? 2 : 1);
     }
 
     void nativeAppOnlyForNihaopayAlipayWhereItCanBeOpened_data() {
@@ -342,6 +360,8 @@ private slots:
             << js("{'success': false, 'code': 'Unknown'}") << true << "\n\nServer-side error";
         QTest::newRow("no payment data")
             << js("{'data': {'orderUid': 'o-1'}}") << true << "\n\nServer-side error (no payment data).";
+        QTest::newRow("no order to watch") << paymentReply("'paymentUrl': 'https://pay.example.org/o-1'")
+                                           << true << "\n\nServer-side error (no payment data).";
         QTest::newRow("neither order info nor address")
             << paymentReply("'orderUid': 'o-1'") << true
             << "\n\nServer-side error (no order info or payment url).";
@@ -382,6 +402,7 @@ private slots:
         shop.app.api.on("POST", "/upgrade", HttpResponse::json(paymentReply(webPayment)).after(200ms));
         auto screen = openLoadedScreen();
         auto first = startTask(screen->purchase());
+        QCOMPARE(screen->payButtonLook(), Look::Processing); // busy while the order is asked for
         QVERIFY(waitForTask(screen->purchase()).finished);
         QVERIFY(waitUntilFinished(first));
         QCOMPARE(shop.app.api.requestsTo("/upgrade").size(), 1);

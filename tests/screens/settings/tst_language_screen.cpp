@@ -46,13 +46,14 @@ private slots:
         QTest::newRow("ru_RU") << "ru_RU" << 5;
         QTest::newRow("en_GB matches no row") << "en_GB" << -1;
         QTest::newRow("de_DE matches no row") << "de_DE" << -1;
+        QTest::newRow("zh without a country matches no row") << "zh" << -1;
     }
     void storedLocaleMarksItsRow() {
         QFETCH(QString, stored);
         QFETCH(int, row);
         AppFixture app;
         QVERIFY(app.isStarted());
-        if (!stored.isEmpty()) App().appSettings->saveUILocale(QLocale(stored));
+        if (!stored.isEmpty()) App().appSettings->saveUILocale(*Locale::parse(stored));
         auto screen = app.showScreen<LanguageScreenState>(QStringLiteral("/language"));
         QCOMPARE(markedRow(*screen), row < 0 ? std::nullopt : std::optional<int>(row));
     }
@@ -67,7 +68,7 @@ private slots:
         screen->rowTapped(5);
         QCOMPARE(markedRow(*screen), 5);
         QCOMPARE(BaseState::loc("LanguageScreenTitle"), QStringLiteral("Язык"));
-        QCOMPARE(App().getSelectedLocale(), QLocale(QStringLiteral("ru_RU")));
+        QCOMPARE(App().getSelectedLocale(), Locale("ru", "RU"));
         QVERIFY(texts.count() > 0);
 
         screen->rowTapped(4);

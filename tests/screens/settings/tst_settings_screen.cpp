@@ -222,6 +222,8 @@ private slots:
         QCOMPARE(valueOf(*screen, Row::Language), "Traditional Chinese");
         App().appSettings->saveUILocale(QLocale(QStringLiteral("de_DE")));
         QCOMPARE(valueOf(*screen, Row::Language), "Automatic");
+        App().appSettings->saveUILocale(Locale("zh")); // no country: not the one a guess would give
+        QCOMPARE(valueOf(*screen, Row::Language), "Traditional Chinese");
     }
 
     void versionLineAfterTheFirstFrame() {
@@ -275,6 +277,7 @@ private slots:
         app.signIn(AppFixture::account());
         auto screen = openSettings();
         QVERIFY(rowView(*screen, Row::GlobalRouting)->enabled);
+        QCOMPARE(valueOf(*screen, Row::GlobalRouting), "");
 
         screen->switchToggled(int(Row::ShowConnectionStats), true);
         screen->switchToggled(int(Row::GlobalRouting), true);
@@ -289,6 +292,11 @@ private slots:
         QVERIFY(!App().isDisconnected());
         QVERIFY(QTest::qWaitFor([&] { return !rowView(*screen, Row::GlobalRouting)->enabled; }, 2000));
         QVERIFY(rebuilt.count() > 0); // the switch greys out without leaving the screen
+        QCOMPARE(valueOf(*screen, Row::GlobalRouting), "Disconnect to change");
+        // The monitor repeats the state every second: only a change rebuilds the list.
+        const int rebuilds = int(rebuilt.count());
+        app.advance(5s);
+        QCOMPARE(rebuilt.count(), rebuilds);
         screen->switchToggled(int(Row::GlobalRouting), false);
         QVERIFY(rowView(*screen, Row::GlobalRouting)->checked);
         QVERIFY(App().appSettings->isGlobalRoutingMode());
@@ -404,8 +412,13 @@ private slots:
         QVERIFY(app.isStarted());
         app.signIn(AppFixture::account());
         auto screen = openSettings();
-        QVERIFY(waitForTask(screen->logOut()).finished);
-        QCOMPARE(navigator().routeNames(), QStringList{"/"});
+        // The service takes its time to stop the tunnel: the row shows the work, a second tap adds none.
+        app.service.answer("/disable_proxy", "true", 200, 500ms);
+        screen->rowTapped(int(Row::Logout));
+        QVERIFY(rowView(*screen, Row::Logout)->busy);
+        screen->rowTapped(int(Row::Logout));
+        QVERIFY(QTest::qWaitFor([] { return navigator().routeNames() == QStringList{"/"}; }, 5000));
+        QCOMPARE(app.service.requestsTo("/disable_proxy").size(), 1);
         QVERIFY(!App().account);
         QVERIFY(!App().authData);
         QVERIFY(!App().appSettings->getAccount());

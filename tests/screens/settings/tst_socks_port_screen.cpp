@@ -18,8 +18,8 @@ using Field = SocksPortScreenState::Field;
 
 namespace {
 
-const QString socks5Range = QStringLiteral("Invalid SOCKS5 port. Please, choose a port in range 1080-65536.");
-const QString socks4Range = QStringLiteral("Invalid SOCKS4 port. Please, choose a port in range 1080-65536.");
+const QString socks5Range = QStringLiteral("Invalid SOCKS5 port. Please, choose a port in range 1080-65535.");
+const QString socks4Range = QStringLiteral("Invalid SOCKS4 port. Please, choose a port in range 1080-65535.");
 const QString equalPorts = QStringLiteral("SOCKS5 and SOCKS4 ports should be different");
 const QString failedToChange = QStringLiteral("Failed to change ports");
 const QString restartNotice =
@@ -143,9 +143,9 @@ private slots:
         QTest::addColumn<QString>("shownSocks5");
         QTest::newRow("SOCKS5 1079") << "1079"
                                      << "1081" << socks5Range << int(Field::Socks5Field) << "1079";
-        QTest::newRow("SOCKS5 65537, put back plain")
-            << "0_65537"
-            << "1081" << socks5Range << int(Field::Socks5Field) << "65537";
+        QTest::newRow("SOCKS5 65536, put back plain")
+            << "0_65536"
+            << "1081" << socks5Range << int(Field::Socks5Field) << "65536";
         QTest::newRow("SOCKS4 1079") << "1080"
                                      << "1079" << socks4Range << int(Field::Socks4Field) << "1080";
         QTest::newRow("equal") << "10_80"
@@ -177,14 +177,19 @@ private slots:
 
     void boundsPassAndTheServiceTakesThePorts() {
         auto screen = openScreen();
-        screen->setSocks5Text("65536");
+        screen->setSocks5Text("65535");
         screen->setSocks4Text("1080");
-        QVERIFY(confirmAndCloseDialogs(*screen).isEmpty());
-        QCOMPARE(bodiesTo(*app, "/isportavailable"), (QList<QByteArray>{"65536", "1080"}));
-        QCOMPARE(bodiesTo(*app, "/setsocksport"), QList<QByteArray>{js("{'port4':'1080','port5':'65536'}")});
-        QCOMPARE(App().appSettings->getSOCKS5Port(), 65536);
+        auto run = startTask(screen->confirmButtonClicked());
+        QVERIFY(screen->isSaving());
+        QVERIFY(startTask(screen->confirmButtonClicked())->finished); // a press while saving does nothing
+        navigator().push("/nodes"); // the tray opens the region list meanwhile
+        QVERIFY(waitUntilFinished(run));
+        QCOMPARE(bodiesTo(*app, "/isportavailable"), (QList<QByteArray>{"65535", "1080"}));
+        QCOMPARE(bodiesTo(*app, "/setsocksport"), QList<QByteArray>{js("{'port4':'1080','port5':'65535'}")});
+        QCOMPARE(App().appSettings->getSOCKS5Port(), 65535);
         QCOMPARE(App().appSettings->getSOCKS4Port(), 1080);
-        QCOMPARE(navigator().currentRouteName(), "/settings");
+        // The screen closed its own route; the one pushed over it stays.
+        QCOMPARE(navigator().routeNames(), (QStringList{"/settings", "/nodes"}));
         QVERIFY(!screen->isSaving());
         QVERIFY(app->service.violations().isEmpty());
     }
@@ -199,7 +204,7 @@ private slots:
         QCOMPARE(
             confirmAndCloseDialogs(*screen),
             QStringList{
-                "Port 4000 is not available for SOCKS4. Please, choose another port in range 1080-65536."});
+                "Port 4000 is not available for SOCKS4. Please, choose another port in range 1080-65535."});
         QCOMPARE(saving.count(), 2); // on, then off before the dialog
         QCOMPARE(focused.at(0).at(0).toInt(), int(Field::Socks4Field));
         QVERIFY(screen->isSocks4Available()); // the warning shows only the opening check
@@ -207,17 +212,19 @@ private slots:
         QCOMPARE(navigator().currentRouteName(), "/settings/socksport");
     }
 
-    void silentServiceFailsTheFirstCheck() {
-        auto screen = openScreen();
+    // A service that does not answer is said to be silent: the port is not blamed, nor warned about.
+    void silentServiceIsNamedNotThePort() {
         timings().serviceStartTimeout = 200ms;
         app->service.answer("/isportavailable", "true", 200, 5s);
+        auto screen = openScreen();
+        QVERIFY(screen->isSocks5Available() && screen->isSocks4Available());
+        app->service.clearRequests();
         screen->setSocks5Text("3000");
         screen->setSocks4Text("4000");
-        QCOMPARE(
-            confirmAndCloseDialogs(*screen),
-            QStringList{
-                "Port 3000 is not available for SOCKS5. Please, choose another port in range 1080-65536."});
+        QCOMPARE(confirmAndCloseDialogs(*screen),
+                 QStringList{"The Ostrel background service is not answering. Please, try again later."});
         QCOMPARE(app->service.requestsTo("/isportavailable").size(), 1);
+        QCOMPARE(navigator().currentRouteName(), "/settings/socksport");
     }
 
     void failedSaveKeepsTheStoredPorts() {
