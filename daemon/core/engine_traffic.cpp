@@ -2,11 +2,11 @@
 
 #include "core/service_log.h"
 
-#include <QCoroNetworkReply>
-#include <QNetworkProxy>
-#include <QNetworkReply>
+#include <QCoroAbstractSocket>
+#include <QDeadlineTimer>
+#include <QHostAddress>
 #include <QtEndian>
-#include <memory>
+#include <algorithm>
 
 namespace ostrel::service {
 
@@ -118,6 +118,52 @@ void addCounter(Traffic &traffic, const Counter &counter) {
         traffic.down += counter.value;
 }
 
+// HTTP/2 (RFC 9113): the frames this client reads or writes, and their flags.
+enum FrameType : quint8 {
+    Data = 0,
+    Headers = 1,
+    ResetStream = 3,
+    Settings = 4,
+    Ping = 6,
+    GoAway = 7,
+    WindowUpdate = 8
+};
+enum FrameFlag : quint8 { Ack = 0x1, EndStream = 0x1, EndHeaders = 0x4 };
+constexpr qsizetype frameHeaderSize = 9;
+constexpr auto answerWithin = 1s;
+
+QByteArray frame(quint8 type, quint8 flags, quint32 stream, const QByteArray &payload) {
+    QByteArray header(frameHeaderSize, '\0');
+    qToBigEndian(quint32(payload.size()) << 8 | type, header.data());
+    header[4] = char(flags);
+    qToBigEndian(stream, header.data() + 5);
+    return header + payload;
+}
+
+QByteArray windowUpdate(quint32 stream, quint32 increment) {
+    QByteArray payload(4, '\0');
+    qToBigEndian(increment, payload.data());
+    return frame(WindowUpdate, 0, stream, payload);
+}
+
+// An HPACK (RFC 7541) string: its length (all these are under 127 bytes) and the bytes, not Huffman-coded.
+QByteArray hpackText(const QByteArray &text) {
+    return char(text.size()) + text;
+}
+
+// The request's headers: POST and http from HPACK's static table, the rest as literals not indexed,
+// so that no dynamic table is kept on either side.
+QByteArray headersFrame(quint32 stream, quint16 port) {
+    QByteArray block;
+    block += char(0x83);                                                      // :method POST
+    block += char(0x86);                                                      // :scheme http
+    block += char(0x04) + hpackText(queryPath);                               // :path (static name 4)
+    block += char(0x01) + hpackText("127.0.0.1:" + QByteArray::number(port)); // :authority (name 1)
+    block += char(0x0f) + (char(31 - 15) + hpackText("application/grpc"));    // content-type (name 31)
+    block += char(0x00) + hpackText("te") + hpackText("trailers");
+    return frame(Headers, EndHeaders, stream, block);
+}
+
 QByteArray protobufText(int field, const QByteArray &text) {
     // The texts here are far shorter than 128 bytes: their length is one byte.
     return char(field << 3 | LengthDelimited) + (char(text.size()) + text);
@@ -154,30 +200,74 @@ std::optional<Traffic> trafficFromAnswer(const QByteArray &frame) {
     return traffic;
 }
 
-EngineTraffic::EngineTraffic() {
-    m_network.setProxy(QNetworkProxy::NoProxy);
-}
-
 QCoro::Task<std::optional<Traffic>> EngineTraffic::query(quint16 port) {
-    QNetworkRequest request(
-        QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port) + QString::fromLatin1(queryPath)));
-    // gRPC speaks HTTP/2 from the first byte; the connection stays open for the next question.
-    request.setAttribute(QNetworkRequest::Http2DirectAttribute, true);
-    request.setRawHeader("Content-Type", "application/grpc");
-    request.setRawHeader("TE", "trailers");
-    std::unique_ptr<QNetworkReply> reply(m_network.post(request, trafficQueryFrame()));
-    reply->setReadBufferSize(maxAnswerSize);
-    const bool finished = co_await qCoro(reply.get()).waitForFinished(1s);
-    if (!finished || reply->error() != QNetworkReply::NoError) {
-        qCDebug(lcEngine).noquote() << "The engine's statistics did not answer:"
-                                    << (finished ? reply->errorString()
-                                                 : QStringLiteral("no answer in time"));
-        if (!finished) reply->abort();
+    const bool connected = co_await connectTo(port);
+    if (!connected) co_return std::nullopt;
+    const quint32 stream = m_nextStream;
+    m_nextStream += 2;
+    const QByteArray request =
+        headersFrame(stream, port) + frame(Data, EndStream, stream, trafficQueryFrame());
+    m_socket.write(request);
+    const std::optional<QByteArray> answer = co_await readAnswer(stream);
+    if (!answer) {
+        qCDebug(lcEngine) << "The engine's statistics did not answer";
+        drop();
         co_return std::nullopt;
     }
-    const std::optional<Traffic> traffic = trafficFromAnswer(reply->read(maxAnswerSize));
+    const std::optional<Traffic> traffic = trafficFromAnswer(*answer);
     if (!traffic) qCWarning(lcEngine) << "The engine's statistics answered something else than counters";
     co_return traffic;
+}
+
+QCoro::Task<bool> EngineTraffic::connectTo(quint16 port) {
+    if (m_socket.state() == QAbstractSocket::ConnectedState && m_port == port) co_return true;
+    drop();
+    m_port = port;
+    m_socket.connectToHost(QHostAddress::LocalHost, port);
+    const bool connected = co_await qCoro(m_socket).waitForConnected(answerWithin);
+    if (!connected) co_return false;
+    // The client's preface, and settings that change nothing.
+    m_socket.write(QByteArray("PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n") + frame(Settings, 0, 0, {}));
+    co_return true;
+}
+
+QCoro::Task<std::optional<QByteArray>> EngineTraffic::readAnswer(quint32 stream) {
+    QDeadlineTimer deadline(answerWithin);
+    QByteArray data;
+    while (!deadline.hasExpired()) {
+        while (m_input.size() >= frameHeaderSize) {
+            const auto length = qsizetype(qFromBigEndian<quint32>(m_input.constData()) >> 8);
+            if (length > maxAnswerSize) co_return std::nullopt;
+            if (m_input.size() < frameHeaderSize + length) break;
+            const auto type = quint8(m_input[3]);
+            const auto flags = quint8(m_input[4]);
+            const quint32 frameStream = qFromBigEndian<quint32>(m_input.constData() + 5) & 0x7fffffff;
+            const QByteArray payload = m_input.mid(frameHeaderSize, length);
+            m_input.remove(0, frameHeaderSize + length);
+            if (type == Settings && !(flags & Ack)) m_socket.write(frame(Settings, Ack, 0, {}));
+            if (type == Ping && !(flags & Ack)) m_socket.write(frame(Ping, Ack, 0, payload));
+            if (type == GoAway || (type == ResetStream && frameStream == stream)) co_return std::nullopt;
+            if (frameStream != stream) continue;
+            if (type == Data && length > 0) {
+                data += payload;
+                // Gives back what the answer took of both flow-control windows.
+                m_socket.write(windowUpdate(0, quint32(length)) + windowUpdate(stream, quint32(length)));
+            }
+            if ((type == Data || type == Headers) && (flags & EndStream)) co_return data;
+            if (data.size() > maxAnswerSize) co_return std::nullopt;
+        }
+        const auto left = std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime()));
+        const bool more = co_await qCoro(m_socket).waitForReadyRead(left);
+        if (!more) co_return std::nullopt;
+        m_input += m_socket.readAll();
+    }
+    co_return std::nullopt;
+}
+
+void EngineTraffic::drop() {
+    m_socket.abort();
+    m_input.clear();
+    m_nextStream = 1;
 }
 
 } // namespace ostrel::service

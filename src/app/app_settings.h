@@ -68,7 +68,10 @@ namespace ostrel {
     X(IsShowNotifications,       bool,                          Plain,  isShowNotifications,       Now,    setShowNotifications) \
     X(IsTrayNoticeShown,         bool,                          Plain,  isTrayNoticeShown,         Hand,   setTrayNoticeShown) \
     X(FavouriteNodes,            QStringList,                   Plain,  getFavouriteNodes,         Now,    setFavouriteNodes) \
-    X(IsNodeListSortedByLatency, bool,                          Plain,  isNodeListSortedByLatency, Now,    setNodeListSortedByLatency)
+    X(IsNodeListSortedByLatency, bool,                          Plain,  isNodeListSortedByLatency, Now,    setNodeListSortedByLatency) \
+    X(IsSystemProxyOn,           bool,                          Plain,  isSystemProxyOn,           Now,    setSystemProxyOn) \
+    X(IsConnectAtStartOn,        bool,                          Plain,  isConnectAtStartOn,        Now,    setConnectAtStartOn) \
+    X(IsReconnectOn,             bool,                          Plain,  isReconnectOn,             Now,    setReconnectOn)
 // clang-format on
 
 // The preferences file could not be written.
@@ -124,7 +127,9 @@ public:
     static std::unique_ptr<QSettings> openPreferences();
 
     // What the store reads and writes (the diagnostics export reads every key of it).
-    const QSettings &preferences() const { return m_preferences; }
+    const QSettings &preferences() const {
+        return m_preferences;
+    }
 
     // Run at start-up before any other read: a store older than currentVersion (a fresh one reads 0) is
     // cleared completely, tokens included, and then holds only "Version" = currentVersion.
