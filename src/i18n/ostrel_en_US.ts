@@ -1024,8 +1024,8 @@ Please, check your input.</translation>
         <translation>Privacy Policy</translation>
     </message>
     <message id="SettingsScreenReconnectTitle">
-        <source>Reconnect when the connection drops</source>
-        <translation>Reconnect when the connection drops</translation>
+        <source>Reconnect automatically</source>
+        <translation>Reconnect automatically</translation>
     </message>
     <message id="SettingsScreenSOCKSPortsTitle">
         <source>Local SOCKS Ports Setting</source>

@@ -944,7 +944,7 @@ Please, check your input.</source>
         <translation>プライバシーポリシー</translation>
     </message>
     <message id="SettingsScreenReconnectTitle">
-        <source>Reconnect when the connection drops</source>
+        <source>Reconnect automatically</source>
         <translation>切断時に再接続</translation>
     </message>
     <message id="SettingsScreenSOCKSPortsTitle">

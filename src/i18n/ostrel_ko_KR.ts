@@ -952,7 +952,7 @@ Please, check your input.</source>
         <translation>개인정보 처리방침</translation>
     </message>
     <message id="SettingsScreenReconnectTitle">
-        <source>Reconnect when the connection drops</source>
+        <source>Reconnect automatically</source>
         <translation>연결이 끊기면 다시 연결</translation>
     </message>
     <message id="SettingsScreenSOCKSPortsTitle">

@@ -976,7 +976,7 @@ Please, check your input.</source>
         <translation>Политика конфиденциальности</translation>
     </message>
     <message id="SettingsScreenReconnectTitle">
-        <source>Reconnect when the connection drops</source>
+        <source>Reconnect automatically</source>
         <translation>Переподключаться при обрыве</translation>
     </message>
     <message id="SettingsScreenSOCKSPortsTitle">
@@ -1001,7 +1001,7 @@ Please, check your input.</source>
     </message>
     <message id="SettingsScreenSystemProxyTitle">
         <source>System proxy while connected</source>
-        <translation>Системный прокси при подключении</translation>
+        <translation>Системный прокси</translation>
     </message>
     <message id="SettingsScreenTermsTitle">
         <source>Terms of Service</source>

@@ -972,7 +972,7 @@ Please, check your input.</source>
         <translation>隐私政策</translation>
     </message>
     <message id="SettingsScreenReconnectTitle">
-        <source>Reconnect when the connection drops</source>
+        <source>Reconnect automatically</source>
         <translation>断线时重新连接</translation>
     </message>
     <message id="SettingsScreenSOCKSPortsTitle">

@@ -972,7 +972,7 @@ Please, check your input.</source>
         <translation>隱私權政策</translation>
     </message>
     <message id="SettingsScreenReconnectTitle">
-        <source>Reconnect when the connection drops</source>
+        <source>Reconnect automatically</source>
         <translation>斷線時重新連線</translation>
     </message>
     <message id="SettingsScreenSOCKSPortsTitle">
