@@ -61,8 +61,9 @@ QCoro::Task<> prepare(QString idname, ostrel::InstanceServer &server) {
             QCoreApplication::exit(status ? status : 5);
             co_return;
         }
-        // As with the main window shown: the live traffic is asked for every second.
-        ostrel::App().trafficMeter->setWatched(true);
+        // As with the main window shown: the live traffic is asked for every second (unless the bench
+        // measures the hidden window: OSTREL_BENCH_HIDDEN).
+        ostrel::App().trafficMeter->setWatched(!qEnvironmentVariableIsSet("OSTREL_BENCH_HIDDEN"));
         std::printf("ready\n");
         std::fflush(stdout);
     } catch (const std::exception &error) {
