@@ -1,5 +1,6 @@
 #include "api/desktop_api_service.h"
 
+#include "api/loopback_http_client.h"
 #include "api/reply_size_limit.h"
 #include "app/configuration.h"
 #include "platform/crash_reporter.h"
@@ -9,14 +10,9 @@
 #include "platform/socket_owner.h"
 #include "platform/timings.h"
 
-#include <QCoreApplication>
-#include <QCoroNetworkReply>
 #include <QFile>
 #include <QHash>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
 #include <QPointer>
 #include <QUrl>
 #include <charconv>
@@ -41,17 +37,6 @@ struct RequestBody {
 
 RequestBody jsonBody(const nlohmann::ordered_json &json) {
     return RequestBody{"application/json; charset=utf-8", QByteArray::fromStdString(json.dump()), true};
-}
-
-// One access manager for every request: a new one starts a network thread of its own, too costly for the
-// statistics asked every second. It belongs to the application, which ends it.
-QNetworkAccessManager &loopbackNetwork() {
-    static QPointer<QNetworkAccessManager> network;
-    if (!network) {
-        network = new QNetworkAccessManager(QCoreApplication::instance());
-        network->setProxy(QNetworkProxy::NoProxy);
-    }
-    return *network;
 }
 
 // The statistics are asked every second: a service that is down or missing would write the same line to
@@ -85,36 +70,30 @@ QCoro::Task<std::optional<QString>> post(QString baseUrl, QString path, std::chr
                                           .arg(baseUrl + path, url.errorString());
         co_return std::nullopt;
     }
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // No connection stays open between requests.
-    request.setRawHeader("Connection", "close");
+    LoopbackRequest request;
     if (body) {
-        request.setRawHeader("Content-Type", body->contentType);
-        if (body->acceptsJson) request.setRawHeader("Accept", "application/json");
+        request = {body->contentType, body->bytes, body->acceptsJson ? "application/json" : ""};
     }
-    std::unique_ptr<QNetworkReply> reply(loopbackNetwork().post(request, body ? body->bytes : QByteArray()));
-    const ReplySizeLimit sizeLimit(reply.get(), ReplySizeLimit::backgroundService);
-    // Our own deadline: the transfer time-out of the request only limits inactivity.
-    const bool finished = co_await qCoro(reply.get()).waitForFinished(timeout);
-    if (!finished) {
-        reply->abort();
+    const LoopbackReply reply =
+        co_await postOnce(url, std::move(request), timeout, ReplySizeLimit::backgroundService);
+    switch (reply.outcome) {
+    case LoopbackReply::Outcome::Answered:
+        break;
+    case LoopbackReply::Outcome::TimedOut:
         logFailure(path, QStringLiteral("The background service did not answer %1 in time").arg(path));
         co_return std::nullopt;
-    }
-    if (sizeLimit.wasExceeded()) {
+    case LoopbackReply::Outcome::TooLarge:
         logFailure(path, QStringLiteral("The background service answered %1 with more than %2 bytes")
                              .arg(path)
                              .arg(ReplySizeLimit::backgroundService));
         co_return std::nullopt;
-    }
-    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
-        logFailure(path, QStringLiteral("Request %1 to the background service failed: %2")
-                             .arg(path, reply->errorString()));
+    case LoopbackReply::Outcome::Failed:
+        logFailure(path,
+                   QStringLiteral("Request %1 to the background service failed: %2").arg(path, reply.error));
         co_return std::nullopt;
     }
     logAnswer(path);
-    co_return QString::fromUtf8(reply->readAll());
+    co_return QString::fromUtf8(reply.body);
 }
 
 // On Linux another user on this machine may listen on the service's port: such a listener is no service
