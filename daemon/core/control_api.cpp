@@ -3,6 +3,8 @@
 #include "core/request_bodies.h"
 #include "core/service_log.h"
 
+#include <nlohmann/json.hpp>
+
 namespace ostrel::service {
 
 namespace {
@@ -20,6 +22,7 @@ QCoro::Task<std::optional<QByteArray>> ControlApi::answer(QByteArray path, QByte
     if (path == "/enable_proxy") co_return co_await enableProxy(std::move(body));
     if (path == "/disable_proxy") co_return co_await disableProxy();
     if (path == "/proxy_stats") co_return co_await proxyStats();
+    if (path == "/traffic_stats") co_return co_await trafficStats();
     if (path == "/isportavailable") co_return co_await isPortAvailable(std::move(body));
     if (path == "/setsocksport") co_return co_await setSocksPort(std::move(body));
     // The client calls the resolver its DNSCrypt component.
@@ -47,6 +50,13 @@ QCoro::Task<QByteArray> ControlApi::proxyStats() {
     const std::optional<qint64> started = co_await m_engine.tunnelStartMs();
     if (!started) co_return truth(false);
     co_return QByteArray::number(*started);
+}
+
+QCoro::Task<QByteArray> ControlApi::trafficStats() {
+    const std::optional<Traffic> traffic = co_await m_engine.tunnelTraffic();
+    if (!traffic) co_return truth(false);
+    co_return QByteArray::fromStdString(
+        nlohmann::ordered_json{{"up", traffic->up}, {"down", traffic->down}}.dump());
 }
 
 QCoro::Task<QByteArray> ControlApi::isPortAvailable(QByteArray body) {

@@ -1,7 +1,7 @@
 #pragma once
-// The eight paths of the loopback interface and their exact answers: "true", "false", or the tunnel's
-// start time in milliseconds as decimal digits. A body that is not exactly what a path expects is
-// answered "false" and changes nothing.
+// The paths of the loopback interface and their exact answers: "true", "false", the tunnel's start time
+// in milliseconds as decimal digits, or its traffic as {"up": bytes, "down": bytes}. A body that is not
+// exactly what a path expects is answered "false" and changes nothing.
 //
 //     ControlApi api(engine);
 //     const std::optional<QByteArray> answer = co_await api.answer("/proxy_stats", {});
@@ -26,6 +26,7 @@ private:
     QCoro::Task<QByteArray> enableProxy(QByteArray body);
     QCoro::Task<QByteArray> disableProxy();
     QCoro::Task<QByteArray> proxyStats();
+    QCoro::Task<QByteArray> trafficStats();
     QCoro::Task<QByteArray> isPortAvailable(QByteArray body);
     QCoro::Task<QByteArray> setSocksPort(QByteArray body);
     QCoro::Task<QByteArray> isResolverRunning();

@@ -31,12 +31,22 @@ Json resolverInbound(quint16 port) {
             {"settings", {{"address", "1.1.1.1"}, {"port", 53}, {"network", "tcp,udp"}}}};
 }
 
-Json inbounds(const std::optional<TunnelRequest> &tunnel, const KeptPorts &ports) {
+// Where the engine's statistics service listens: gRPC, reached through this inbound only.
+Json statisticsInbound(quint16 port) {
+    return {{"tag", statisticsTag},
+            {"listen", "127.0.0.1"},
+            {"port", port},
+            {"protocol", "dokodemo-door"},
+            {"settings", {{"address", "127.0.0.1"}}}};
+}
+
+Json inbounds(const std::optional<TunnelRequest> &tunnel, const KeptPorts &ports, quint16 statisticsPort) {
     Json list = Json::array();
     if (tunnel) {
         list.push_back(socksInbound("socks5-in", ports.socks5));
         // One inbound serves SOCKS4, SOCKS4a and SOCKS5, so equal ports need only one.
         if (ports.socks4 != ports.socks5) list.push_back(socksInbound("socks4-in", ports.socks4));
+        list.push_back(statisticsInbound(statisticsPort));
     }
     list.push_back(resolverInbound(ports.dns));
     return list;
@@ -77,6 +87,9 @@ Json outbounds(const std::optional<TunnelRequest> &tunnel) {
 
 Json routing(const std::optional<TunnelRequest> &tunnel) {
     Json rules = Json::array();
+    // First: the statistics service's own address is loopback, which smart routing would send direct.
+    if (tunnel)
+        rules.push_back({{"type", "field"}, {"inboundTag", {statisticsTag}}, {"outboundTag", statisticsTag}});
     rules.push_back({{"type", "field"}, {"inboundTag", {"dns-in"}}, {"outboundTag", "dns-out"}});
     if (tunnel && tunnel->smartRouting) {
         rules.push_back({{"type", "field"}, {"ip", directAddresses}, {"outboundTag", "direct"}});
@@ -88,14 +101,22 @@ Json routing(const std::optional<TunnelRequest> &tunnel) {
 
 } // namespace
 
-nlohmann::ordered_json engineConfig(const std::optional<TunnelRequest> &tunnel, const KeptPorts &ports) {
+nlohmann::ordered_json engineConfig(const std::optional<TunnelRequest> &tunnel, const KeptPorts &ports,
+                                    quint16 statisticsPort) {
     // Without a tunnel the system's resolver answers, as it would without the service.
     const char *resolver = tunnel ? tunnelResolver : "localhost";
-    return {{"log", {{"access", "none"}, {"loglevel", "warning"}}},
-            {"inbounds", inbounds(tunnel, ports)},
-            {"outbounds", outbounds(tunnel)},
-            {"dns", {{"servers", {resolver}}}},
-            {"routing", routing(tunnel)}};
+    Json config = {{"log", {{"access", "none"}, {"loglevel", "warning"}}},
+                   {"inbounds", inbounds(tunnel, ports, statisticsPort)},
+                   {"outbounds", outbounds(tunnel)},
+                   {"dns", {{"servers", {resolver}}}},
+                   {"routing", routing(tunnel)}};
+    if (tunnel) {
+        // The inbounds' byte counters, and the service that answers for them.
+        config["stats"] = Json::object();
+        config["api"] = {{"tag", statisticsTag}, {"services", {"StatsService"}}};
+        config["policy"] = {{"system", {{"statsInboundUplink", true}, {"statsInboundDownlink", true}}}};
+    }
+    return config;
 }
 
 } // namespace ostrel::service

@@ -46,6 +46,7 @@ QCoro::Task<bool> EngineSupervisor::startTunnel(TunnelRequest request) {
     const QString region = describe(request.region);
     const QString user = request.userName;
     m_tunnel = std::move(request);
+    m_carriedTraffic = {};
     const bool up = co_await runEngine();
     if (up) {
         m_tunnelStartMs = m_nowMs();
@@ -79,6 +80,7 @@ QCoro::Task<bool> EngineSupervisor::setSocksPorts(SocksPorts ports) {
     m_ports.socks4 = ports.socks4;
     m_ports.socks5 = ports.socks5;
     if (m_tunnel) {
+        co_await carryTraffic();
         const bool moved = co_await runEngine();
         if (!moved) {
             qCWarning(lcService) << "The tunnel could not move to the new SOCKS ports; it stays where it was";
@@ -95,6 +97,7 @@ QCoro::Task<bool> EngineSupervisor::setSocksPorts(SocksPorts ports) {
 
 QCoro::Task<bool> EngineSupervisor::restartResolver() {
     const OperationQueue::Turn turn = co_await m_queue.take();
+    co_await carryTraffic();
     bool running = co_await runEngine();
     if (!running && m_tunnel) {
         m_tunnel.reset();
@@ -107,6 +110,20 @@ QCoro::Task<std::optional<qint64>> EngineSupervisor::tunnelStartMs() {
     const OperationQueue::Turn turn = co_await m_queue.take();
     if (!m_tunnel || !m_engine.isRunning()) co_return std::nullopt;
     co_return m_tunnelStartMs;
+}
+
+QCoro::Task<std::optional<Traffic>> EngineSupervisor::tunnelTraffic() {
+    const OperationQueue::Turn turn = co_await m_queue.take();
+    if (!m_tunnel || !m_engine.isRunning() || m_statisticsPort == 0) co_return std::nullopt;
+    std::optional<Traffic> traffic = co_await m_traffic.query(m_statisticsPort);
+    if (traffic) *traffic += m_carriedTraffic;
+    co_return traffic;
+}
+
+QCoro::Task<> EngineSupervisor::carryTraffic() {
+    if (!m_tunnel || !m_engine.isRunning() || m_statisticsPort == 0) co_return;
+    const std::optional<Traffic> traffic = co_await m_traffic.query(m_statisticsPort);
+    if (traffic) m_carriedTraffic += *traffic;
 }
 
 QCoro::Task<bool> EngineSupervisor::isResolverRunning() {
@@ -128,6 +145,7 @@ QCoro::Task<bool> EngineSupervisor::runEngine() {
     co_await m_engine.stop();
     settleResolverPort();
     QList<quint16> ports{m_ports.dns};
+    m_statisticsPort = 0;
     if (m_tunnel) {
         for (const quint16 port : {m_ports.socks5, m_ports.socks4}) {
             if (!canBind(port)) {
@@ -136,6 +154,8 @@ QCoro::Task<bool> EngineSupervisor::runEngine() {
             }
             if (!ports.contains(port)) ports.append(port);
         }
+        m_statisticsPort = freePort();
+        if (m_statisticsPort != 0) ports.append(m_statisticsPort);
     }
     if (!writeEngineConfig()) co_return false;
     // gcc 12 mishandles a conditional's temporary among a co_await's arguments: the secret is a local.
@@ -149,7 +169,8 @@ bool EngineSupervisor::writeEngineConfig() const {
     const QString path = m_paths.engineConfigFile();
     QFile::remove(path);
     QFile file(path);
-    const QByteArray config = QByteArray::fromStdString(engineConfig(m_tunnel, m_ports).dump(2));
+    const QByteArray config =
+        QByteArray::fromStdString(engineConfig(m_tunnel, m_ports, m_statisticsPort).dump(2));
     const bool written =
         file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) &&
         file.write(config) == config.size() && file.flush();

@@ -10,6 +10,7 @@
 //     const std::optional<qint64> since = co_await engine.tunnelStartMs();
 
 #include "core/engine_process.h"
+#include "core/engine_traffic.h"
 #include "core/kept_ports.h"
 #include "core/operation_queue.h"
 #include "core/request_bodies.h"
@@ -45,6 +46,9 @@ public:
 
     // When the tunnel came up, while it is up and the engine runs.
     QCoro::Task<std::optional<qint64>> tunnelStartMs();
+    // The bytes through the SOCKS ports since the tunnel came up (across moves to other ports and restarts),
+    // while it is up and the engine answers.
+    QCoro::Task<std::optional<Traffic>> tunnelTraffic();
     // The engine runs and the resolver's port accepts connections.
     QCoro::Task<bool> isResolverRunning();
     // 127.0.0.1:`port` can be bound, or the tunnel holds it as a SOCKS port; never the resolver's port.
@@ -65,6 +69,8 @@ private:
     void settleResolverPort();
     bool isHeldByTunnel(quint16 port) const;
     QCoro::Task<> recoverFromEngineEnd();
+    // Keeps the running engine's counts before a restart that keeps the tunnel.
+    QCoro::Task<> carryTraffic();
 
     ServicePaths m_paths;
     std::function<qint64()> m_nowMs;
@@ -73,6 +79,9 @@ private:
     OperationQueue m_queue;
     std::optional<TunnelRequest> m_tunnel;
     qint64 m_tunnelStartMs = 0;
+    EngineTraffic m_traffic;
+    quint16 m_statisticsPort = 0; // of the running engine, 0 without a tunnel
+    Traffic m_carriedTraffic;     // counted by the engines before the running one, for this tunnel
 };
 
 } // namespace ostrel::service

@@ -238,6 +238,13 @@ QCoro::Task<std::optional<QDateTime>> DesktopApiService::proxyStartDate() {
     co_return QDateTime::fromMSecsSinceEpoch(*milliseconds);
 }
 
+QCoro::Task<std::optional<TunnelTraffic>> DesktopApiService::trafficStats() {
+    const std::optional<QString> reply =
+        co_await post(apiBaseUrl(), QStringLiteral("/traffic_stats"), timings().serviceStatsTimeout);
+    if (!reply || *reply == QLatin1String("false")) co_return std::nullopt;
+    co_return TunnelTraffic::fromJson(reply->toUtf8());
+}
+
 QCoro::Task<VpnState> DesktopApiService::getConnectionState() {
     const std::optional<QDateTime> started = co_await proxyStartDate();
     co_return started ? VpnState::Connected : VpnState::Disconnected;

@@ -9,6 +9,7 @@
 
 #include "api/models/account.h"
 #include "api/models/vpn_node.h"
+#include "service/tunnel_traffic.h"
 #include "service/vpn_state.h"
 #include "service/vpn_stats.h"
 
@@ -49,6 +50,9 @@ public:
     static QCoro::Task<VpnState> getConnectionState();
     // No traffic counts on the desktop: both 0, with the start date when the service proxies.
     static QCoro::Task<VpnStats> getConnectionStats();
+    // The tunnel's traffic since it started ("/traffic_stats"); none without a tunnel, from a service that
+    // does not know the path, for any other answer, or without one in time.
+    static QCoro::Task<std::optional<TunnelTraffic>> trafficStats();
     // True when the service answers "true"; none when it does not answer at all (in time).
     static QCoro::Task<std::optional<bool>> isPortAvailable(int port);
     static QCoro::Task<bool> setSOCKSPorts(int socks4Port, int socks5Port);

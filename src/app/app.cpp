@@ -6,6 +6,7 @@
 #include "api/desktop_api_service.h"
 #include "app/configuration.h"
 #include "app/events.h"
+#include "desktop/connect_rules.h"
 #include "i18n/language_switcher.h"
 #include "platform/clock.h"
 #include "platform/crash_reporter.h"
@@ -101,6 +102,12 @@ QCoro::Task<bool> AppImpl::initialize(AppStores stores) {
     vpnService = std::make_unique<VpnService>();
     connectionCommands = std::make_unique<ConnectionCommands>(*vpnService);
     co_await vpnService->initialize();
+    if (isDesktop()) {
+        reconnector = std::make_unique<Reconnector>(*vpnService, *connectionCommands, [this] {
+            return appSettings->isReconnectOn() && connectObstacle() == ConnectObstacle::None;
+        });
+        trafficMeter = std::make_unique<TrafficMeter>(*vpnService);
+    }
     markStartup("push and VPN services started");
 
     startMonitoringAccount();
@@ -424,6 +431,15 @@ std::optional<QString> AppImpl::getEffectiveLocaleCode() const {
 
 void AppImpl::disconnect() {
     runDetached(connectionCommands->stop(CommandOrigin::Window), lcVpn());
+}
+
+QCoro::Task<> AppImpl::connectAtStart() {
+    if (std::exchange(m_connectAtStartDone, true) || !isDesktop() || !appSettings->isConnectAtStartOn())
+        co_return;
+    if (connectObstacle() != ConnectObstacle::None || !isDisconnected() || connectionCommands->isStarting())
+        co_return;
+    qCInfo(lcVpn) << "Connecting at start, as the settings ask";
+    co_await connectionCommands->start(CommandOrigin::Window);
 }
 
 bool AppImpl::isDisconnected() const {

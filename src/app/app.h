@@ -20,10 +20,12 @@
 #include "app/app_settings.h"
 #include "app/connection_commands.h"
 #include "app/navigator.h"
+#include "app/reconnector.h"
 #include "app/route_observer.h"
 #include "i18n/locale.h"
 #include "service/dns_mode.h"
 #include "service/push_service.h"
+#include "service/traffic_meter.h"
 #include "service/vpn_service.h"
 #include "ui/dialogs.h"
 #include "utils/event_bus.h"
@@ -115,6 +117,9 @@ public:
     bool isShowVpnStats() const;
     // A fresh proxy token for every connection; it is not kept.
     QCoro::Task<std::optional<QString>> getProxyToken2();
+    // Once per run, when the main screen is first up: with the switch on, a start as the Connect button
+    // makes it, if nothing stands in the way and the tunnel is down.
+    QCoro::Task<> connectAtStart();
 
     // --- Commerce and affiliate program (raised: errors reach the caller unless noted)
     QCoro::Task<std::optional<PaymentData>> purchase(PaymentPlan plan, PaymentMethod method,
@@ -145,6 +150,9 @@ public:
     std::unique_ptr<VpnService> vpnService;
     // Connect and disconnect as the window, the tray and the command line ask for them.
     std::unique_ptr<ConnectionCommands> connectionCommands;
+    // Desktop systems only (null elsewhere): reconnecting after a drop, and the live traffic.
+    std::unique_ptr<Reconnector> reconnector;
+    std::unique_ptr<TrafficMeter> trafficMeter;
     std::optional<AuthData> authData;
     std::optional<Account> account;
     std::optional<VpnNode> selectedNode;
@@ -176,6 +184,7 @@ private:
 
     AppStores m_stores;
     quint64 m_monitorGeneration = 0;
+    bool m_connectAtStartDone = false;
     Subscription m_pushTokens;
     Subscription m_pushMessages;
 };

@@ -69,7 +69,10 @@ namespace ostrel {
     X(IsShowNotifications,       bool,                          Plain,  isShowNotifications,       Now,    setShowNotifications) \
     X(IsTrayNoticeShown,         bool,                          Plain,  isTrayNoticeShown,         Hand,   setTrayNoticeShown) \
     X(FavouriteNodes,            QStringList,                   Plain,  getFavouriteNodes,         Now,    setFavouriteNodes) \
-    X(IsNodeListSortedByLatency, bool,                          Plain,  isNodeListSortedByLatency, Now,    setNodeListSortedByLatency)
+    X(IsNodeListSortedByLatency, bool,                          Plain,  isNodeListSortedByLatency, Now,    setNodeListSortedByLatency) \
+    X(IsSystemProxyOn,           bool,                          Plain,  isSystemProxyOn,           Now,    setSystemProxyOn) \
+    X(IsConnectAtStartOn,        bool,                          Plain,  isConnectAtStartOn,        Now,    setConnectAtStartOn) \
+    X(IsReconnectOn,             bool,                          Plain,  isReconnectOn,             Now,    setReconnectOn)
 // clang-format on
 
 // The preferences file could not be written.

@@ -64,6 +64,7 @@ QCoro::Task<ConnectionCommands::StartOutcome> ConnectionCommands::start(CommandO
 QCoro::Task<> ConnectionCommands::stop(CommandOrigin origin) {
     m_lastCommand = Command{origin, false};
     if (m_starting) endStart(m_starts, false);
+    emit stopAsked();
     co_await VpnService::stopConnection();
 }
 

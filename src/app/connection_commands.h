@@ -18,7 +18,8 @@
 
 namespace ostrel {
 
-enum class CommandOrigin { Window, Tray, CommandLine };
+// Reconnect: the client itself, making good a tunnel that dropped.
+enum class CommandOrigin { Window, Tray, CommandLine, Reconnect };
 
 class ConnectionCommands : public QObject {
     Q_OBJECT
@@ -54,6 +55,8 @@ public:
 
 signals:
     void startingChanged();
+    // A stop was asked for (by the user: the window, the tray, the command line, signing out).
+    void stopAsked();
 
 private:
     QCoro::Task<> launch(quint64 number, ConnectionRequest request);

@@ -62,7 +62,10 @@ struct SettingKey {
     X(IsTrayNoticeShown,          isTrayNoticeShown,          Boolean,  false,                                  false) \
     X(WindowGeometry,             windowGeometry,             Text,     {},                                     false) \
     X(FavouriteNodes,             favouriteNodes,             TextList, QStringList(),                          false) \
-    X(IsNodeListSortedByLatency,  isNodeListSortedByLatency,  Boolean,  false,                                  false)
+    X(IsNodeListSortedByLatency,  isNodeListSortedByLatency,  Boolean,  false,                                  false) \
+    X(IsSystemProxyOn,            isSystemProxyOn,            Boolean,  false,                                  false) \
+    X(IsConnectAtStartOn,         isConnectAtStartOn,         Boolean,  false,                                  false) \
+    X(IsReconnectOn,              isReconnectOn,              Boolean,  true,                                   false)
 // clang-format on
 
 namespace settingKeys {

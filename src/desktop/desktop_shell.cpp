@@ -9,6 +9,7 @@
 #include "desktop/window_placement.h"
 #include "i18n/language_switcher.h"
 #include "platform/logging.h"
+#include "platform/platform.h"
 #include "screens/connect/node_list_screen.h"
 #include "utils/detached_task.h"
 
@@ -38,7 +39,10 @@ DesktopShell::DesktopShell(QQuickWindow &window, InstanceServer *server, Options
     m_window.installEventFilter(this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (m_window.isVisible()) rememberPlace();
+        // The desktop must not point at a port nobody may serve once the client is gone.
+        if (m_systemProxy) m_systemProxy->restore();
     });
+    watchTrafficWhileShown();
     if (server)
         server->setHandler([this](InstanceRequest request) { return m_commands.answer(std::move(request)); });
 
@@ -61,6 +65,14 @@ DesktopShell::DesktopShell(QQuickWindow &window, InstanceServer *server, Options
 // desktop for its services).
 QCoro::Task<> DesktopShell::finishStart() {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/ostrel.png")));
+    // The desktop's proxy settings: put back what a client that died left, and follow the tunnel.
+    if (platform() == Platform::Linux)
+        m_systemProxy = std::make_unique<SystemProxyKeeper>(
+            std::make_unique<SystemProxy>(SystemProxy::desktopSettings(), SystemProxy::defaultJournal()));
+    if (Reconnector *reconnector = App().reconnector.get()) {
+        m_wakeWatch = std::make_unique<WakeWatch>();
+        connect(m_wakeWatch.get(), &WakeWatch::wokeUp, reconnector, &Reconnector::cutShort);
+    }
     if (!m_options.withTray) co_return;
     QPointer self(this);
     const bool available = co_await TrayIcon::isAvailable();
@@ -86,7 +98,9 @@ TrayView DesktopShell::currentTrayView() const {
                      .starting = app.connectionCommands->isStarting(),
                      .signedIn = app.account.has_value(),
                      .regionName = app.selectedNode ? std::optional(app.selectedNode->name) : std::nullopt,
-                     .connectedSeconds = runningSeconds()});
+                     .connectedSeconds = runningSeconds(),
+                     .reconnecting = app.reconnector && app.reconnector->isReconnecting(),
+                     .traffic = app.trafficMeter ? app.trafficMeter->reading() : std::nullopt});
 }
 
 QCoro::Task<> DesktopShell::connectFromTray() {
@@ -146,6 +160,23 @@ void DesktopShell::placeWindow() {
     if (placement.position) m_window.setPosition(*placement.position);
 }
 
+void DesktopShell::watchTrafficWhileShown() {
+    TrafficMeter *meter = App().trafficMeter.get();
+    if (!meter) return;
+    const auto follow = [this, meter] {
+        meter->setWatched(m_window.isVisible() && !(m_window.windowStates() & Qt::WindowMinimized));
+    };
+    connect(&m_window, &QWindow::visibleChanged, meter, follow);
+    connect(&m_window, &QWindow::windowStateChanged, meter, follow);
+    follow();
+}
+
+void DesktopShell::copyFromTray(ProxyText kind) {
+    copyProxyText(kind, App().appSettings->getSOCKS5Port());
+    sendDesktopNotification(
+        qtTrId(kind == ProxyText::Address ? "ProxyAddressCopiedText" : "ProxyShellLineCopiedText"));
+}
+
 void DesktopShell::rememberPlace() {
     App().appSettings->setWindowGeometry(m_window.geometry());
 }
@@ -159,6 +190,7 @@ void DesktopShell::startTray() {
     connect(m_tray.get(), &TrayIcon::regionChosen, this,
             [this] { runTrayJob(TrayJob::ConnectOrChoose, [this] { return openRegionList(); }); });
     connect(m_tray.get(), &TrayIcon::showWindowChosen, this, &DesktopShell::showWindow);
+    connect(m_tray.get(), &TrayIcon::copyChosen, this, &DesktopShell::copyFromTray);
     // Ends the event loop directly: a quit would first close the window, which now only hides in the tray.
     connect(
         m_tray.get(), &TrayIcon::quitChosen, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
@@ -170,6 +202,10 @@ void DesktopShell::startTray() {
     m_states = app.vpnService->stateStream().listen(this, [this](const VpnState &) { refreshTray(); });
     connect(app.connectionCommands.get(), &ConnectionCommands::startingChanged, this,
             &DesktopShell::refreshTray);
+    if (app.reconnector)
+        connect(app.reconnector.get(), &Reconnector::reconnectingChanged, this, &DesktopShell::refreshTray);
+    if (app.trafficMeter)
+        connect(app.trafficMeter.get(), &TrafficMeter::readingChanged, this, &DesktopShell::refreshTray);
     connect(app.appSettings.get(), &AppSettings::selectedNodeChanged, this, &DesktopShell::refreshTray);
     connect(app.appSettings.get(), &AppSettings::accountChanged, this, &DesktopShell::refreshTray);
     connect(&LanguageSwitcher::instance(), &LanguageSwitcher::localeChanged, this,

@@ -1,13 +1,17 @@
 #pragma once
 // The client's place on a desktop, around its one window: the tray icon and its menu, closing to the
 // tray (told once), the window's remembered place and size, notifications on changes of the connection,
-// and the instance socket's commands (raising the window, the command line).
+// the instance socket's commands (raising the window, the command line), the desktop's proxy settings
+// while connected (Linux), the live traffic while the window shows, and reconnecting early after a wake.
 //
 //     DesktopShell shell(*rootView.window(), instanceServer, {.startHidden = command.hidden});
 
 #include "desktop/connection_notifier.h"
 #include "desktop/instance_commands.h"
+#include "desktop/proxy_address.h"
+#include "desktop/system_proxy_keeper.h"
 #include "desktop/tray_model.h"
+#include "desktop/wake_watch.h"
 #include "utils/subscription.h"
 
 #include <QCoroTask>
@@ -57,6 +61,9 @@ private:
     enum class TrayJob { ConnectOrChoose, Disconnect };
 
     void placeWindow();
+    // The live traffic is read only while the window shows.
+    void watchTrafficWhileShown();
+    void copyFromTray(ProxyText kind);
     void rememberPlace();
     QCoro::Task<> finishStart();
     void startTray();
@@ -74,6 +81,8 @@ private:
     std::unique_ptr<TrayIcon> m_tray;
     InstanceCommands m_commands;
     ConnectionNotifier m_notifier;
+    std::unique_ptr<SystemProxyKeeper> m_systemProxy;
+    std::unique_ptr<WakeWatch> m_wakeWatch;
     Subscription m_states;
 };
 

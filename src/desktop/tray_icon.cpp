@@ -101,6 +101,12 @@ void TrayIcon::onMenuChosen(TrayMenu::Entry entry) {
     case TrayMenu::Region:
         emit regionChosen();
         break;
+    case TrayMenu::CopyAddress:
+        emit copyChosen(ProxyText::Address);
+        break;
+    case TrayMenu::CopyShellLine:
+        emit copyChosen(ProxyText::ShellLine);
+        break;
     case TrayMenu::ShowWindow:
         emit showWindowChosen();
         break;

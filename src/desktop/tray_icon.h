@@ -7,6 +7,7 @@
 //     connect(&tray, &TrayIcon::quitChosen, qApp, [] { QCoreApplication::exit(0); });
 //     tray.show(trayView(input));
 
+#include "desktop/proxy_address.h"
 #include "desktop/status_notifier_item.h"
 #include "desktop/tray_menu.h"
 #include "desktop/tray_model.h"
@@ -41,6 +42,7 @@ public:
 signals:
     void actionChosen(ostrel::TrayAction action);
     void regionChosen();
+    void copyChosen(ostrel::ProxyText kind);
     void showWindowChosen();
     void quitChosen();
 

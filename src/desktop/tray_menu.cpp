@@ -56,6 +56,10 @@ QVariantMap TrayMenu::properties(int id) const {
         return entry(m_view.actionText, m_view.actionEnabled);
     case Region:
         return entry(m_view.regionText, m_view.regionEnabled);
+    case CopyAddress:
+        return entry(qtTrId("DesktopTrayCopyProxyAddressItem"));
+    case CopyShellLine:
+        return entry(qtTrId("DesktopTrayCopyProxyShellLineItem"));
     case Separator:
         return {{QStringLiteral("type"), QStringLiteral("separator")}};
     case ShowWindow:

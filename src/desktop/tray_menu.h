@@ -1,6 +1,7 @@
 #pragma once
 // The tray's menu as the desktop's tray host reads it over D-Bus (com.canonical.dbusmenu, version 3): Connect
-// or Disconnect, the selected region, a separator, Show window and Quit, from a TrayView. The host asks for
+// or Disconnect, the selected region, the two copies of the proxy address, a separator, Show window and
+// Quit, from a TrayView. The host asks for
 // the layout, is told when it changed, and reports clicks back. Anything on the session bus may call it:
 // an answer holds each item once however often it was asked for, a group of events is read only up to
 // maxEvents, and a click waiting to be handed on swallows further ones.
@@ -24,7 +25,7 @@ class TrayMenu : public QObject {
 
 public:
     // The items' ids; 0 is the menu itself.
-    enum Entry { Action = 1, Region, Separator, ShowWindow, Quit };
+    enum Entry { Action = 1, Region, CopyAddress, CopyShellLine, Separator, ShowWindow, Quit };
     Q_ENUM(Entry)
     static constexpr int maxEvents = 16;
 

@@ -9,7 +9,7 @@ namespace {
 
 TrayPicture pictureFor(const TrayInput &input) {
     if (input.state == VpnState::Connected) return TrayPicture::Connected;
-    if (input.starting) return TrayPicture::Connecting;
+    if (input.starting || input.reconnecting) return TrayPicture::Connecting;
     switch (input.state) {
     case VpnState::Connecting:
     case VpnState::Reconnecting:
@@ -22,6 +22,8 @@ TrayPicture pictureFor(const TrayInput &input) {
 
 QString stateTextFor(const TrayInput &input, TrayPicture picture) {
     if (input.state == VpnState::Disconnecting) return qtTrId("DesktopTrayStateDisconnecting");
+    if (input.reconnecting && picture != TrayPicture::Connected)
+        return qtTrId("DesktopTrayStateReconnecting");
     switch (picture) {
     case TrayPicture::Connected:
         return qtTrId("DesktopTrayStateConnected");
@@ -34,6 +36,13 @@ QString stateTextFor(const TrayInput &input, TrayPicture picture) {
 }
 
 } // namespace
+
+QString trafficLine(const TrafficReading &reading) {
+    const auto format = &TrafficMeter::formatBytes;
+    return fillPlaceholders(qtTrId("DesktopTrafficTemplate"),
+                            {format(reading.downPerSecond), format(reading.total.down),
+                             format(reading.upPerSecond), format(reading.total.up)});
+}
 
 TrayView trayView(const TrayInput &input) {
     TrayView view;
@@ -60,6 +69,7 @@ TrayView trayView(const TrayInput &input) {
     if (view.picture == TrayPicture::Connected)
         lines << fillPlaceholders(qtTrId("DesktopTrayTimeTemplate"),
                                   {MainScreenState::formatDuration(input.connectedSeconds)});
+    if (view.picture == TrayPicture::Connected && input.traffic) lines << trafficLine(*input.traffic);
     view.tooltip = lines.join(u'\n');
     return view;
 }

@@ -134,7 +134,10 @@
     X(DesktopServiceEngineMissingDialogText)                                                                 \
     X(DesktopServiceStartFailedDialogText)                                                                   \
     X(DesktopServiceStartedDialogText)                                                                       \
+    X(DesktopTrafficTemplate)                                                                                \
     X(DesktopTrayConnectItem)                                                                                \
+    X(DesktopTrayCopyProxyAddressItem)                                                                       \
+    X(DesktopTrayCopyProxyShellLineItem)                                                                     \
     X(DesktopTrayDisconnectItem)                                                                             \
     X(DesktopTrayHiddenNoticeText)                                                                           \
     X(DesktopTrayNoRegionText)                                                                               \
@@ -146,6 +149,7 @@
     X(DesktopTrayStateConnecting)                                                                            \
     X(DesktopTrayStateDisconnected)                                                                          \
     X(DesktopTrayStateDisconnecting)                                                                         \
+    X(DesktopTrayStateReconnecting)                                                                          \
     X(DesktopTrayTimeTemplate)                                                                               \
     X(DisallowAppListScreenConfirmButtonText)                                                                \
     X(DisallowAppListScreenTitle)                                                                            \
@@ -197,12 +201,16 @@
     X(MainScreenAccountHasExpiredText)                                                                       \
     X(MainScreenConnectButtonTitleConnect)                                                                   \
     X(MainScreenConnectButtonTitleDisconnect)                                                                \
+    X(MainScreenCopyProxyAddressButtonTitle)                                                                 \
+    X(MainScreenCopyProxyShellLineButtonTitle)                                                               \
     X(MainScreenCustomerSupportButtonTitle)                                                                  \
     X(MainScreenFreeTrialHasExpiredText)                                                                     \
     X(MainScreenPurchaseButtonTitle)                                                                         \
+    X(MainScreenReconnectingText)                                                                            \
     X(MainScreenSelectNodeButtonEmptyText)                                                                   \
     X(MainScreenSelectNodeButtonTitle)                                                                       \
     X(MainScreenSmallUpgradeButtonTitle)                                                                     \
+    X(MainScreenSpeedTemplate)                                                                               \
     X(MainScreenStatsDownload)                                                                               \
     X(MainScreenStatsTime)                                                                                   \
     X(MainScreenStatsUpload)                                                                                 \
@@ -218,6 +226,8 @@
     X(NodeListScreenRemoveFavouriteText)                                                                     \
     X(NodeListScreenSearchInputHintText)                                                                     \
     X(NodeListScreenSortByLatencyTitle)                                                                      \
+    X(ProxyAddressCopiedText)                                                                                \
+    X(ProxyShellLineCopiedText)                                                                              \
     X(PurchaseScreenAppBarTitle)                                                                             \
     X(PurchaseScreenBodyHeaderTitle)                                                                         \
     X(PurchaseScreenFailedToPurchaseErrorDialogText)                                                         \
@@ -233,6 +243,7 @@
     X(SettingsScreenAffiliateTitle)                                                                          \
     X(SettingsScreenAppBarTitle)                                                                             \
     X(SettingsScreenBindReferralCodeTitle)                                                                   \
+    X(SettingsScreenConnectAtStartTitle)                                                                     \
     X(SettingsScreenCustomerSupportTitle)                                                                    \
     X(SettingsScreenDNSTitle)                                                                                \
     X(SettingsScreenDisallowAppsCountTemplate)                                                               \
@@ -250,10 +261,13 @@
     X(SettingsScreenLogsTitle)                                                                               \
     X(SettingsScreenNotificationsTitle)                                                                      \
     X(SettingsScreenPolicyTitle)                                                                             \
+    X(SettingsScreenReconnectTitle)                                                                          \
     X(SettingsScreenSOCKSPortsTitle)                                                                         \
     X(SettingsScreenShareAppCopiedText)                                                                      \
     X(SettingsScreenShareAppTitle)                                                                           \
     X(SettingsScreenShowConnectionStatsTitle)                                                                \
+    X(SettingsScreenSystemProxyNoDesktopText)                                                                \
+    X(SettingsScreenSystemProxyTitle)                                                                        \
     X(SettingsScreenTermsTitle)                                                                              \
     X(SettingsScreenVersionTemplate)                                                                         \
     X(SignupScreenAppBarTitle)                                                                               \

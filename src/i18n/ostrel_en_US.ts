@@ -531,9 +531,21 @@ Please, check your input.</translation>
         <source>Ostrel background service was not running and has been started</source>
         <translation>Ostrel background service was not running and has been started</translation>
     </message>
+    <message id="DesktopTrafficTemplate">
+        <source>Down {0}/s ({1}), up {2}/s ({3})</source>
+        <translation>Down {0}/s ({1}), up {2}/s ({3})</translation>
+    </message>
     <message id="DesktopTrayConnectItem">
         <source>Connect</source>
         <translation>Connect</translation>
+    </message>
+    <message id="DesktopTrayCopyProxyAddressItem">
+        <source>Copy proxy address</source>
+        <translation>Copy proxy address</translation>
+    </message>
+    <message id="DesktopTrayCopyProxyShellLineItem">
+        <source>Copy proxy shell command</source>
+        <translation>Copy proxy shell command</translation>
     </message>
     <message id="DesktopTrayDisconnectItem">
         <source>Disconnect</source>
@@ -578,6 +590,10 @@ Please, check your input.</translation>
     <message id="DesktopTrayStateDisconnecting">
         <source>Disconnecting…</source>
         <translation>Disconnecting…</translation>
+    </message>
+    <message id="DesktopTrayStateReconnecting">
+        <source>Reconnecting…</source>
+        <translation>Reconnecting…</translation>
     </message>
     <message id="DesktopTrayTimeTemplate">
         <source>Time: {0}</source>
@@ -783,6 +799,14 @@ Please, check your input.</translation>
         <source>DISCONNECT VPN</source>
         <translation>DISCONNECT VPN</translation>
     </message>
+    <message id="MainScreenCopyProxyAddressButtonTitle">
+        <source>Copy proxy address</source>
+        <translation>Copy proxy address</translation>
+    </message>
+    <message id="MainScreenCopyProxyShellLineButtonTitle">
+        <source>Copy shell command</source>
+        <translation>Copy shell command</translation>
+    </message>
     <message id="MainScreenCustomerSupportButtonTitle">
         <source>Customer Support</source>
         <translation>Customer Support</translation>
@@ -795,6 +819,10 @@ Please, check your input.</translation>
         <source>PURCHASE</source>
         <translation>PURCHASE</translation>
     </message>
+    <message id="MainScreenReconnectingText">
+        <source>Connection lost. Reconnecting…</source>
+        <translation>Connection lost. Reconnecting…</translation>
+    </message>
     <message id="MainScreenSelectNodeButtonEmptyText">
         <source>Please, select a region</source>
         <translation>Please, select a region</translation>
@@ -806,6 +834,10 @@ Please, check your input.</translation>
     <message id="MainScreenSmallUpgradeButtonTitle">
         <source>UPGRADE</source>
         <translation>UPGRADE</translation>
+    </message>
+    <message id="MainScreenSpeedTemplate">
+        <source>{0}/s</source>
+        <translation>{0}/s</translation>
     </message>
     <message id="MainScreenStatsDownload">
         <source>Download</source>
@@ -867,6 +899,14 @@ Please, check your input.</translation>
         <source>Sort by latency</source>
         <translation>Sort by latency</translation>
     </message>
+    <message id="ProxyAddressCopiedText">
+        <source>Proxy address copied</source>
+        <translation>Proxy address copied</translation>
+    </message>
+    <message id="ProxyShellLineCopiedText">
+        <source>Shell command copied</source>
+        <translation>Shell command copied</translation>
+    </message>
     <message id="PurchaseScreenAppBarTitle">
         <source>Purchase</source>
         <translation>Purchase</translation>
@@ -926,6 +966,10 @@ Please, check your input.</translation>
     <message id="SettingsScreenBindReferralCodeTitle">
         <source>Bind referral code</source>
         <translation>Bind referral code</translation>
+    </message>
+    <message id="SettingsScreenConnectAtStartTitle">
+        <source>Connect at start</source>
+        <translation>Connect at start</translation>
     </message>
     <message id="SettingsScreenCustomerSupportTitle">
         <source>Customer Support</source>
@@ -995,6 +1039,10 @@ Please, check your input.</translation>
         <source>Privacy Policy</source>
         <translation>Privacy Policy</translation>
     </message>
+    <message id="SettingsScreenReconnectTitle">
+        <source>Reconnect automatically</source>
+        <translation>Reconnect automatically</translation>
+    </message>
     <message id="SettingsScreenSOCKSPortsTitle">
         <source>Local SOCKS Ports Setting</source>
         <translation>Local SOCKS Ports Setting</translation>
@@ -1010,6 +1058,14 @@ Please, check your input.</translation>
     <message id="SettingsScreenShowConnectionStatsTitle">
         <source>Show Connection Statistics</source>
         <translation>Show Connection Statistics</translation>
+    </message>
+    <message id="SettingsScreenSystemProxyNoDesktopText">
+        <source>No GNOME or KDE desktop found</source>
+        <translation>No GNOME or KDE desktop found</translation>
+    </message>
+    <message id="SettingsScreenSystemProxyTitle">
+        <source>System proxy while connected</source>
+        <translation>System proxy while connected</translation>
     </message>
     <message id="SettingsScreenTermsTitle">
         <source>Terms of Service</source>

@@ -483,9 +483,21 @@ Please, check your input.</source>
         <source>Ostrel background service was not running and has been started</source>
         <translation>Ostrel バックグラウンドサービスが実行されていなかったため、開始しました</translation>
     </message>
+    <message id="DesktopTrafficTemplate">
+        <source>Down {0}/s ({1}), up {2}/s ({3})</source>
+        <translation>受信 {0}/s（{1}）、送信 {2}/s（{3}）</translation>
+    </message>
     <message id="DesktopTrayConnectItem">
         <source>Connect</source>
         <translation>接続</translation>
+    </message>
+    <message id="DesktopTrayCopyProxyAddressItem">
+        <source>Copy proxy address</source>
+        <translation>プロキシアドレスをコピー</translation>
+    </message>
+    <message id="DesktopTrayCopyProxyShellLineItem">
+        <source>Copy proxy shell command</source>
+        <translation>プロキシのシェルコマンドをコピー</translation>
     </message>
     <message id="DesktopTrayDisconnectItem">
         <source>Disconnect</source>
@@ -530,6 +542,10 @@ Please, check your input.</source>
     <message id="DesktopTrayStateDisconnecting">
         <source>Disconnecting…</source>
         <translation>切断中…</translation>
+    </message>
+    <message id="DesktopTrayStateReconnecting">
+        <source>Reconnecting…</source>
+        <translation>再接続中…</translation>
     </message>
     <message id="DesktopTrayTimeTemplate">
         <source>Time: {0}</source>
@@ -723,6 +739,14 @@ Please, check your input.</source>
         <source>DISCONNECT VPN</source>
         <translation>VPNを切断</translation>
     </message>
+    <message id="MainScreenCopyProxyAddressButtonTitle">
+        <source>Copy proxy address</source>
+        <translation>プロキシアドレスをコピー</translation>
+    </message>
+    <message id="MainScreenCopyProxyShellLineButtonTitle">
+        <source>Copy shell command</source>
+        <translation>シェルコマンドをコピー</translation>
+    </message>
     <message id="MainScreenCustomerSupportButtonTitle">
         <source>Customer Support</source>
         <translation>カスタマーサポート</translation>
@@ -735,6 +759,10 @@ Please, check your input.</source>
         <source>PURCHASE</source>
         <translation>購入</translation>
     </message>
+    <message id="MainScreenReconnectingText">
+        <source>Connection lost. Reconnecting…</source>
+        <translation>接続が切れました。再接続中…</translation>
+    </message>
     <message id="MainScreenSelectNodeButtonEmptyText">
         <source>Please, select a region</source>
         <translation>地域を選択してください</translation>
@@ -746,6 +774,10 @@ Please, check your input.</source>
     <message id="MainScreenSmallUpgradeButtonTitle">
         <source>UPGRADE</source>
         <translation>アップグレード</translation>
+    </message>
+    <message id="MainScreenSpeedTemplate">
+        <source>{0}/s</source>
+        <translation>{0}/s</translation>
     </message>
     <message id="MainScreenStatsDownload">
         <source>Download</source>
@@ -807,6 +839,14 @@ Please, check your input.</source>
         <source>Sort by latency</source>
         <translation>遅延の少ない順に並べ替え</translation>
     </message>
+    <message id="ProxyAddressCopiedText">
+        <source>Proxy address copied</source>
+        <translation>プロキシアドレスをコピーしました</translation>
+    </message>
+    <message id="ProxyShellLineCopiedText">
+        <source>Shell command copied</source>
+        <translation>シェルコマンドをコピーしました</translation>
+    </message>
     <message id="PurchaseScreenAppBarTitle">
         <source>Purchase</source>
         <translation>購入</translation>
@@ -858,6 +898,10 @@ Please, check your input.</source>
     <message id="SettingsScreenBindReferralCodeTitle">
         <source>Bind referral code</source>
         <translation>紹介コードを登録</translation>
+    </message>
+    <message id="SettingsScreenConnectAtStartTitle">
+        <source>Connect at start</source>
+        <translation>起動時に接続</translation>
     </message>
     <message id="SettingsScreenCustomerSupportTitle">
         <source>Customer Support</source>
@@ -915,6 +959,10 @@ Please, check your input.</source>
         <source>Privacy Policy</source>
         <translation>プライバシーポリシー</translation>
     </message>
+    <message id="SettingsScreenReconnectTitle">
+        <source>Reconnect automatically</source>
+        <translation>切断時に再接続</translation>
+    </message>
     <message id="SettingsScreenSOCKSPortsTitle">
         <source>Local SOCKS Ports Setting</source>
         <translation>ローカルSOCKSポート設定</translation>
@@ -930,6 +978,14 @@ Please, check your input.</source>
     <message id="SettingsScreenShowConnectionStatsTitle">
         <source>Show Connection Statistics</source>
         <translation>接続統計を表示</translation>
+    </message>
+    <message id="SettingsScreenSystemProxyNoDesktopText">
+        <source>No GNOME or KDE desktop found</source>
+        <translation>GNOME または KDE が見つかりません</translation>
+    </message>
+    <message id="SettingsScreenSystemProxyTitle">
+        <source>System proxy while connected</source>
+        <translation>接続中はシステムプロキシを使用</translation>
     </message>
     <message id="SettingsScreenTermsTitle">
         <source>Terms of Service</source>

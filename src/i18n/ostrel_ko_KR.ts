@@ -487,9 +487,21 @@ Please, check your input.</source>
         <source>Ostrel background service was not running and has been started</source>
         <translation>Ostrel 백그라운드 서비스가 실행 중이 아니어서 시작했습니다</translation>
     </message>
+    <message id="DesktopTrafficTemplate">
+        <source>Down {0}/s ({1}), up {2}/s ({3})</source>
+        <translation>다운로드 {0}/s ({1}), 업로드 {2}/s ({3})</translation>
+    </message>
     <message id="DesktopTrayConnectItem">
         <source>Connect</source>
         <translation>연결</translation>
+    </message>
+    <message id="DesktopTrayCopyProxyAddressItem">
+        <source>Copy proxy address</source>
+        <translation>프록시 주소 복사</translation>
+    </message>
+    <message id="DesktopTrayCopyProxyShellLineItem">
+        <source>Copy proxy shell command</source>
+        <translation>프록시 셸 명령 복사</translation>
     </message>
     <message id="DesktopTrayDisconnectItem">
         <source>Disconnect</source>
@@ -534,6 +546,10 @@ Please, check your input.</source>
     <message id="DesktopTrayStateDisconnecting">
         <source>Disconnecting…</source>
         <translation>연결 해제 중…</translation>
+    </message>
+    <message id="DesktopTrayStateReconnecting">
+        <source>Reconnecting…</source>
+        <translation>다시 연결하는 중…</translation>
     </message>
     <message id="DesktopTrayTimeTemplate">
         <source>Time: {0}</source>
@@ -727,6 +743,14 @@ Please, check your input.</source>
         <source>DISCONNECT VPN</source>
         <translation>VPN 연결 해제</translation>
     </message>
+    <message id="MainScreenCopyProxyAddressButtonTitle">
+        <source>Copy proxy address</source>
+        <translation>프록시 주소 복사</translation>
+    </message>
+    <message id="MainScreenCopyProxyShellLineButtonTitle">
+        <source>Copy shell command</source>
+        <translation>셸 명령 복사</translation>
+    </message>
     <message id="MainScreenCustomerSupportButtonTitle">
         <source>Customer Support</source>
         <translation>고객 지원</translation>
@@ -739,6 +763,10 @@ Please, check your input.</source>
         <source>PURCHASE</source>
         <translation>구매</translation>
     </message>
+    <message id="MainScreenReconnectingText">
+        <source>Connection lost. Reconnecting…</source>
+        <translation>연결이 끊겼습니다. 다시 연결하는 중…</translation>
+    </message>
     <message id="MainScreenSelectNodeButtonEmptyText">
         <source>Please, select a region</source>
         <translation>지역을 선택해 주세요</translation>
@@ -750,6 +778,10 @@ Please, check your input.</source>
     <message id="MainScreenSmallUpgradeButtonTitle">
         <source>UPGRADE</source>
         <translation>업그레이드</translation>
+    </message>
+    <message id="MainScreenSpeedTemplate">
+        <source>{0}/s</source>
+        <translation>{0}/s</translation>
     </message>
     <message id="MainScreenStatsDownload">
         <source>Download</source>
@@ -811,6 +843,14 @@ Please, check your input.</source>
         <source>Sort by latency</source>
         <translation>지연 시간순으로 정렬</translation>
     </message>
+    <message id="ProxyAddressCopiedText">
+        <source>Proxy address copied</source>
+        <translation>프록시 주소를 복사했습니다</translation>
+    </message>
+    <message id="ProxyShellLineCopiedText">
+        <source>Shell command copied</source>
+        <translation>셸 명령을 복사했습니다</translation>
+    </message>
     <message id="PurchaseScreenAppBarTitle">
         <source>Purchase</source>
         <translation>구매</translation>
@@ -866,6 +906,10 @@ Please, check your input.</source>
     <message id="SettingsScreenBindReferralCodeTitle">
         <source>Bind referral code</source>
         <translation>추천 코드 등록</translation>
+    </message>
+    <message id="SettingsScreenConnectAtStartTitle">
+        <source>Connect at start</source>
+        <translation>시작 시 연결</translation>
     </message>
     <message id="SettingsScreenCustomerSupportTitle">
         <source>Customer Support</source>
@@ -923,6 +967,10 @@ Please, check your input.</source>
         <source>Privacy Policy</source>
         <translation>개인정보 처리방침</translation>
     </message>
+    <message id="SettingsScreenReconnectTitle">
+        <source>Reconnect automatically</source>
+        <translation>연결이 끊기면 다시 연결</translation>
+    </message>
     <message id="SettingsScreenSOCKSPortsTitle">
         <source>Local SOCKS Ports Setting</source>
         <translation>로컬 SOCKS 포트 설정</translation>
@@ -938,6 +986,14 @@ Please, check your input.</source>
     <message id="SettingsScreenShowConnectionStatsTitle">
         <source>Show Connection Statistics</source>
         <translation>연결 통계 표시</translation>
+    </message>
+    <message id="SettingsScreenSystemProxyNoDesktopText">
+        <source>No GNOME or KDE desktop found</source>
+        <translation>GNOME 또는 KDE를 찾을 수 없음</translation>
+    </message>
+    <message id="SettingsScreenSystemProxyTitle">
+        <source>System proxy while connected</source>
+        <translation>연결 중 시스템 프록시 사용</translation>
     </message>
     <message id="SettingsScreenTermsTitle">
         <source>Terms of Service</source>

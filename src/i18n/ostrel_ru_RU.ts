@@ -511,9 +511,21 @@ Please, check your input.</source>
         <source>Ostrel background service was not running and has been started</source>
         <translation>Фоновая служба Ostrel не была запущена и теперь запущена</translation>
     </message>
+    <message id="DesktopTrafficTemplate">
+        <source>Down {0}/s ({1}), up {2}/s ({3})</source>
+        <translation>Приём {0}/с ({1}), передача {2}/с ({3})</translation>
+    </message>
     <message id="DesktopTrayConnectItem">
         <source>Connect</source>
         <translation>Подключить</translation>
+    </message>
+    <message id="DesktopTrayCopyProxyAddressItem">
+        <source>Copy proxy address</source>
+        <translation>Копировать адрес прокси</translation>
+    </message>
+    <message id="DesktopTrayCopyProxyShellLineItem">
+        <source>Copy proxy shell command</source>
+        <translation>Копировать команду оболочки</translation>
     </message>
     <message id="DesktopTrayDisconnectItem">
         <source>Disconnect</source>
@@ -558,6 +570,10 @@ Please, check your input.</source>
     <message id="DesktopTrayStateDisconnecting">
         <source>Disconnecting…</source>
         <translation>Отключение…</translation>
+    </message>
+    <message id="DesktopTrayStateReconnecting">
+        <source>Reconnecting…</source>
+        <translation>Переподключение…</translation>
     </message>
     <message id="DesktopTrayTimeTemplate">
         <source>Time: {0}</source>
@@ -751,6 +767,14 @@ Please, check your input.</source>
         <source>DISCONNECT VPN</source>
         <translation>ОТКЛЮЧИТЬ VPN</translation>
     </message>
+    <message id="MainScreenCopyProxyAddressButtonTitle">
+        <source>Copy proxy address</source>
+        <translation>Копировать адрес прокси</translation>
+    </message>
+    <message id="MainScreenCopyProxyShellLineButtonTitle">
+        <source>Copy shell command</source>
+        <translation>Копировать команду</translation>
+    </message>
     <message id="MainScreenCustomerSupportButtonTitle">
         <source>Customer Support</source>
         <translation>Поддержка</translation>
@@ -763,6 +787,10 @@ Please, check your input.</source>
         <source>PURCHASE</source>
         <translation>КУПИТЬ</translation>
     </message>
+    <message id="MainScreenReconnectingText">
+        <source>Connection lost. Reconnecting…</source>
+        <translation>Соединение потеряно. Переподключение…</translation>
+    </message>
     <message id="MainScreenSelectNodeButtonEmptyText">
         <source>Please, select a region</source>
         <translation>Пожалуйста, выберите регион</translation>
@@ -774,6 +802,10 @@ Please, check your input.</source>
     <message id="MainScreenSmallUpgradeButtonTitle">
         <source>UPGRADE</source>
         <translation>УЛУЧШИТЬ</translation>
+    </message>
+    <message id="MainScreenSpeedTemplate">
+        <source>{0}/s</source>
+        <translation>{0}/с</translation>
     </message>
     <message id="MainScreenStatsDownload">
         <source>Download</source>
@@ -835,6 +867,14 @@ Please, check your input.</source>
         <source>Sort by latency</source>
         <translation>Сортировать по задержке</translation>
     </message>
+    <message id="ProxyAddressCopiedText">
+        <source>Proxy address copied</source>
+        <translation>Адрес прокси скопирован</translation>
+    </message>
+    <message id="ProxyShellLineCopiedText">
+        <source>Shell command copied</source>
+        <translation>Команда скопирована</translation>
+    </message>
     <message id="PurchaseScreenAppBarTitle">
         <source>Purchase</source>
         <translation>Покупка</translation>
@@ -890,6 +930,10 @@ Please, check your input.</source>
     <message id="SettingsScreenBindReferralCodeTitle">
         <source>Bind referral code</source>
         <translation>Привязать реферальный код</translation>
+    </message>
+    <message id="SettingsScreenConnectAtStartTitle">
+        <source>Connect at start</source>
+        <translation>Подключаться при запуске</translation>
     </message>
     <message id="SettingsScreenCustomerSupportTitle">
         <source>Customer Support</source>
@@ -947,6 +991,10 @@ Please, check your input.</source>
         <source>Privacy Policy</source>
         <translation>Политика конфиденциальности</translation>
     </message>
+    <message id="SettingsScreenReconnectTitle">
+        <source>Reconnect automatically</source>
+        <translation>Переподключаться при обрыве</translation>
+    </message>
     <message id="SettingsScreenSOCKSPortsTitle">
         <source>Local SOCKS Ports Setting</source>
         <translation>Локальные SOCKS-порты</translation>
@@ -962,6 +1010,14 @@ Please, check your input.</source>
     <message id="SettingsScreenShowConnectionStatsTitle">
         <source>Show Connection Statistics</source>
         <translation>Показывать статистику подключения</translation>
+    </message>
+    <message id="SettingsScreenSystemProxyNoDesktopText">
+        <source>No GNOME or KDE desktop found</source>
+        <translation>GNOME или KDE не найдены</translation>
+    </message>
+    <message id="SettingsScreenSystemProxyTitle">
+        <source>System proxy while connected</source>
+        <translation>Системный прокси</translation>
     </message>
     <message id="SettingsScreenTermsTitle">
         <source>Terms of Service</source>

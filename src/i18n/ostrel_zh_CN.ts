@@ -507,9 +507,21 @@ Please, check your input.</source>
         <source>Ostrel background service was not running and has been started</source>
         <translation>Ostrel 后台服务未在运行，现已启动</translation>
     </message>
+    <message id="DesktopTrafficTemplate">
+        <source>Down {0}/s ({1}), up {2}/s ({3})</source>
+        <translation>下载 {0}/s（{1}），上传 {2}/s（{3}）</translation>
+    </message>
     <message id="DesktopTrayConnectItem">
         <source>Connect</source>
         <translation>连接</translation>
+    </message>
+    <message id="DesktopTrayCopyProxyAddressItem">
+        <source>Copy proxy address</source>
+        <translation>复制代理地址</translation>
+    </message>
+    <message id="DesktopTrayCopyProxyShellLineItem">
+        <source>Copy proxy shell command</source>
+        <translation>复制代理 Shell 命令</translation>
     </message>
     <message id="DesktopTrayDisconnectItem">
         <source>Disconnect</source>
@@ -554,6 +566,10 @@ Please, check your input.</source>
     <message id="DesktopTrayStateDisconnecting">
         <source>Disconnecting…</source>
         <translation>正在断开…</translation>
+    </message>
+    <message id="DesktopTrayStateReconnecting">
+        <source>Reconnecting…</source>
+        <translation>正在重新连接…</translation>
     </message>
     <message id="DesktopTrayTimeTemplate">
         <source>Time: {0}</source>
@@ -747,6 +763,14 @@ Please, check your input.</source>
         <source>DISCONNECT VPN</source>
         <translation>断开 VPN</translation>
     </message>
+    <message id="MainScreenCopyProxyAddressButtonTitle">
+        <source>Copy proxy address</source>
+        <translation>复制代理地址</translation>
+    </message>
+    <message id="MainScreenCopyProxyShellLineButtonTitle">
+        <source>Copy shell command</source>
+        <translation>复制 Shell 命令</translation>
+    </message>
     <message id="MainScreenCustomerSupportButtonTitle">
         <source>Customer Support</source>
         <translation>联系客服</translation>
@@ -759,6 +783,10 @@ Please, check your input.</source>
         <source>PURCHASE</source>
         <translation>购买</translation>
     </message>
+    <message id="MainScreenReconnectingText">
+        <source>Connection lost. Reconnecting…</source>
+        <translation>连接已断开，正在重新连接…</translation>
+    </message>
     <message id="MainScreenSelectNodeButtonEmptyText">
         <source>Please, select a region</source>
         <translation>请选择地区</translation>
@@ -770,6 +798,10 @@ Please, check your input.</source>
     <message id="MainScreenSmallUpgradeButtonTitle">
         <source>UPGRADE</source>
         <translation>升级</translation>
+    </message>
+    <message id="MainScreenSpeedTemplate">
+        <source>{0}/s</source>
+        <translation>{0}/s</translation>
     </message>
     <message id="MainScreenStatsDownload">
         <source>Download</source>
@@ -831,6 +863,14 @@ Please, check your input.</source>
         <source>Sort by latency</source>
         <translation>按延迟排序</translation>
     </message>
+    <message id="ProxyAddressCopiedText">
+        <source>Proxy address copied</source>
+        <translation>已复制代理地址</translation>
+    </message>
+    <message id="ProxyShellLineCopiedText">
+        <source>Shell command copied</source>
+        <translation>已复制 Shell 命令</translation>
+    </message>
     <message id="PurchaseScreenAppBarTitle">
         <source>Purchase</source>
         <translation>购买</translation>
@@ -886,6 +926,10 @@ Please, check your input.</source>
     <message id="SettingsScreenBindReferralCodeTitle">
         <source>Bind referral code</source>
         <translation>绑定推荐码</translation>
+    </message>
+    <message id="SettingsScreenConnectAtStartTitle">
+        <source>Connect at start</source>
+        <translation>启动时连接</translation>
     </message>
     <message id="SettingsScreenCustomerSupportTitle">
         <source>Customer Support</source>
@@ -943,6 +987,10 @@ Please, check your input.</source>
         <source>Privacy Policy</source>
         <translation>隐私政策</translation>
     </message>
+    <message id="SettingsScreenReconnectTitle">
+        <source>Reconnect automatically</source>
+        <translation>断线时重新连接</translation>
+    </message>
     <message id="SettingsScreenSOCKSPortsTitle">
         <source>Local SOCKS Ports Setting</source>
         <translation>本地 SOCKS 端口设置</translation>
@@ -958,6 +1006,14 @@ Please, check your input.</source>
     <message id="SettingsScreenShowConnectionStatsTitle">
         <source>Show Connection Statistics</source>
         <translation>显示连接统计</translation>
+    </message>
+    <message id="SettingsScreenSystemProxyNoDesktopText">
+        <source>No GNOME or KDE desktop found</source>
+        <translation>未找到 GNOME 或 KDE 桌面</translation>
+    </message>
+    <message id="SettingsScreenSystemProxyTitle">
+        <source>System proxy while connected</source>
+        <translation>连接时设置系统代理</translation>
     </message>
     <message id="SettingsScreenTermsTitle">
         <source>Terms of Service</source>

@@ -507,9 +507,21 @@ Please, check your input.</source>
         <source>Ostrel background service was not running and has been started</source>
         <translation>Ostrel 背景服務未在執行，現已啟動</translation>
     </message>
+    <message id="DesktopTrafficTemplate">
+        <source>Down {0}/s ({1}), up {2}/s ({3})</source>
+        <translation>下載 {0}/s（{1}），上傳 {2}/s（{3}）</translation>
+    </message>
     <message id="DesktopTrayConnectItem">
         <source>Connect</source>
         <translation>連線</translation>
+    </message>
+    <message id="DesktopTrayCopyProxyAddressItem">
+        <source>Copy proxy address</source>
+        <translation>複製代理位址</translation>
+    </message>
+    <message id="DesktopTrayCopyProxyShellLineItem">
+        <source>Copy proxy shell command</source>
+        <translation>複製代理 Shell 指令</translation>
     </message>
     <message id="DesktopTrayDisconnectItem">
         <source>Disconnect</source>
@@ -554,6 +566,10 @@ Please, check your input.</source>
     <message id="DesktopTrayStateDisconnecting">
         <source>Disconnecting…</source>
         <translation>正在中斷…</translation>
+    </message>
+    <message id="DesktopTrayStateReconnecting">
+        <source>Reconnecting…</source>
+        <translation>正在重新連線…</translation>
     </message>
     <message id="DesktopTrayTimeTemplate">
         <source>Time: {0}</source>
@@ -747,6 +763,14 @@ Please, check your input.</source>
         <source>DISCONNECT VPN</source>
         <translation>中斷 VPN 連線</translation>
     </message>
+    <message id="MainScreenCopyProxyAddressButtonTitle">
+        <source>Copy proxy address</source>
+        <translation>複製代理位址</translation>
+    </message>
+    <message id="MainScreenCopyProxyShellLineButtonTitle">
+        <source>Copy shell command</source>
+        <translation>複製 Shell 指令</translation>
+    </message>
     <message id="MainScreenCustomerSupportButtonTitle">
         <source>Customer Support</source>
         <translation>聯絡客服</translation>
@@ -759,6 +783,10 @@ Please, check your input.</source>
         <source>PURCHASE</source>
         <translation>購買</translation>
     </message>
+    <message id="MainScreenReconnectingText">
+        <source>Connection lost. Reconnecting…</source>
+        <translation>連線已中斷，正在重新連線…</translation>
+    </message>
     <message id="MainScreenSelectNodeButtonEmptyText">
         <source>Please, select a region</source>
         <translation>請選擇地區</translation>
@@ -770,6 +798,10 @@ Please, check your input.</source>
     <message id="MainScreenSmallUpgradeButtonTitle">
         <source>UPGRADE</source>
         <translation>升級</translation>
+    </message>
+    <message id="MainScreenSpeedTemplate">
+        <source>{0}/s</source>
+        <translation>{0}/s</translation>
     </message>
     <message id="MainScreenStatsDownload">
         <source>Download</source>
@@ -831,6 +863,14 @@ Please, check your input.</source>
         <source>Sort by latency</source>
         <translation>依延遲排序</translation>
     </message>
+    <message id="ProxyAddressCopiedText">
+        <source>Proxy address copied</source>
+        <translation>已複製代理位址</translation>
+    </message>
+    <message id="ProxyShellLineCopiedText">
+        <source>Shell command copied</source>
+        <translation>已複製 Shell 指令</translation>
+    </message>
     <message id="PurchaseScreenAppBarTitle">
         <source>Purchase</source>
         <translation>購買</translation>
@@ -886,6 +926,10 @@ Please, check your input.</source>
     <message id="SettingsScreenBindReferralCodeTitle">
         <source>Bind referral code</source>
         <translation>綁定推薦碼</translation>
+    </message>
+    <message id="SettingsScreenConnectAtStartTitle">
+        <source>Connect at start</source>
+        <translation>啟動時連線</translation>
     </message>
     <message id="SettingsScreenCustomerSupportTitle">
         <source>Customer Support</source>
@@ -943,6 +987,10 @@ Please, check your input.</source>
         <source>Privacy Policy</source>
         <translation>隱私權政策</translation>
     </message>
+    <message id="SettingsScreenReconnectTitle">
+        <source>Reconnect automatically</source>
+        <translation>斷線時重新連線</translation>
+    </message>
     <message id="SettingsScreenSOCKSPortsTitle">
         <source>Local SOCKS Ports Setting</source>
         <translation>本機 SOCKS 連接埠設定</translation>
@@ -958,6 +1006,14 @@ Please, check your input.</source>
     <message id="SettingsScreenShowConnectionStatsTitle">
         <source>Show Connection Statistics</source>
         <translation>顯示連線統計</translation>
+    </message>
+    <message id="SettingsScreenSystemProxyNoDesktopText">
+        <source>No GNOME or KDE desktop found</source>
+        <translation>找不到 GNOME 或 KDE 桌面</translation>
+    </message>
+    <message id="SettingsScreenSystemProxyTitle">
+        <source>System proxy while connected</source>
+        <translation>連線時設定系統代理</translation>
     </message>
     <message id="SettingsScreenTermsTitle">
         <source>Terms of Service</source>

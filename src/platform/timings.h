@@ -25,6 +25,13 @@ struct Timings {
     // VPN service
     std::chrono::milliseconds desktopMonitorPeriod = 1s;
     std::chrono::milliseconds phoneStatsPeriod = 1s;
+    // Live traffic: asked this often while the main window shows
+    std::chrono::milliseconds trafficPollPeriod = 1s;
+    // Reconnecting after a drop: the first pause, doubled at each failed try up to the longest; a tunnel up
+    // this long starts the next drop from the first pause again
+    std::chrono::milliseconds reconnectFirstPause = 1s;
+    std::chrono::milliseconds reconnectLongestPause = 60s;
+    std::chrono::milliseconds reconnectResetAfter = 60s;
     // Platform: a keychain that does not answer in time counts as failed (leaves room for an unlock prompt)
     std::chrono::milliseconds keychainTimeout = 10s;
     // Screens
@@ -34,6 +41,7 @@ struct Timings {
     std::chrono::milliseconds orderWatchPeriod = 10s;
     std::chrono::milliseconds adCountdownTick = 1s;
     std::chrono::milliseconds shareNoticeDuration = 3s;
+    std::chrono::milliseconds copyNoticeDuration = 2s;
     // Log screen: how often the open log is read again for new lines
     std::chrono::milliseconds logFollowPeriod = 1s;
     // The desktop's file dialog: the portal answers the call at once and shows its dialog afterwards (a

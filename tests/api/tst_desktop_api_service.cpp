@@ -3,6 +3,7 @@
 #include "platform/socket_owner.h"
 #include "platform/timings.h"
 #include "support/fake_background_service.h"
+#include "support/json_text.h"
 #include "support/log_capture.h"
 #include "support/recording_crash_reporter.h"
 #include "support/recording_process_runner.h"
@@ -75,6 +76,7 @@ Q_DECLARE_METATYPE(ostrel::VpnNode)
 Q_DECLARE_METATYPE(ostrel::Account)
 Q_DECLARE_METATYPE(std::optional<qint64>)
 Q_DECLARE_METATYPE(std::optional<QByteArray>)
+Q_DECLARE_METATYPE(std::optional<ostrel::TunnelTraffic>)
 
 class TestDesktopApiService : public QObject {
     Q_OBJECT
@@ -266,6 +268,37 @@ private slots:
         const std::optional<QDateTime> date = awaitTask(DesktopApiService::proxyStartDate());
         QCOMPARE(date.has_value(), startDate.has_value());
         if (date) QCOMPARE(date->timeSpec(), Qt::LocalTime);
+    }
+
+    // The live traffic: read from {"up", "down"}; anything else (a service without the path answers 404,
+    // no tunnel answers "false") shows nothing.
+    void trafficStats_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<std::optional<TunnelTraffic>>("traffic");
+        const auto none = std::optional<TunnelTraffic>();
+        QTest::newRow("read") << js("{'up':1200,'down':5000000000}") << 200
+                              << std::optional(TunnelTraffic{1200, 5000000000});
+        QTest::newRow("members in any order") << js("{'down':0,'up':0}") << 200 << std::optional(TunnelTraffic{});
+        QTest::newRow("no tunnel") << QByteArray("false") << 200 << none;
+        QTest::newRow("path unknown") << QByteArray("false") << 404 << none;
+        QTest::newRow("not JSON") << QByteArray("up 1 down 2") << 200 << none;
+        QTest::newRow("a member missing") << js("{'up':1}") << 200 << none;
+        QTest::newRow("text for a number") << js("{'up':'1','down':2}") << 200 << none;
+        QTest::newRow("negative") << js("{'up':-1,'down':2}") << 200 << none;
+        QTest::newRow("fraction") << js("{'up':1.5,'down':2}") << 200 << none;
+        QTest::newRow("beyond 64 bits") << js("{'up':18446744073709551615,'down':2}") << 200 << none;
+        QTest::newRow("an array") << js("[1,2]") << 200 << none;
+    }
+
+    void trafficStats() {
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(std::optional<TunnelTraffic>, traffic);
+        m_service->answer(QStringLiteral("/traffic_stats"), body, status);
+        QCOMPARE(awaitTask(DesktopApiService::trafficStats()), traffic);
+        QCOMPARE(m_service->paths(), QStringList{"/traffic_stats"});
+        QVERIFY(m_service->violations().isEmpty());
     }
 
     // The statistics are asked every second: a service that stays away is logged once, not every time.

@@ -61,15 +61,18 @@ private slots:
         QTest::addColumn<QStringList>("inbounds");
         QTest::addRow("ws, smart") << "ws://203.0.113.7:8080/tunnel" << true << 1081 << "none"
                                    << "/tunnel"
-                                   << QStringList{"socks5-in:1080", "socks4-in:1081", "dns-in:1053"};
+                                   << QStringList{"socks5-in:1080", "socks4-in:1081", "api:1085",
+                                                  "dns-in:1053"};
         QTest::addRow("wss, global") << "wss://jp1.example.net:443/ws?ed=2048" << false << 1081 << "tls"
                                      << "/ws?ed=2048"
-                                     << QStringList{"socks5-in:1080", "socks4-in:1081", "dns-in:1053"};
+                                     << QStringList{"socks5-in:1080", "socks4-in:1081", "api:1085",
+                                                    "dns-in:1053"};
         QTest::addRow("wss, empty path")
             << "wss://jp1.example.net:443" << true << 1081 << "tls"
-            << "/" << QStringList{"socks5-in:1080", "socks4-in:1081", "dns-in:1053"};
-        QTest::addRow("IPv6 host, one SOCKS port") << "ws://[2001:db8::1]:80/t" << true << 1080 << "none"
-                                                   << "/t" << QStringList{"socks5-in:1080", "dns-in:1053"};
+            << "/" << QStringList{"socks5-in:1080", "socks4-in:1081", "api:1085", "dns-in:1053"};
+        QTest::addRow("IPv6 host, one SOCKS port")
+            << "ws://[2001:db8::1]:80/t" << true << 1080 << "none"
+            << "/t" << QStringList{"socks5-in:1080", "api:1085", "dns-in:1053"};
     }
     void regionTable() {
         QFETCH(QString, proxy);
@@ -82,7 +85,7 @@ private slots:
         QVERIFY(region);
         const TunnelRequest tunnel{*region, QStringLiteral("trial:u-7"), QStringLiteral("the-proxy-token"),
                                    smart};
-        const Json config = engineConfig(tunnel, {quint16(socks4), 1080, 1053});
+        const Json config = engineConfig(tunnel, {quint16(socks4), 1080, 1053}, 1085);
 
         QCOMPARE(inboundPorts(config), inbounds);
         for (const Json &inbound : config["inbounds"])
@@ -107,12 +110,18 @@ private slots:
         // all to it. Names are never resolved here.
         const Json &rules = config["routing"]["rules"];
         QCOMPARE(text(config["routing"]["domainStrategy"]), "AsIs");
-        QCOMPARE(int(rules.size()), smart ? 3 : 1);
+        QCOMPARE(int(rules.size()), smart ? 4 : 2);
         QCOMPARE(tagged(config["outbounds"], "direct") != nullptr, smart);
         if (smart) {
-            QVERIFY(rules[1]["ip"].dump().find("192.168.0.0/16") != std::string::npos);
-            QCOMPARE(text(rules[2]["domain"][0]), "domain:localhost");
+            QVERIFY(rules[2]["ip"].dump().find("192.168.0.0/16") != std::string::npos);
+            QCOMPARE(text(rules[3]["domain"][0]), "domain:localhost");
         }
+        // The SOCKS inbounds' bytes are counted, and their statistics reached before any other rule (its
+        // loopback address would otherwise go direct).
+        QCOMPARE(text(rules[0]["outboundTag"]), "api");
+        QCOMPARE(text(config["api"]["services"][0]), "StatsService");
+        QCOMPARE(text(config["policy"]["system"]["statsInboundUplink"]), "true");
+        QCOMPARE(text(config["policy"]["system"]["statsInboundDownlink"]), "true");
         // The resolver asks through the region.
         QCOMPARE(text(tagged(config["outbounds"], "dns-out")->at("proxySettings")["tag"]), "region");
         QCOMPARE(text(config["dns"]["servers"][0]), QString::fromLatin1(tunnelResolver));

@@ -36,6 +36,17 @@ bool accepts(quint16 port) {
     return socket.waitForConnected(1000);
 }
 
+// Sends a SOCKS5 greeting offering no authentication (3 bytes) and returns the answer.
+QByteArray socksGreeting(quint16 port) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(1000)) return {};
+    socket.write(QByteArray::fromHex("050100"));
+    while (socket.bytesAvailable() < 2 && socket.waitForReadyRead(1000)) {
+    }
+    return socket.readAll();
+}
+
 QByteArray tunnelBody(const QByteArray &proxy, bool smart = true) {
     return js("{'proxy':'") + proxy + js("','username':'pro:u-42','password':'") + proxyToken +
            js("','useSmartRouting':") + (smart ? "true" : "false") + js(",'email':'ann@example.org'}");
@@ -117,6 +128,7 @@ private slots:
         QCOMPARE(post("/isrunning"), "true");
         QCOMPARE(post("/isdnscryptrunning"), "true");
         QCOMPARE(post("/proxy_stats"), "false");
+        QCOMPARE(post("/traffic_stats"), "false");
         QCOMPARE(post("/isportavailable", QByteArray::number(m_ports.socks5)), "true");
         QCOMPARE(post("/isportavailable", QByteArray::number(m_ports.dns)), "false");
         QTcpServer taken;
@@ -133,13 +145,18 @@ private slots:
         QVERIFY(accepts(m_ports.socks5) && accepts(m_ports.socks4));
         QCOMPARE(post("/isportavailable", QByteArray::number(m_ports.socks4)), "true"); // the tunnel's own
         QCOMPARE(post("/isdnscryptrunning"), "true");
+        // The engine counts the bytes of a SOCKS greeting and its answer.
+        QCOMPARE(socksGreeting(m_ports.socks5), QByteArray::fromHex("0500"));
+        const QByteArray greeted = js("{'up':3,'down':2}");
+        QCOMPARE(post("/traffic_stats"), greeted);
 
-        // New ports move the running tunnel; its start stays.
+        // New ports move the running tunnel; its start and its traffic stay.
         const quint16 socks4 = portFreeToListenOn(), socks5 = portFreeToListenOn();
         QCOMPARE(post("/setsocksport", socksPortsBody(socks4, socks5)), "true");
         QVERIFY(accepts(socks4) && accepts(socks5));
         QVERIFY(!accepts(m_ports.socks5));
         QCOMPARE(post("/proxy_stats"), started);
+        QCOMPARE(post("/traffic_stats"), greeted);
         QCOMPARE(post("/setsocksport", socksPortsBody(socks4, taken.serverPort())), "false");
         QVERIFY(accepts(socks5));
 
@@ -147,6 +164,7 @@ private slots:
         QVERIFY(accepts(socks5)); // the tunnel came back with the resolver
         QCOMPARE(post("/disable_proxy"), "true");
         QCOMPARE(post("/proxy_stats"), "false");
+        QCOMPARE(post("/traffic_stats"), "false");
         QVERIFY(!accepts(socks4) && !accepts(socks5));
         QCOMPARE(post("/isdnscryptrunning"), "true");
         QCOMPARE(post("/disable_proxy"), "true");

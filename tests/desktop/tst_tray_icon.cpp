@@ -162,29 +162,37 @@ private slots:
         const QDBusMessage layout = menuCall(host, tray, QStringLiteral("GetLayout"), {0, -1, QStringList()});
         QCOMPARE(layout.type(), QDBusMessage::ReplyMessage);
         const auto menu = qdbus_cast<TrayMenuItem>(layout.arguments().at(1));
-        QCOMPARE(menu.children.size(), 5);
+        QCOMPARE(menu.children.size(), 7);
         const auto entry = [&](int index) { return menu.children.at(index).properties; };
         QCOMPARE(entry(0).value("label").toString(), "Disconnect");
         QCOMPARE(entry(0).value("enabled").toBool(), true);
         // An underscore would be read as a keyboard mnemonic.
         QCOMPARE(entry(1).value("label").toString(), "Region: my__node");
         QCOMPARE(entry(1).value("enabled").toBool(), false);
-        QCOMPARE(entry(2).value("type").toString(), "separator");
+        // No catalogue is installed here: the texts read as their keys.
+        QCOMPARE(entry(2).value("label").toString(), "DesktopTrayCopyProxyAddressItem");
+        QCOMPARE(entry(3).value("label").toString(), "DesktopTrayCopyProxyShellLineItem");
+        QCOMPARE(entry(4).value("type").toString(), "separator");
 
         QSignalSpy actions(&tray, &TrayIcon::actionChosen);
+        QSignalSpy copies(&tray, &TrayIcon::copyChosen);
         QSignalSpy quits(&tray, &TrayIcon::quitChosen);
         const QVariant noData = QVariant::fromValue(QDBusVariant(0));
         menuCall(host, tray, QStringLiteral("Event"),
                  {menu.children.at(0).id, QStringLiteral("clicked"), noData, 0u});
         menuCall(host, tray, QStringLiteral("Event"),
-                 {menu.children.at(2).id, QStringLiteral("clicked"), noData, 0u});
+                 {menu.children.at(4).id, QStringLiteral("clicked"), noData, 0u});
         menuCall(host, tray, QStringLiteral("Event"),
                  {menu.children.at(0).id, QStringLiteral("hovered"), noData, 0u});
         QTRY_COMPARE(actions.size(), 1);
         QCOMPARE(actions.first().first().value<TrayAction>(), TrayAction::Disconnect);
+        menuCall(host, tray, QStringLiteral("Event"),
+                 {menu.children.at(3).id, QStringLiteral("clicked"), noData, 0u});
+        QTRY_COMPARE(copies.size(), 1);
+        QCOMPARE(copies.first().first().value<ProxyText>(), ProxyText::ShellLine);
 
         const QList<TrayMenuEvent> events{
-            {menu.children.at(4).id, QStringLiteral("clicked"), QDBusVariant(0), 0},
+            {menu.children.at(6).id, QStringLiteral("clicked"), QDBusVariant(0), 0},
             {42, QStringLiteral("clicked"), QDBusVariant(0), 0}};
         const QDBusMessage unknown =
             menuCall(host, tray, QStringLiteral("EventGroup"), {QVariant::fromValue(events)});

@@ -61,13 +61,41 @@ private slots:
                                         .starting = starting,
                                         .signedIn = signedIn,
                                         .regionName = QStringLiteral("Tokyo"),
-                                        .connectedSeconds = 0});
+                                        .connectedSeconds = 0,
+                                        .reconnecting = false,
+                                        .traffic = std::nullopt});
         QTEST(view.picture, "picture");
         QTEST(view.stateText, "stateText");
         QTEST(view.action, "action");
         QTEST(view.actionEnabled, "actionEnabled");
         QCOMPARE(view.actionText, view.action == TrayAction::Connect ? "Connect" : "Disconnect");
         QCOMPARE(view.regionEnabled, signedIn);
+    }
+
+    // A dropped tunnel being started again looks like a start; its menu entry takes it down for good. The
+    // live traffic, while read, adds a line to the tooltip of a tunnel that is up.
+    void reconnectingAndTraffic() {
+        const TrafficReading traffic{{1153434, 36700160}, 20480, 1258291};
+        const TrayView reconnecting = trayView({.state = VpnState::Disconnected,
+                                                .starting = false,
+                                                .signedIn = true,
+                                                .regionName = QStringLiteral("Tokyo"),
+                                                .connectedSeconds = 0,
+                                                .reconnecting = true,
+                                                .traffic = traffic});
+        QCOMPARE(reconnecting.picture, TrayPicture::Connecting);
+        QCOMPARE(reconnecting.stateText, "Reconnecting…");
+        QCOMPARE(reconnecting.action, TrayAction::Disconnect);
+        QCOMPARE(reconnecting.tooltip, "Ostrel\nReconnecting…\nRegion: Tokyo");
+        const TrayView up = trayView({.state = VpnState::Connected,
+                                      .starting = false,
+                                      .signedIn = true,
+                                      .regionName = QStringLiteral("Tokyo"),
+                                      .connectedSeconds = 5,
+                                      .reconnecting = false,
+                                      .traffic = traffic});
+        QCOMPARE(up.tooltip, "Ostrel\nConnected\nRegion: Tokyo\nTime: 00:00:05\n"
+                             "Down 1.20 MB/s (35.0 MB), up 20.0 kB/s (1.10 MB)");
     }
 
     void tooltipNamesStateRegionAndRunningTime_data() {
@@ -92,7 +120,9 @@ private slots:
                                         .starting = false,
                                         .signedIn = signedIn,
                                         .regionName = region.isEmpty() ? std::nullopt : std::optional(region),
-                                        .connectedSeconds = 3725});
+                                        .connectedSeconds = 3725,
+                                        .reconnecting = false,
+                                        .traffic = std::nullopt});
         QTEST(view.tooltip, "tooltip");
         QCOMPARE(view.regionText, region.isEmpty() ? "No region selected" : "Region: " + region);
     }

@@ -2,20 +2,23 @@
 // nodes) in this process, the real background service as its own program with the real proxy engine,
 // and the client's facade finding the service through its running-port file. A new user connects and
 // fetches a page from a loopback HTTP server through the SOCKS5 and the SOCKS4a port and gets the same
-// bytes; new SOCKS ports carry traffic at once; a wss region verifies its certificate; a killed engine
-// shows as Disconnected with the "Connection lost" notice; a revoked proxy token is refused by the region;
-// disconnecting closes the ports.
+// bytes, and the main screen's traffic totals grow by them; new SOCKS ports carry traffic at once; a wss
+// region verifies its certificate; a killed engine shows as Disconnected with the "Connection lost" notice
+// and the client reconnects by itself; a revoked proxy token is refused by the region; disconnecting
+// closes the ports.
 //
 // The page is asked for by a name that only the sandbox's regions know (every name stands for 127.0.0.1
 // there), so an answer proves it came through the region.
 
 #include "app/app.h"
+#include "app/navigator.h"
 #include "core/kept_ports.h"
 #include "core/sandbox.h"
 #include "desktop/connection_notifier.h"
 #include "i18n/language_switcher.h"
 #include "platform/credential_store.h"
 #include "platform/timings.h"
+#include "screens/connect/main_screen.h"
 #include "support/blocking_http_client.h"
 #include "support/fake_http_server.h"
 #include "support/recording_dialog_host.h"
@@ -198,6 +201,24 @@ private slots:
         QCOMPARE(m_dialogs->shown().size(), 0);
     }
 
+    // The engine counts what the tunnel carries; the main screen shows it while the window is shown.
+    void theShownTotalsGrowWithTheBytesFetched() {
+        navigator().replaceAll(QStringLiteral("/main"));
+        MainScreenState screen;
+        screen.attachRoute(navigator().currentRoute());
+        TrafficMeter &meter = *App().trafficMeter;
+        meter.setWatched(true);
+        QTRY_VERIFY(screen.isLiveTrafficShown());
+        const qint64 before = meter.reading()->total.down;
+        const QString shownBefore = screen.liveDownloadText();
+        QVERIFY(pageComesThroughSocks5(m_ports.socks5));
+        QTRY_VERIFY(meter.reading() && meter.reading()->total.down >= before + m_page.size());
+        QVERIFY(meter.reading()->total.up > 0);
+        QTRY_VERIFY(screen.liveDownloadText() != shownBefore);
+        meter.setWatched(false);
+        QVERIFY(!screen.isLiveTrafficShown());
+    }
+
     void newSocksPortsCarryTrafficAtOnce() {
         const quint16 socks4 = portFreeToListenOn(), socks5 = portFreeToListenOn();
         QVERIFY(awaitTask(App().setSOCKSPorts(socks4, socks5)));
@@ -216,14 +237,20 @@ private slots:
         QVERIFY(pageComesThroughSocks5(m_ports.socks5));
     }
 
-    void aKilledEngineShowsAsALostConnection() {
+    void aKilledEngineShowsAsALostConnectionAndComesBack() {
         m_notices.clear();
         const qint64 engine = childProcess(m_service.processId(), "v2ray");
         QVERIFY(engine > 0);
         QCOMPARE(::kill(pid_t(engine), SIGKILL), 0);
         QVERIFY(stateBecomes(VpnState::Disconnected));
-        QTRY_COMPARE(m_notices,
-                     QStringList{"Connection lost"}); // the notifier hears the state after it is set
+        QTRY_COMPARE(m_notices.value(0),
+                     "Connection lost"); // the notifier hears the state after it is set
+        // The client makes the drop good by itself, a second later.
+        QVERIFY(App().reconnector->isReconnecting());
+        QVERIFY(stateBecomes(VpnState::Connected));
+        QVERIFY(pageComesThroughSocks5(m_ports.socks5));
+        awaitTask(App().connectionCommands->stop(CommandOrigin::Tray));
+        QVERIFY(stateBecomes(VpnState::Disconnected));
         QVERIFY(!accepts(m_ports.socks5));
     }
 

@@ -16,6 +16,7 @@ constexpr PathRule pathRules[] = {
     {"/disable_proxy", BodyKind::None},     {"/proxy_stats", BodyKind::None},
     {"/isportavailable", BodyKind::Text},   {"/setsocksport", BodyKind::Json},
     {"/isdnscryptrunning", BodyKind::None}, {"/reinstalldnscrypt", BodyKind::None},
+    {"/traffic_stats", BodyKind::None},
 };
 
 const PathRule *ruleFor(const QString &path) {
@@ -62,7 +63,8 @@ FakeBackgroundService::FakeBackgroundService(const ReservedPort &port) : m_serve
 void FakeBackgroundService::answerAsRunning() {
     for (const PathRule &rule : pathRules) {
         const QString path = QLatin1String(rule.path);
-        answer(path, path == QLatin1String("/proxy_stats") ? "false" : "true");
+        answer(path, path == QLatin1String("/proxy_stats") || path == QLatin1String("/traffic_stats") ? "false"
+                                                                                                        : "true");
     }
 }
 

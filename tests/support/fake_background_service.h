@@ -1,5 +1,5 @@
 #pragma once
-// The background service's loopback interface for tests, on 127.0.0.1: the eight POST paths, each
+// The background service's loopback interface for tests, on 127.0.0.1: the nine POST paths, each
 // answered from a script (body, status, delay), every request recorded. It is strict: a request whose
 // headers or body break the rules of its path is recorded as a violation (and still answered), and a
 // request to any other path or with another method is unexpected (answered 404).
@@ -18,7 +18,8 @@ namespace ostrel::test {
 
 class FakeBackgroundService {
 public:
-    // Answers "true" on every path but "/proxy_stats", which answers "false" (not proxying).
+    // Answers "true" on every path but "/proxy_stats" and "/traffic_stats", which answer "false" (not
+    // proxying).
     explicit FakeBackgroundService(quint16 port = 0);
     // At a port reserved for the process: the client reads the service's address once per process.
     explicit FakeBackgroundService(const ReservedPort &port);
@@ -28,7 +29,7 @@ public:
     quint16 port() const { return m_server.port(); }
     bool isListening() const { return m_server.isListening(); }
 
-    // Scripts the answer of one of the eight paths, replacing the earlier one.
+    // Scripts the answer of one of the nine paths, replacing the earlier one.
     void answer(const QString &path, QByteArray body, int status = 200,
                 std::chrono::milliseconds delay = std::chrono::milliseconds(0));
     // Closes the connection of every later request to `path` without answering.

@@ -106,6 +106,11 @@ inline const QString downloadText = QStringLiteral("downloadText");
 inline const QString footerText = QStringLiteral("footerText");
 inline const QString regionButton = QStringLiteral("regionButton");
 inline const QString regionName = QStringLiteral("regionName");
+inline const QString reconnectingNotice = QStringLiteral("reconnectingNotice");
+inline const QString liveDownloadText = QStringLiteral("liveDownloadText");
+inline const QString copyProxyAddressButton = QStringLiteral("copyProxyAddressButton");
+inline const QString copyProxyShellLineButton = QStringLiteral("copyProxyShellLineButton");
+inline const QString copyNotice = QStringLiteral("copyNotice");
 } // namespace mainScreen
 
 namespace nodes {

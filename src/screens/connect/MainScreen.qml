@@ -162,7 +162,22 @@ Rectangle {
 
         Item { width: 1; height: screen.gap }
 
-        // Only while connected: the time, and on phones with statistics on, the traffic.
+        // Desktop: a dropped tunnel is being started again.
+        Text {
+            objectName: "reconnectingNotice"
+            visible: screenState.reconnecting
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.accentStrong
+            font.pixelSize: Theme.fontBody
+            font.weight: Font.Medium
+            text: qsTrId("MainScreenReconnectingText")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        // Only while connected: the time, and on phones with statistics on, the traffic; on desktops the
+        // live traffic while the background service counts it.
         Row {
             objectName: "statsRow"
             visible: screenState.statsShown
@@ -186,6 +201,52 @@ Rectangle {
                 value: screenState.uploadText
                 valueName: "uploadText"
             }
+            StatColumn {
+                visible: screenState.liveTrafficShown
+                label: qsTrId("MainScreenStatsDownload")
+                value: screenState.liveDownloadText
+                detail: screenState.downloadSpeedText
+                valueName: "liveDownloadText"
+            }
+            StatColumn {
+                visible: screenState.liveTrafficShown
+                label: qsTrId("MainScreenStatsUpload")
+                value: screenState.liveUploadText
+                detail: screenState.uploadSpeedText
+                valueName: "liveUploadText"
+            }
+        }
+
+        // Desktop: the local SOCKS5 proxy for other programs, as an address or a shell line.
+        Row {
+            visible: screenState.desktop
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
+
+            TextLink {
+                objectName: "copyProxyAddressButton"
+                text: qsTrId("MainScreenCopyProxyAddressButtonTitle")
+                fontSize: Theme.fontCaption
+                action: screenState.copyProxyAddress
+            }
+            TextLink {
+                objectName: "copyProxyShellLineButton"
+                text: qsTrId("MainScreenCopyProxyShellLineButtonTitle")
+                fontSize: Theme.fontCaption
+                action: screenState.copyProxyShellLine
+            }
+        }
+
+        Text {
+            objectName: "copyNotice"
+            width: parent.width
+            height: screenState.desktop ? implicitHeight : 0
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.inkMuted
+            font.pixelSize: Theme.fontCaption
+            text: screenState.copyNotice
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
         }
 
         Item { width: 1; height: screenState.supportLinkShown ? screen.gap : 0 }

@@ -4,10 +4,13 @@
 #include "app/app.h"
 #include "app/events.h"
 #include "app/navigator.h"
+#include "desktop/proxy_address.h"
+#include "i18n/placeholders.h"
 #include "platform/channel_errors.h"
 #include "platform/clock.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "platform/timings.h"
 #include "platform/url_opener.h"
 #include "screens/connect/node_list_screen.h"
 #include "service/push_service.h"
@@ -73,6 +76,10 @@ MainScreenState::MainScreenState(QObject *parent)
             &MainScreenState::trafficShownChanged);
     // The tray and the command line choose regions too.
     connect(App().appSettings.get(), &AppSettings::selectedNodeChanged, this, &MainScreenState::nodeChanged);
+    if (const Reconnector *reconnector = App().reconnector.get())
+        connect(reconnector, &Reconnector::reconnectingChanged, this, &MainScreenState::reconnectingChanged);
+    if (const TrafficMeter *meter = App().trafficMeter.get())
+        connect(meter, &TrafficMeter::readingChanged, this, &MainScreenState::liveTrafficChanged);
     readFooter();
 }
 
@@ -229,6 +236,72 @@ void MainScreenState::showSupportChat() {
     runDetached(App().showSupportChat(), lcUi());
 }
 
+void MainScreenState::copyProxyAddress() {
+    copyProxyText(ProxyText::Address, App().appSettings->getSOCKS5Port());
+    copied("ProxyAddressCopiedText");
+}
+
+void MainScreenState::copyProxyShellLine() {
+    copyProxyText(ProxyText::ShellLine, App().appSettings->getSOCKS5Port());
+    copied("ProxyShellLineCopiedText");
+}
+
+void MainScreenState::copied(const char *noticeKey) {
+    m_copyNotice = loc(noticeKey);
+    emit copyNoticeChanged();
+    runDetached(whileShown(hideCopyNotice(++m_copies)), lcUi());
+}
+
+QCoro::Task<> MainScreenState::hideCopyNotice(quint64 copy) {
+    co_await clock().sleep(timings().copyNoticeDuration);
+    // A later copy shows its own notice for its full time.
+    if (copy != m_copies) co_return;
+    m_copyNotice.clear();
+    emit copyNoticeChanged();
+}
+
+bool MainScreenState::isReconnecting() const {
+    return App().reconnector && App().reconnector->isReconnecting();
+}
+
+bool MainScreenState::isLiveTrafficShown() const {
+    return App().trafficMeter && App().trafficMeter->reading();
+}
+
+namespace {
+
+// The live reading's `field` as a text, or empty without a reading.
+QString liveReadingText(qint64 TrafficReading::*field) {
+    const TrafficMeter *meter = App().trafficMeter.get();
+    if (!meter || !meter->reading()) return {};
+    return TrafficMeter::formatBytes((*meter->reading()).*field);
+}
+
+QString liveTotalText(qint64 TunnelTraffic::*field) {
+    const TrafficMeter *meter = App().trafficMeter.get();
+    if (!meter || !meter->reading()) return {};
+    return TrafficMeter::formatBytes(meter->reading()->total.*field);
+}
+
+} // namespace
+
+QString MainScreenState::liveDownloadText() const {
+    return liveTotalText(&TunnelTraffic::down);
+}
+
+QString MainScreenState::liveUploadText() const {
+    return liveTotalText(&TunnelTraffic::up);
+}
+
+QString MainScreenState::downloadSpeedText() const {
+    return fillPlaceholders(loc("MainScreenSpeedTemplate"),
+                            {liveReadingText(&TrafficReading::downPerSecond)});
+}
+
+QString MainScreenState::uploadSpeedText() const {
+    return fillPlaceholders(loc("MainScreenSpeedTemplate"), {liveReadingText(&TrafficReading::upPerSecond)});
+}
+
 MainScreenState::ConnectButtonLook MainScreenState::connectButtonLook() const {
     if (m_busy) return ConnectButtonLook::Busy;
     switch (m_shownState) {
@@ -288,6 +361,7 @@ QUrl MainScreenState::nodeFlag() const {
 
 void MainScreenState::afterFirstFrame() {
     showAdOrAskForPushPermission();
+    runDetached(App().connectAtStart(), lcUi());
 }
 
 void MainScreenState::routeUncovered() {

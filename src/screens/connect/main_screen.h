@@ -43,6 +43,16 @@ class MainScreenState : public ostrel::BaseState {
     Q_PROPERTY(bool hasNode READ hasNode NOTIFY nodeChanged)
     Q_PROPERTY(QString nodeName READ nodeName NOTIFY nodeChanged)
     Q_PROPERTY(QUrl nodeFlag READ nodeFlag NOTIFY nodeChanged)
+    // Desktop: a dropped tunnel is being started again.
+    Q_PROPERTY(bool reconnecting READ isReconnecting NOTIFY reconnectingChanged)
+    // Desktop: the live traffic while it is read (totals, and speeds as "1.20 MB/s").
+    Q_PROPERTY(bool liveTrafficShown READ isLiveTrafficShown NOTIFY liveTrafficChanged)
+    Q_PROPERTY(QString liveDownloadText READ liveDownloadText NOTIFY liveTrafficChanged)
+    Q_PROPERTY(QString liveUploadText READ liveUploadText NOTIFY liveTrafficChanged)
+    Q_PROPERTY(QString downloadSpeedText READ downloadSpeedText NOTIFY liveTrafficChanged)
+    Q_PROPERTY(QString uploadSpeedText READ uploadSpeedText NOTIFY liveTrafficChanged)
+    // The short notice after a copy of the proxy address, or empty.
+    Q_PROPERTY(QString copyNotice READ copyNotice NOTIFY copyNoticeChanged)
 
 public:
     // What the connect button shows.
@@ -87,6 +97,9 @@ public:
     Q_INVOKABLE void openAccount();
     Q_INVOKABLE void openFooterLink();
     Q_INVOKABLE void showSupportChat();
+    // Desktop: the SOCKS5 proxy's address, or a shell line setting it, to the clipboard, with a notice.
+    Q_INVOKABLE void copyProxyAddress();
+    Q_INVOKABLE void copyProxyShellLine();
 
     VpnState shownState() const { return m_shownState; }
     ConnectButtonLook connectButtonLook() const;
@@ -106,6 +119,13 @@ public:
     bool hasNode() const;
     QString nodeName() const;
     QUrl nodeFlag() const;
+    bool isReconnecting() const;
+    bool isLiveTrafficShown() const;
+    QString liveDownloadText() const;
+    QString liveUploadText() const;
+    QString downloadSpeedText() const;
+    QString uploadSpeedText() const;
+    QString copyNotice() const { return m_copyNotice; }
 
 signals:
     void connectionChanged();
@@ -113,6 +133,9 @@ signals:
     void accountChanged();
     void nodeChanged();
     void trafficShownChanged();
+    void reconnectingChanged();
+    void liveTrafficChanged();
+    void copyNoticeChanged();
 
 protected:
     void afterFirstFrame() override;
@@ -127,6 +150,8 @@ private:
     void onNewVersionAvailable(const NewVersionAvailableEvent &event);
     void onApplicationStateChanged(Qt::ApplicationState state);
     void showAdOrAskForPushPermission();
+    void copied(const char *noticeKey);
+    QCoro::Task<> hideCopyNotice(quint64 copy);
 
     VpnState m_shownState;
     bool m_busy = false;
@@ -135,6 +160,8 @@ private:
     QString m_uploadText = QStringLiteral("0.0 MB");
     QString m_footerText;
     QString m_footerUrl;
+    QString m_copyNotice;
+    quint64 m_copies = 0; // the latest copy's number: its notice is the one shown
     Qt::ApplicationState m_applicationState;
     Subscription m_states;
     Subscription m_stats;

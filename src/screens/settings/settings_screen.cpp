@@ -5,6 +5,7 @@
 #include "app/events.h"
 #include "app/navigator.h"
 #include "desktop/autostart.h"
+#include "desktop/system_proxy_keeper.h"
 #include "i18n/placeholders.h"
 #include "platform/clock.h"
 #include "platform/logging.h"
@@ -115,6 +116,27 @@ const QList<SettingsScreenState::RowSpec> &SettingsScreenState::rowTable() {
             runDetached(state.pushAndRebuild(QString::fromLatin1(route)), lcUi());
         };
     };
+    // A switch kept in the settings store by `store`.
+    const auto storesSwitch = [](QCoro::Task<> (AppSettings::*store)(bool)) -> RowSpec::Toggle {
+        return [store](SettingsScreenState &state, bool on) {
+            runDetached((App().appSettings.get()->*store)(on), lcUi());
+            state.rebuild();
+        };
+    };
+    // A switch of every desktop system, kept in the settings store.
+    const auto desktopSwitch = [storesSwitch](SettingsRow row, const char *titleKey,
+                                              bool (AppSettings::*stored)() const,
+                                              QCoro::Task<> (AppSettings::*store)(bool)) -> RowSpec {
+        return {
+            .row = row,
+            .group = 'L',
+            .titleKey = titleKey,
+            .trailing = Trailing::Switch,
+            .shown = [](const Account &) { return isDesktop(); },
+            .read = [stored](const SettingsScreenState &, const Account &,
+                             SettingsRowView &view) { view.checked = (App().appSettings.get()->*stored)(); },
+            .toggle = storesSwitch(store)};
+    };
     // A tap that runs the state's `work`.
     const auto runs = [](QCoro::Task<> (SettingsScreenState::*work)()) -> RowSpec::Tap {
         return [work](SettingsScreenState &state) { runDetached((state.*work)(), lcUi()); };
@@ -174,18 +196,25 @@ const QList<SettingsScreenState::RowSpec> &SettingsScreenState::rowTable() {
                  Autostart().setEnabled(on);
                  state.rebuild();
              }},
-        {.row = SettingsRow::Notifications,
+        desktopSwitch(SettingsRow::ConnectAtStart, "SettingsScreenConnectAtStartTitle",
+                      &AppSettings::isConnectAtStartOn, &AppSettings::setConnectAtStartOn),
+        desktopSwitch(SettingsRow::Reconnect, "SettingsScreenReconnectTitle", &AppSettings::isReconnectOn,
+                      &AppSettings::setReconnectOn),
+        // Where neither GNOME's nor KDE's settings are found, the switch says so and cannot be moved.
+        {.row = SettingsRow::SystemProxy,
          .group = 'L',
-         .titleKey = "SettingsScreenNotificationsTitle",
+         .titleKey = "SettingsScreenSystemProxyTitle",
          .trailing = Trailing::Switch,
-         .shown = [](const Account &) { return isDesktop(); },
-         .read = [](const SettingsScreenState &, const Account &,
-                    SettingsRowView &view) { view.checked = App().appSettings->isShowNotifications(); },
-         .toggle =
-             [](SettingsScreenState &state, bool on) {
-                 runDetached(App().appSettings->setShowNotifications(on), lcUi());
-                 state.rebuild();
-             }},
+         .shown = [](const Account &) { return platform() == Platform::Linux; },
+         .read =
+             [](const SettingsScreenState &, const Account &, SettingsRowView &view) {
+                 view.enabled = systemProxyHasDesktop();
+                 view.checked = view.enabled && App().appSettings->isSystemProxyOn();
+                 if (!view.enabled) view.value = loc("SettingsScreenSystemProxyNoDesktopText");
+             },
+         .toggle = storesSwitch(&AppSettings::setSystemProxyOn)},
+        desktopSwitch(SettingsRow::Notifications, "SettingsScreenNotificationsTitle",
+                      &AppSettings::isShowNotifications, &AppSettings::setShowNotifications),
         {.row = SettingsRow::DisallowApps,
          .group = 'B',
          .titleKey = "SettingsScreenDisallowAppsTitle",

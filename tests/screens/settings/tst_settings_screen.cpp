@@ -75,23 +75,25 @@ private slots:
         const QList<Row> tail{Row::CustomerSupport, Row::Logs,          Row::Language, Row::ShareApp,
                               Row::TermsOfService,  Row::PrivacyPolicy, Row::Logout};
         const QList<Row> connection{Row::ShowConnectionStats, Row::GlobalRouting, Row::DNS};
-        // Launch at login only where its autostart layer exists (Linux); notifications on every desktop.
+        // Launch at login only where its autostart layer exists (Linux), and the system proxy where its
+        // desktops live (Linux); connecting at start, reconnecting and notifications on every desktop.
+        const QList<Row> desktop{Row::ConnectAtStart, Row::Reconnect};
         QTest::newRow("Linux, free account that may bind")
             << QByteArray("linux") << true << true
-            << (connection +
-                QList<Row>{Row::LaunchAtLogin, Row::Notifications, Row::AccountDetails, Row::SocksPort,
+            << (connection + QList<Row>{Row::LaunchAtLogin} + desktop +
+                QList<Row>{Row::SystemProxy, Row::Notifications, Row::AccountDetails, Row::SocksPort,
                            Row::BindReferralCode, Row::Affiliate} +
                 tail)
             << QList<Row>{Row::LaunchAtLogin, Row::AccountDetails, Row::SocksPort, Row::Logout};
         QTest::newRow("macOS, free account that bound already")
             << QByteArray("macos") << true << false
-            << (connection +
+            << (connection + desktop +
                 QList<Row>{Row::Notifications, Row::AccountDetails, Row::SocksPort, Row::Affiliate} + tail)
-            << QList<Row>{Row::Notifications, Row::AccountDetails, Row::SocksPort, Row::Logout};
+            << QList<Row>{Row::ConnectAtStart, Row::AccountDetails, Row::SocksPort, Row::Logout};
         QTest::newRow("Windows, no upgrade: no referral rows whatever canBindReferrer says")
             << QByteArray("windows") << false << true
-            << (connection + QList<Row>{Row::Notifications, Row::AccountDetails, Row::SocksPort} + tail)
-            << QList<Row>{Row::Notifications, Row::AccountDetails, Row::SocksPort, Row::Logout};
+            << (connection + desktop + QList<Row>{Row::Notifications, Row::AccountDetails, Row::SocksPort} + tail)
+            << QList<Row>{Row::ConnectAtStart, Row::AccountDetails, Row::SocksPort, Row::Logout};
         QTest::newRow("Android: the disallowed apps in a group of their own, no SOCKS")
             << QByteArray("android") << false << false
             << (connection + QList<Row>{Row::DisallowApps, Row::AccountDetails} + tail)
@@ -269,6 +271,27 @@ private slots:
         QVERIFY(!screen->isDevelopmentMode());
         QVERIFY(app.dialogs.dismiss());
         QVERIFY(waitUntilFinished(tenth));
+    }
+
+    // The desktop's switches: off, on, off by default but reconnecting, each stored as it is moved. Here
+    // GNOME's settings are found (the tests' keyfile store), so the system proxy's switch can be moved.
+    void desktopSwitchesStore() {
+        AppFixture app;
+        app.signIn(AppFixture::account());
+        auto screen = openSettings();
+        AppSettings &settings = *App().appSettings;
+        const QList<std::pair<Row, bool (AppSettings::*)() const>> switches{
+            {Row::ConnectAtStart, &AppSettings::isConnectAtStartOn},
+            {Row::Reconnect, &AppSettings::isReconnectOn},
+            {Row::SystemProxy, &AppSettings::isSystemProxyOn}};
+        for (const auto &[row, stored] : switches) {
+            const bool before = rowView(*screen, row)->checked;
+            QCOMPARE(before, row == Row::Reconnect);
+            QVERIFY(rowView(*screen, row)->enabled);
+            screen->switchToggled(int(row), !before);
+            QCOMPARE(rowView(*screen, row)->checked, !before);
+            QTRY_COMPARE((settings.*stored)(), !before);
+        }
     }
 
     void switchesStoreAndGlobalRoutingHoldsWhileConnected() {

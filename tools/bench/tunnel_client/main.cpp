@@ -1,7 +1,8 @@
 // A client signed in at the sandbox, without a window, for scripts/bench --tunnel: signs up a new account
 // (OSTREL_API_HOSTS), selects the region named by its argument, then answers the command line on its
 // instance socket as the client does (`ostrel --connect` starts the tunnel through the background
-// service). Prints "ready" once it listens, and runs until it is ended.
+// service). It reads the live traffic as it does while its window shows. Prints "ready" once it listens,
+// and runs until it is ended.
 
 #include "app/app.h"
 #include "desktop/instance_commands.h"
@@ -60,6 +61,9 @@ QCoro::Task<> prepare(QString idname, ostrel::InstanceServer &server) {
             QCoreApplication::exit(status ? status : 5);
             co_return;
         }
+        // As with the main window shown: the live traffic is asked for every second (unless the bench
+        // measures the hidden window: OSTREL_BENCH_HIDDEN).
+        ostrel::App().trafficMeter->setWatched(!qEnvironmentVariableIsSet("OSTREL_BENCH_HIDDEN"));
         std::printf("ready\n");
         std::fflush(stdout);
     } catch (const std::exception &error) {

@@ -1,0 +1,59 @@
+#pragma once
+// The tunnel's traffic as the proxy engine counts it: the bytes of its SOCKS inbounds, read from the
+// engine's statistics service (gRPC over HTTP/2 without TLS, on a loopback port of its configuration).
+// One call is a few hundred bytes on a connection that stays open, cheap enough to ask every second;
+// starting the engine's command-line tool each time would not be, nor is Qt's HTTP/2 client (measured:
+// some 3 ms of processor time a call, against a small fraction of that for these few frames).
+//
+//     EngineTraffic traffic;
+//     const std::optional<Traffic> now = co_await traffic.query(statsPort);
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QTcpSocket>
+#include <optional>
+
+namespace ostrel::service {
+
+struct Traffic {
+    qint64 up = 0;   // bytes the local programs sent
+    qint64 down = 0; // bytes they received
+
+    Traffic &operator+=(const Traffic &other) {
+        up += other.up;
+        down += other.down;
+        return *this;
+    }
+    friend bool operator==(const Traffic &, const Traffic &) = default;
+};
+
+// The tags of the tunnel's SOCKS inbounds: their counters are the tunnel's traffic.
+inline constexpr const char *socksInboundTagPrefix = "socks";
+
+// A gRPC frame holding the statistics query for the SOCKS inbounds, without resetting the counters.
+QByteArray trafficQueryFrame();
+// The sum of the SOCKS inbounds' counters in a gRPC frame answering that query; none when the bytes are
+// not such an answer.
+std::optional<Traffic> trafficFromAnswer(const QByteArray &frame);
+
+// One question at a time: the caller waits for each answer before it asks again.
+class EngineTraffic {
+public:
+    // The traffic counted since the engine started, asked at 127.0.0.1:`port`; none without an answer
+    // within a second.
+    QCoro::Task<std::optional<Traffic>> query(quint16 port);
+
+private:
+    // The connection to `port`, opened (with HTTP/2's preface) when there is none.
+    QCoro::Task<bool> connectTo(quint16 port);
+    // Reads frames until the answer on `stream` has ended; its DATA, or none.
+    QCoro::Task<std::optional<QByteArray>> readAnswer(quint32 stream);
+    void drop();
+
+    QTcpSocket m_socket;
+    quint16 m_port = 0;
+    quint32 m_nextStream = 1;
+    QByteArray m_input;
+};
+
+} // namespace ostrel::service
