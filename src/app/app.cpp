@@ -16,6 +16,7 @@
 #include "platform/startup_timeline.h"
 #include "platform/timings.h"
 #include "platform/url_opener.h"
+#include "ui/appearance.h"
 #include "utils/detached_task.h"
 #include "utils/saturating.h"
 
@@ -80,6 +81,7 @@ QCoro::Task<bool> AppImpl::initialize(AppStores stores) {
 
     if (const auto chosen = appSettings->getUILocale())
         LanguageSwitcher::instance().restoreChosenLocale(localeOf(*chosen));
+    Appearance::instance().setChoice(appSettings->getThemeChoice());
 
     authData = co_await appSettings->getAuthData();
     markStartup("sign-in read from the credential store");
@@ -406,6 +408,11 @@ QCoro::Task<> AppImpl::showSupportChat() {
 void AppImpl::changeLocale(const Locale &locale) {
     appSettings->saveUILocale(QLocale(locale.languageCode() + u'_' + locale.countryCode()));
     LanguageSwitcher::instance().changeLocale(locale);
+}
+
+void AppImpl::changeThemeChoice(ThemeChoice choice) {
+    appSettings->saveThemeChoice(choice);
+    Appearance::instance().setChoice(choice);
 }
 
 std::optional<QLocale> AppImpl::getSelectedLocale() const {

@@ -21,6 +21,7 @@
 #include "app/connection_commands.h"
 #include "app/navigator.h"
 #include "app/route_observer.h"
+#include "app/theme_choice.h"
 #include "i18n/locale.h"
 #include "service/dns_mode.h"
 #include "service/push_service.h"
@@ -92,6 +93,8 @@ public:
     QCoro::Task<> showSupportChat();
     void changeLocale(const Locale &locale);
     std::optional<QLocale> getSelectedLocale() const;
+    // Stores the palette choice and repaints every screen with it at once.
+    void changeThemeChoice(ThemeChoice choice);
     void setEffectiveLocaleCode(const QString &code);
     std::optional<QString> getEffectiveLocaleCode() const;
 

@@ -257,6 +257,17 @@ void AppSettings::saveUILocale(const QLocale &locale) {
     write(keys::CountryCode, QLocale::territoryToCode(locale.territory()));
 }
 
+// Palette
+
+ThemeChoice AppSettings::getThemeChoice() const {
+    return themeChoiceFromText(text(keys::ThemeChoice).value_or(QString()));
+}
+
+void AppSettings::saveThemeChoice(ThemeChoice choice) {
+    const QString stored = toText(choice);
+    write(keys::ThemeChoice, stored.isEmpty() ? QVariant() : QVariant(stored));
+}
+
 // Advertisement
 
 std::optional<QDateTime> AppSettings::getSplashScreenAdLastShowDate() const {

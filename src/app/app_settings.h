@@ -22,6 +22,7 @@
 #include "api/models/splash_screen_ad.h"
 #include "api/models/vpn_node.h"
 #include "app/setting_keys.h"
+#include "app/theme_choice.h"
 #include "platform/credential_store.h"
 #include "service/dns_mode.h"
 
@@ -157,6 +158,10 @@ public:
     // Keeps the locale's language and country codes; a locale without a language (the C locale) removes
     // both, so that the interface follows the system again. At once.
     void saveUILocale(const QLocale &locale);
+
+    // The palette the user chose; following the desktop when none is stored. At once.
+    ThemeChoice getThemeChoice() const;
+    void saveThemeChoice(ThemeChoice choice);
 
     // None when never shown (absent or 0).
     std::optional<QDateTime> getSplashScreenAdLastShowDate() const;

@@ -62,7 +62,8 @@ struct SettingKey {
     X(IsTrayNoticeShown,          isTrayNoticeShown,          Boolean,  false,                                  false) \
     X(WindowGeometry,             windowGeometry,             Text,     {},                                     false) \
     X(FavouriteNodes,             favouriteNodes,             TextList, QStringList(),                          false) \
-    X(IsNodeListSortedByLatency,  isNodeListSortedByLatency,  Boolean,  false,                                  false)
+    X(IsNodeListSortedByLatency,  isNodeListSortedByLatency,  Boolean,  false,                                  false) \
+    X(ThemeChoice,                themeChoice,                Text,     {},                                     false)
 // clang-format on
 
 namespace settingKeys {

@@ -251,6 +251,7 @@
     X(SettingsScreenShareAppTitle)                                                                           \
     X(SettingsScreenShowConnectionStatsTitle)                                                                \
     X(SettingsScreenTermsTitle)                                                                              \
+    X(SettingsScreenThemeTitle)                                                                              \
     X(SettingsScreenVersionTemplate)                                                                         \
     X(SignupScreenAppBarTitle)                                                                               \
     X(SignupScreenConfirmPasswordInputHintText)                                                              \
@@ -283,6 +284,10 @@
     X(SplashScreenStatusTextLoading)                                                                         \
     X(SplashScreenStatusTextLogging)                                                                         \
     X(SplashScreenTryAgainButtonTitle)                                                                       \
+    X(ThemeScreenDark)                                                                                       \
+    X(ThemeScreenFollowDesktop)                                                                              \
+    X(ThemeScreenLight)                                                                                      \
+    X(ThemeScreenTitle)                                                                                      \
     X(UpdateDialogIgnoreThisUpdateButtonText)                                                                \
     X(UpdateDialogOpenDownloadPageButtonText)                                                                \
     X(UpdateDialogRemindMeLaterButtonText)

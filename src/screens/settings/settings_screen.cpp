@@ -12,6 +12,7 @@
 #include "platform/timings.h"
 #include "platform/url_opener.h"
 #include "screens/settings/app_list_screen.h"
+#include "screens/settings/theme_screen.h"
 #include "ui/dialogs.h"
 #include "utils/detached_task.h"
 
@@ -158,7 +159,7 @@ const QList<SettingsScreenState::RowSpec> &SettingsScreenState::rowTable() {
                  view.value = dnsSummary(App().dnsMode, App().primaryDNS, App().secondaryDNS);
              },
          .tap = runs(&SettingsScreenState::openDNS)},
-        // The desktop's own: its start-up and its notifications.
+        // The desktop's own: its start-up, its notifications and its light or dark style.
         {.row = SettingsRow::LaunchAtLogin,
          .group = 'L',
          .titleKey = "SettingsScreenLaunchAtLoginTitle",
@@ -184,6 +185,14 @@ const QList<SettingsScreenState::RowSpec> &SettingsScreenState::rowTable() {
                  runDetached(App().appSettings->setShowNotifications(on), lcUi());
                  state.rebuild();
              }},
+        {.row = SettingsRow::Theme,
+         .group = 'L',
+         .titleKey = "SettingsScreenThemeTitle",
+         .read =
+             [](const SettingsScreenState &, const Account &, SettingsRowView &view) {
+                 view.value = ThemeScreenState::choiceName(App().appSettings->getThemeChoice());
+             },
+         .tap = opens("/theme")},
         {.row = SettingsRow::DisallowApps,
          .group = 'B',
          .titleKey = "SettingsScreenDisallowAppsTitle",
