@@ -1,5 +1,6 @@
 #include "desktop/desktop_color_scheme.h"
 
+#include "desktop/desktop_portal.h"
 #include "platform/logging.h"
 
 #include <QDBusMessage>
@@ -10,8 +11,6 @@ namespace ostrel {
 
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
 const QString colorSchemeKey = QStringLiteral("color-scheme");
@@ -27,14 +26,15 @@ void DesktopColorScheme::start() {
         qCInfo(lcDesktop) << "No session bus: the light palette stays";
         return;
     }
-    m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
+    m_bus.connect(desktopPortal::service, desktopPortal::path, settingsInterface,
+                  QStringLiteral("SettingChanged"), this,
                   SLOT(settingChanged(QString, QString, QDBusVariant)));
     read(QStringLiteral("ReadOne"));
 }
 
 void DesktopColorScheme::read(const QString &method) {
-    QDBusMessage message =
-        QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, method);
+    QDBusMessage message = QDBusMessage::createMethodCall(desktopPortal::service, desktopPortal::path,
+                                                          settingsInterface, method);
     message << appearanceGroup << colorSchemeKey;
     auto *call = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
     connect(call, &QDBusPendingCallWatcher::finished, this,

@@ -1,14 +1,14 @@
 #include "support/fake_settings_portal.h"
 
+#include "desktop/desktop_portal.h"
+
 #include <QDBusMessage>
 
 namespace ostrel::test {
 
 namespace {
 
-const QString serviceName = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString objectPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString interfaceName = QStringLiteral("org.freedesktop.portal.Settings");
+const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
 const QString colorSchemeKey = QStringLiteral("color-scheme");
 
@@ -16,20 +16,20 @@ const QString colorSchemeKey = QStringLiteral("color-scheme");
 
 FakeSettingsPortal::FakeSettingsPortal(const QString &busAddress)
     : m_bus(QDBusConnection::connectToBus(busAddress, QStringLiteral("portal %1").arg(quintptr(this)))) {
-    m_registered = m_bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots) &&
-                   m_bus.registerService(serviceName);
+    m_registered = m_bus.registerObject(desktopPortal::path, this, QDBusConnection::ExportScriptableSlots) &&
+                   m_bus.registerService(desktopPortal::service);
 }
 
 FakeSettingsPortal::~FakeSettingsPortal() {
-    m_bus.unregisterService(serviceName);
-    m_bus.unregisterObject(objectPath);
+    m_bus.unregisterService(desktopPortal::service);
+    m_bus.unregisterObject(desktopPortal::path);
     QDBusConnection::disconnectFromBus(m_bus.name());
 }
 
 void FakeSettingsPortal::changeColorScheme(uint value, const QString &group) {
     colorScheme = value;
     QDBusMessage signal =
-        QDBusMessage::createSignal(objectPath, interfaceName, QStringLiteral("SettingChanged"));
+        QDBusMessage::createSignal(desktopPortal::path, settingsInterface, QStringLiteral("SettingChanged"));
     signal << group << colorSchemeKey << QVariant::fromValue(QDBusVariant(value));
     m_bus.send(signal);
 }

@@ -35,15 +35,15 @@ const QList<TextPair> &textPairs() {
               "linkStrong", "linkSupport", "accent", "accentStrong", "titleAccent", "error", "warning",
               "latencyGood", "latencyFair", "latencySlow", "closeText", "closeDisabled"})
             for (const char *background : {"pageBackground", "surface", "selectedShade", "rowPressed"})
-                list.append({text, background});
+                list.append(TextPair{text, background});
         // White texts: buttons and headers in the brand gradient, a chosen tab, a notice, the advertisement,
         // the title bar over scrolled content and over a page's decorative top.
         for (const char *background :
              {"brandStart", "brandEnd", "chosenFill", "noticeBackground", "adBackground"})
-            list.append({"textOnBrand", background});
-        list.append({"textOnBrand", "appBarScrolled", false, "surface"});
+            list.append(TextPair{"textOnBrand", background});
+        list.append(TextPair{"textOnBrand", "appBarScrolled", false, "surface"});
         for (const char *brand : {"brandStart", "brandEnd"})
-            list.append({"textOnBrand", brand, true, "pageBackground", "decorationOpacity"});
+            list.append(TextPair{"textOnBrand", brand, true, "pageBackground", "decorationOpacity"});
         return list;
     }();
     return pairs;

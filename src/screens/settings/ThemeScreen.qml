@@ -61,8 +61,6 @@ Rectangle {
                                 title: choice.title
                                 checked: choice.selected
                                 divider: choice.index > 0
-                                shaded: screenState.pressedIndex === choice.index
-                                onPressedChanged: pressed ? screenState.rowPressed(choice.index) : screenState.rowReleased()
                                 action: () => screenState.rowTapped(choice.index)
                             }
                         }

@@ -188,6 +188,7 @@ const QList<SettingsScreenState::RowSpec> &SettingsScreenState::rowTable() {
         {.row = SettingsRow::Theme,
          .group = 'L',
          .titleKey = "SettingsScreenThemeTitle",
+         .shown = [](const Account &) { return isDesktop(); },
          .read =
              [](const SettingsScreenState &, const Account &, SettingsRowView &view) {
                  view.value = ThemeScreenState::choiceName(App().appSettings->getThemeChoice());

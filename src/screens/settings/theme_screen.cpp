@@ -38,14 +38,4 @@ void ThemeScreenState::rowTapped(int index) {
     m_rows.refresh();
 }
 
-void ThemeScreenState::rowPressed(int index) {
-    if (m_pressedIndex == index) return;
-    m_pressedIndex = index;
-    emit pressedIndexChanged();
-}
-
-void ThemeScreenState::rowReleased() {
-    rowPressed(-1);
-}
-
 } // namespace ostrel

@@ -18,8 +18,6 @@ class ThemeScreenState : public ostrel::BaseState {
     QML_ELEMENT
     // Roles "title", "selected".
     Q_PROPERTY(ostrel::ListModelBase *rows READ rows CONSTANT)
-    // The row held down now, or -1.
-    Q_PROPERTY(int pressedIndex READ pressedIndex NOTIFY pressedIndexChanged)
 
 public:
     // The choices in the order shown.
@@ -30,20 +28,13 @@ public:
     explicit ThemeScreenState(QObject *parent = nullptr);
 
     ListModelBase *rows() { return &m_rows; }
-    int pressedIndex() const { return m_pressedIndex; }
 
     Q_INVOKABLE void rowTapped(int index);
-    Q_INVOKABLE void rowPressed(int index);
-    Q_INVOKABLE void rowReleased();
-
-signals:
-    void pressedIndexChanged();
 
 protected:
     void retranslate() override { m_rows.refresh(); }
 
 private:
-    int m_pressedIndex = -1;
     ListModel<ThemeChoice> m_rows;
 };
 

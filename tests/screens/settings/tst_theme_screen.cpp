@@ -36,31 +36,31 @@ private slots:
         QVERIFY(ui.start());
         navigator().replaceAll(QStringLiteral("/settings"));
         QVERIFY(ui.waitForRoute("/settings"));
-        QVERIFY(ui.waitForItem(objectNames::settings::rowValue("Theme")));
-        QCOMPARE(ui.find(objectNames::settings::rowValue("Theme"))->property("text").toString(),
+        QVERIFY(ui.waitForItem(names::settings::rowValue("Theme")));
+        QCOMPARE(ui.find(names::settings::rowValue("Theme"))->property("text").toString(),
                  "Follow the desktop");
 
-        QVERIFY(ui.click(objectNames::settings::row("Theme")));
+        QVERIFY(ui.click(names::settings::row("Theme")));
         QVERIFY(ui.waitForRoute("/theme"));
-        QVERIFY(ui.waitForItem(objectNames::theme::row(2)));
-        QVERIFY(ui.find(objectNames::theme::row(0))->property("checked").toBool());
+        QVERIFY(ui.waitForItem(names::theme::row(2)));
+        QVERIFY(ui.find(names::theme::row(0))->property("checked").toBool());
         const QColor light = pageColour(ui.window());
         QCOMPARE(light, QColor("#F5F8FE"));
-        const QQuickItem *page = ui.find(objectNames::shell::page("/theme"));
+        const QQuickItem *page = ui.find(names::shell::page("/theme"));
 
-        QVERIFY(ui.click(objectNames::theme::row(2)));
+        QVERIFY(ui.click(names::theme::row(2)));
         QTRY_COMPARE(pageColour(ui.window()), QColor("#11151D"));
-        QCOMPARE(ui.find(objectNames::shell::page("/theme")), page);
-        QVERIFY(ui.find(objectNames::theme::row(2))->property("checked").toBool());
-        QVERIFY(!ui.find(objectNames::theme::row(0))->property("checked").toBool());
+        QCOMPARE(ui.find(names::shell::page("/theme")), page);
+        QVERIFY(ui.find(names::theme::row(2))->property("checked").toBool());
+        QVERIFY(!ui.find(names::theme::row(0))->property("checked").toBool());
         QCOMPARE(App().appSettings->preferences().value("ThemeChoice").toString(), "Dark");
 
-        QVERIFY(ui.click(objectNames::theme::row(1)));
+        QVERIFY(ui.click(names::theme::row(1)));
         QTRY_COMPARE(pageColour(ui.window()), light);
         QCOMPARE(App().appSettings->getThemeChoice(), ThemeChoice::Light);
         navigator().pop();
         QVERIFY(ui.waitForRoute("/settings"));
-        QTRY_COMPARE(ui.find(objectNames::settings::rowValue("Theme"))->property("text").toString(), "Light");
+        QTRY_COMPARE(ui.find(names::settings::rowValue("Theme"))->property("text").toString(), "Light");
     }
 
     void storedChoiceIsRestoredAtStart_data() {
