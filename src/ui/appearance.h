@@ -31,7 +31,6 @@ public:
     static Appearance &instance();
     static Appearance *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
-    ThemeChoice choice() const { return m_choice; }
     void setChoice(ThemeChoice choice);
     // Follows the desktop's colour scheme as the settings portal on `bus` tells it (replacing any earlier).
     void followDesktop(const QDBusConnection &bus);
