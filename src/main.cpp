@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/sentry_crash_reporter.h"
 #include "platform/startup_timeline.h"
+#include "ui/appearance.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -117,6 +118,8 @@ void startWarmUp(QThreadPool &pool) {
 QCoro::Task<> mainAsync(QCoro::Task<bool> facadeReady, ostrel::RootView &rootView,
                         std::unique_ptr<ostrel::DesktopShell> &shell, ostrel::InstanceServer &server,
                         bool startHidden) {
+    // The desktop's light or dark style, asked for now so that its answer is in before the first frame.
+    ostrel::Appearance::instance().followDesktop(QDBusConnection::sessionBus());
     try {
         // Nothing is shown before the facade is ready; it restores the stored language first.
         co_await std::move(facadeReady);
@@ -155,7 +158,7 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(versionText));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrel"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("ostrel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.ostrel.Ostrel"));
 
     ostrel::markStartup("application created");
 

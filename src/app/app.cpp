@@ -17,6 +17,7 @@
 #include "platform/startup_timeline.h"
 #include "platform/timings.h"
 #include "platform/url_opener.h"
+#include "ui/appearance.h"
 #include "utils/detached_task.h"
 #include "utils/saturating.h"
 
@@ -81,6 +82,7 @@ QCoro::Task<bool> AppImpl::initialize(AppStores stores) {
 
     if (const auto chosen = appSettings->getUILocale())
         LanguageSwitcher::instance().restoreChosenLocale(localeOf(*chosen));
+    Appearance::instance().setChoice(appSettings->getThemeChoice());
 
     authData = co_await appSettings->getAuthData();
     markStartup("sign-in read from the credential store");
@@ -413,6 +415,11 @@ QCoro::Task<> AppImpl::showSupportChat() {
 void AppImpl::changeLocale(const Locale &locale) {
     appSettings->saveUILocale(locale);
     LanguageSwitcher::instance().changeLocale(locale);
+}
+
+void AppImpl::changeThemeChoice(ThemeChoice choice) {
+    appSettings->saveThemeChoice(choice);
+    Appearance::instance().setChoice(choice);
 }
 
 std::optional<Locale> AppImpl::getSelectedLocale() const {

@@ -22,6 +22,7 @@
 #include "app/navigator.h"
 #include "app/reconnector.h"
 #include "app/route_observer.h"
+#include "app/theme_choice.h"
 #include "i18n/locale.h"
 #include "service/dns_mode.h"
 #include "service/push_service.h"
@@ -95,6 +96,8 @@ public:
     void changeLocale(const Locale &locale);
     // The stored interface locale as its codes (a language stored alone has no country), or none.
     std::optional<Locale> getSelectedLocale() const;
+    // Stores the palette choice and repaints every screen with it at once.
+    void changeThemeChoice(ThemeChoice choice);
     void setEffectiveLocaleCode(const QString &code);
     std::optional<QString> getEffectiveLocaleCode() const;
 

@@ -268,6 +268,17 @@ void AppSettings::saveUILocale(const Locale &locale) {
     write(keys::CountryCode, locale.countryCode());
 }
 
+// Palette
+
+ThemeChoice AppSettings::getThemeChoice() const {
+    return themeChoiceFromText(text(keys::ThemeChoice).value_or(QString()));
+}
+
+void AppSettings::saveThemeChoice(ThemeChoice choice) {
+    const QString stored = toText(choice);
+    write(keys::ThemeChoice, stored.isEmpty() ? QVariant() : QVariant(stored));
+}
+
 // Advertisement
 
 std::optional<QDateTime> AppSettings::getSplashScreenAdLastShowDate() const {

@@ -22,6 +22,7 @@
 #include "api/models/splash_screen_ad.h"
 #include "api/models/vpn_node.h"
 #include "app/setting_keys.h"
+#include "app/theme_choice.h"
 #include "i18n/locale.h"
 #include "platform/credential_store.h"
 #include "service/dns_mode.h"
@@ -168,6 +169,10 @@ public:
     void saveUILocale(const QLocale &locale);
     // Keeps the codes as they are (a language alone keeps no country).
     void saveUILocale(const Locale &locale);
+
+    // The palette the user chose; following the desktop when none is stored. At once.
+    ThemeChoice getThemeChoice() const;
+    void saveThemeChoice(ThemeChoice choice);
 
     // None when never shown (absent or 0).
     std::optional<QDateTime> getSplashScreenAdLastShowDate() const;

@@ -33,6 +33,7 @@ const QList<RouteEntry> &RouteTable::entries() {
         {"/nodes", "connect/NodeListScreen"},
         {"/settings", "settings/SettingsScreen"},
         {"/language", "settings/LanguageScreen"},
+        {"/theme", "settings/ThemeScreen"},
         {"/account", "account/AccountScreen"},
         {"/changePassword", "account/ChangePasswordScreen"},
         {"/signup", "auth/SignupScreen"},

@@ -65,7 +65,8 @@ struct SettingKey {
     X(IsNodeListSortedByLatency,  isNodeListSortedByLatency,  Boolean,  false,                                  false) \
     X(IsSystemProxyOn,            isSystemProxyOn,            Boolean,  false,                                  false) \
     X(IsConnectAtStartOn,         isConnectAtStartOn,         Boolean,  false,                                  false) \
-    X(IsReconnectOn,              isReconnectOn,              Boolean,  true,                                   false)
+    X(IsReconnectOn,              isReconnectOn,              Boolean,  true,                                   false) \
+    X(ThemeChoice,                themeChoice,                Text,     {},                                     false)
 // clang-format on
 
 namespace settingKeys {

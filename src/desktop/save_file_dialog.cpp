@@ -1,5 +1,6 @@
 #include "desktop/save_file_dialog.h"
 
+#include "desktop/desktop_portal.h"
 #include "platform/logging.h"
 #include "platform/timings.h"
 
@@ -17,8 +18,6 @@ namespace ostrel {
 
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
 
 // Hears the one answer of a portal request: its Response signal.
@@ -55,7 +54,7 @@ signals:
 QString requestPath(const QDBusConnection &bus, const QString &token) {
     QString sender = bus.baseService().mid(1);
     sender.replace(u'.', u'_');
-    return portalPath + QStringLiteral("/request/") + sender + u'/' + token;
+    return desktopPortal::path + QStringLiteral("/request/") + sender + u'/' + token;
 }
 
 // Hears the Response of the request at `path` while it lives.
@@ -63,12 +62,12 @@ class ResponseListener {
 public:
     ResponseListener(QDBusConnection bus, QString path, PortalResponse &response)
         : m_bus(std::move(bus)), m_path(std::move(path)), m_response(response) {
-        m_bus.connect(portalService, m_path, requestInterface, QStringLiteral("Response"), &m_response,
-                      SLOT(onResponse(uint, QVariantMap)));
+        m_bus.connect(desktopPortal::service, m_path, requestInterface, QStringLiteral("Response"),
+                      &m_response, SLOT(onResponse(uint, QVariantMap)));
     }
     ~ResponseListener() {
-        m_bus.disconnect(portalService, m_path, requestInterface, QStringLiteral("Response"), &m_response,
-                         SLOT(onResponse(uint, QVariantMap)));
+        m_bus.disconnect(desktopPortal::service, m_path, requestInterface, QStringLiteral("Response"),
+                         &m_response, SLOT(onResponse(uint, QVariantMap)));
     }
     ResponseListener(const ResponseListener &) = delete;
     ResponseListener &operator=(const ResponseListener &) = delete;
@@ -106,14 +105,14 @@ QCoro::Task<SaveFileChoice> chooseSaveFile(QString title, QString suggestedName)
     std::optional<ResponseListener> listener;
     listener.emplace(bus, requestPath(bus, token), response);
 
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath,
+    QDBusMessage call = QDBusMessage::createMethodCall(desktopPortal::service, desktopPortal::path,
                                                        QStringLiteral("org.freedesktop.portal.FileChooser"),
                                                        QStringLiteral("SaveFile"));
     const QVariantMap options{{QStringLiteral("handle_token"), token},
                               {QStringLiteral("current_name"), suggestedName},
                               {QStringLiteral("modal"), true}};
     call << QString() << title << options;
-    QDBusServiceWatcher portal(portalService, bus, QDBusServiceWatcher::WatchForUnregistration);
+    QDBusServiceWatcher portal(desktopPortal::service, bus, QDBusServiceWatcher::WatchForUnregistration);
     QObject::connect(&portal, &QDBusServiceWatcher::serviceUnregistered, &response,
                      &PortalResponse::onPortalGone);
     QDBusPendingCallWatcher watcher(bus.asyncCall(call, int(timings().portalCallTimeout.count())));

@@ -269,6 +269,7 @@
     X(SettingsScreenSystemProxyNoDesktopText)                                                                \
     X(SettingsScreenSystemProxyTitle)                                                                        \
     X(SettingsScreenTermsTitle)                                                                              \
+    X(SettingsScreenThemeTitle)                                                                              \
     X(SettingsScreenVersionTemplate)                                                                         \
     X(SignupScreenAppBarTitle)                                                                               \
     X(SignupScreenConfirmPasswordInputHintText)                                                              \
@@ -302,6 +303,10 @@
     X(SplashScreenStatusTextLoading)                                                                         \
     X(SplashScreenStatusTextLogging)                                                                         \
     X(SplashScreenTryAgainButtonTitle)                                                                       \
+    X(ThemeScreenDark)                                                                                       \
+    X(ThemeScreenFollowDesktop)                                                                              \
+    X(ThemeScreenLight)                                                                                      \
+    X(ThemeScreenTitle)                                                                                      \
     X(UpdateDialogIgnoreThisUpdateButtonText)                                                                \
     X(UpdateDialogOpenDownloadPageButtonText)                                                                \
     X(UpdateDialogRemindMeLaterButtonText)

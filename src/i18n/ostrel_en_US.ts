@@ -1071,6 +1071,10 @@ Please, check your input.</translation>
         <source>Terms of Service</source>
         <translation>Terms of Service</translation>
     </message>
+    <message id="SettingsScreenThemeTitle">
+        <source>Appearance</source>
+        <translation>Appearance</translation>
+    </message>
     <message id="SettingsScreenVersionTemplate">
         <source>Version {0} build {1}</source>
         <translation>Version {0} build {1}</translation>
@@ -1210,6 +1214,22 @@ Please, check your input.</translation>
     <message id="SplashScreenTryAgainButtonTitle">
         <source>Try again</source>
         <translation>Try again</translation>
+    </message>
+    <message id="ThemeScreenDark">
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message id="ThemeScreenFollowDesktop">
+        <source>Follow the desktop</source>
+        <translation>Follow the desktop</translation>
+    </message>
+    <message id="ThemeScreenLight">
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message id="ThemeScreenTitle">
+        <source>Appearance</source>
+        <translation>Appearance</translation>
     </message>
     <message id="UpdateDialogIgnoreThisUpdateButtonText">
         <source>Ignore this update</source>

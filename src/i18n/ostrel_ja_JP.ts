@@ -991,6 +991,10 @@ Please, check your input.</source>
         <source>Terms of Service</source>
         <translation>利用規約</translation>
     </message>
+    <message id="SettingsScreenThemeTitle">
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
     <message id="SignupScreenAppBarTitle">
         <source>Sign Up</source>
         <translation>新規登録</translation>
@@ -1122,6 +1126,22 @@ Please, check your input.</source>
     <message id="SplashScreenTryAgainButtonTitle">
         <source>Try again</source>
         <translation>再試行</translation>
+    </message>
+    <message id="ThemeScreenDark">
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message id="ThemeScreenFollowDesktop">
+        <source>Follow the desktop</source>
+        <translation>デスクトップに合わせる</translation>
+    </message>
+    <message id="ThemeScreenLight">
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message id="ThemeScreenTitle">
+        <source>Appearance</source>
+        <translation>外観</translation>
     </message>
     <message id="UpdateDialogIgnoreThisUpdateButtonText">
         <source>Ignore this update</source>

@@ -999,6 +999,10 @@ Please, check your input.</source>
         <source>Terms of Service</source>
         <translation>서비스 약관</translation>
     </message>
+    <message id="SettingsScreenThemeTitle">
+        <source>Appearance</source>
+        <translation>화면 모드</translation>
+    </message>
     <message id="SignupScreenAppBarTitle">
         <source>Sign Up</source>
         <translation>회원가입</translation>
@@ -1130,6 +1134,22 @@ Please, check your input.</source>
     <message id="SplashScreenTryAgainButtonTitle">
         <source>Try again</source>
         <translation>다시 시도</translation>
+    </message>
+    <message id="ThemeScreenDark">
+        <source>Dark</source>
+        <translation>어둡게</translation>
+    </message>
+    <message id="ThemeScreenFollowDesktop">
+        <source>Follow the desktop</source>
+        <translation>데스크톱 설정 따르기</translation>
+    </message>
+    <message id="ThemeScreenLight">
+        <source>Light</source>
+        <translation>밝게</translation>
+    </message>
+    <message id="ThemeScreenTitle">
+        <source>Appearance</source>
+        <translation>화면 모드</translation>
     </message>
     <message id="UpdateDialogIgnoreThisUpdateButtonText">
         <source>Ignore this update</source>

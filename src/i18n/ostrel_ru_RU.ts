@@ -1023,6 +1023,10 @@ Please, check your input.</source>
         <source>Terms of Service</source>
         <translation>Условия использования</translation>
     </message>
+    <message id="SettingsScreenThemeTitle">
+        <source>Appearance</source>
+        <translation>Оформление</translation>
+    </message>
     <message id="SettingsScreenVersionTemplate">
         <source>Version {0} build {1}</source>
         <translation>Версия {0} сборка {1}</translation>
@@ -1162,6 +1166,22 @@ Please, check your input.</source>
     <message id="SplashScreenTryAgainButtonTitle">
         <source>Try again</source>
         <translation>Повторить</translation>
+    </message>
+    <message id="ThemeScreenDark">
+        <source>Dark</source>
+        <translation>Тёмное</translation>
+    </message>
+    <message id="ThemeScreenFollowDesktop">
+        <source>Follow the desktop</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message id="ThemeScreenLight">
+        <source>Light</source>
+        <translation>Светлое</translation>
+    </message>
+    <message id="ThemeScreenTitle">
+        <source>Appearance</source>
+        <translation>Оформление</translation>
     </message>
     <message id="UpdateDialogIgnoreThisUpdateButtonText">
         <source>Ignore this update</source>

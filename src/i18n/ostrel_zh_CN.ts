@@ -1019,6 +1019,10 @@ Please, check your input.</source>
         <source>Terms of Service</source>
         <translation>服务条款</translation>
     </message>
+    <message id="SettingsScreenThemeTitle">
+        <source>Appearance</source>
+        <translation>外观</translation>
+    </message>
     <message id="SignupScreenAppBarTitle">
         <source>Sign Up</source>
         <translation>注册</translation>
@@ -1150,6 +1154,22 @@ Please, check your input.</source>
     <message id="SplashScreenTryAgainButtonTitle">
         <source>Try again</source>
         <translation>重试</translation>
+    </message>
+    <message id="ThemeScreenDark">
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message id="ThemeScreenFollowDesktop">
+        <source>Follow the desktop</source>
+        <translation>跟随桌面</translation>
+    </message>
+    <message id="ThemeScreenLight">
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message id="ThemeScreenTitle">
+        <source>Appearance</source>
+        <translation>外观</translation>
     </message>
     <message id="UpdateDialogIgnoreThisUpdateButtonText">
         <source>Ignore this update</source>

@@ -1,7 +1,7 @@
 import QtQuick
 
 // The decorative top of a screen: a band 80 high, and under it a band (height − 80) high with a rounded
-// bottom-right corner, each in the brand gradient at alpha 0x88.
+// bottom-right corner, each in the brand gradient at Theme.decorationOpacity.
 Item {
     id: background
 
@@ -12,7 +12,7 @@ Item {
 
     width: parent ? parent.width : 360
     height: 180
-    opacity: 0x88 / 0xFF
+    opacity: Theme.decorationOpacity
 
     GradientFill {
         width: background.width

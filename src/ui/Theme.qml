@@ -15,58 +15,71 @@ import Ostrel
 // The brand gradient is GradientFill (brandStart at the bottom-left to brandEnd at the top-right);
 // shadows of cards use shadow.
 QtObject {
-    // Surfaces
-    readonly property color pageBackground: "#F5F8FE"
-    readonly property color surface: "white"
-    readonly property color adBackground: "#1F2633"
+    // The palette in effect: dark when the user chose it, or chose to follow a desktop that prefers it
+    // (Appearance). Every colour below names its light value last; a colour that text is drawn with, or
+    // drawn on, keeps WCAG AA contrast in both palettes (tests/ui/tst_theme_contrast.cpp lists the pairs).
+    readonly property bool dark: Appearance.dark
 
-    // Brand: the gradient of buttons and headers, the accent of spinners and focus
-    readonly property color brandStart: "#7589EB"
-    readonly property color brandEnd: "#60A8F4"
-    readonly property color accent: "#2196F3"
-    readonly property color accentStrong: "#5B6FD6"
-    readonly property color titleAccent: "#6A4FDB"
+    // Surfaces
+    readonly property color pageBackground: dark ? "#11151D" : "#F5F8FE"
+    readonly property color surface: dark ? "#1B212C" : "white"
+    readonly property color adBackground: dark ? "#0B0E14" : "#1F2633"
+    // The short notice at the bottom of a page (white text).
+    readonly property color noticeBackground: dark ? "#3A4456" : "#2D3A4F"
+    // The light panel around the logo and the forms of the sign-in pages.
+    readonly property color glassPanel: dark ? Qt.rgba(0.11, 0.13, 0.17, 0.7) : Qt.rgba(1, 1, 1, 0.6)
+    // The brand gradient of a page's decorative top, over the page (the title bar's white text is on it).
+    readonly property real decorationOpacity: 0.8
+
+    // Brand: the gradient of buttons and headers (white text on both ends), the accent of spinners and focus
+    readonly property color brandStart: "#4F69E6"
+    readonly property color brandEnd: "#0F73DC"
+    readonly property color accent: dark ? "#42A5F5" : "#0A6CBB"
+    readonly property color accentStrong: dark ? "#8C9BF0" : "#495FD1"
+    readonly property color titleAccent: dark ? "#A48FF0" : "#6A4FDB"
+    // The fill of a chosen tab (white text).
+    readonly property color chosenFill: dark ? "#1F6FC8" : "#0B72C5"
 
     // Text
-    readonly property color textPrimary: "#212121"
-    readonly property color textSecondary: "#5F6368"
-    readonly property color textHint: "#9AA0A6"
-    readonly property color textDisabled: "#B0B4BA"
+    readonly property color textPrimary: dark ? "#E6E9EF" : "#212121"
+    readonly property color textSecondary: dark ? "#AEB4BE" : "#5F6368"
+    readonly property color textHint: dark ? "#959DAB" : "#646B71"
+    readonly property color textDisabled: dark ? "#5C6470" : "#B0B4BA"
     readonly property color textOnBrand: "white"
-    readonly property color ink: "#2D3A4F"
-    readonly property color inkMuted: "#8A94A6"
-    readonly property color inkSplash: "#3C4A6B"
-    readonly property color link: "#4A9FF5"
-    readonly property color linkStrong: "#3D7FE0"
-    readonly property color linkSupport: "#5AA9F5"
-    readonly property color error: "#F44336"
-    readonly property color warning: "#E59400"
+    readonly property color ink: dark ? "#E2E7F0" : "#2D3A4F"
+    readonly property color inkMuted: dark ? "#9AA3B2" : "#606B7F"
+    readonly property color inkSplash: dark ? "#AEB8CF" : "#3C4A6B"
+    readonly property color link: dark ? "#5AAEF5" : "#0B69C8"
+    readonly property color linkStrong: dark ? "#6FA8F0" : "#2167CE"
+    readonly property color linkSupport: dark ? "#62B0F7" : "#0C6AC4"
+    readonly property color error: dark ? "#F7756B" : "#D21A0B"
+    readonly property color warning: dark ? "#FFB74D" : "#935F00"
     // The latency of a region by band: quick, usable, slow (unreachable ones use textHint).
-    readonly property color latencyGood: "#2E9E5B"
-    readonly property color latencyFair: "#D98E04"
-    readonly property color latencySlow: "#E04B3F"
+    readonly property color latencyGood: dark ? "#5CB874" : "#237845"
+    readonly property color latencyFair: dark ? "#E0A23A" : "#926003"
+    readonly property color latencySlow: dark ? "#F0796F" : "#C92D20"
 
     // Lines, rows and states of pressable things
-    readonly property color shadow: "#B0D2F9"
-    readonly property color fieldBorder: "#DADCE0"
-    readonly property color menuBorder: "#E3E7EE"
-    readonly property color menuHover: "#EEF2FD"
-    readonly property color divider: "#E8EEF8"
-    readonly property color separator: "#DDE3EE"
-    readonly property color flagBorder: "#E3E8F0"
-    readonly property color cardBorder: "#DCE6F8"
-    readonly property color rowPressed: "#EEF3FD"
-    readonly property color rowHover: "#F6F9FE"
-    // A pressed row of a settings list: a light dark tint over the row.
-    readonly property color rowTint: Qt.rgba(0, 0, 0, 0.12)
+    readonly property color shadow: dark ? "#05070B" : "#B0D2F9"
+    readonly property color fieldBorder: dark ? "#3A4352" : "#DADCE0"
+    readonly property color menuBorder: dark ? "#343C4A" : "#E3E7EE"
+    readonly property color menuHover: dark ? "#2A3342" : "#EEF2FD"
+    readonly property color divider: dark ? "#2A313D" : "#E8EEF8"
+    readonly property color separator: dark ? "#333B48" : "#DDE3EE"
+    readonly property color flagBorder: dark ? "#3A4250" : "#E3E8F0"
+    readonly property color cardBorder: dark ? "#323B4A" : "#DCE6F8"
+    readonly property color rowPressed: dark ? "#2A3344" : "#EEF3FD"
+    readonly property color rowHover: dark ? "#232A36" : "#F6F9FE"
+    // A pressed row of a settings list: a tint over the row, darker on light, lighter on dark.
+    readonly property color rowTint: dark ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0, 0, 0, 0.12)
     // The band between two groups of a settings list.
-    readonly property color groupBand: "#EEF1F6"
+    readonly property color groupBand: dark ? "#151A23" : "#EEF1F6"
     // The fill of the chosen card among several (the selected plan).
-    readonly property color selectedShade: "#E6EEFD"
-    readonly property color closePressed: "#F0F0F0"
-    readonly property color closeBorder: "#DDDDDD"
-    readonly property color closeDisabled: "#555555"
-    readonly property color scrim: Qt.rgba(0.08, 0.1, 0.2, 0.36)
+    readonly property color selectedShade: dark ? "#24304A" : "#E6EEFD"
+    readonly property color closePressed: dark ? "#2A313D" : "#F0F0F0"
+    readonly property color closeBorder: dark ? "#444C5A" : "#DDDDDD"
+    readonly property color closeDisabled: dark ? "#969DA7" : "#555555"
+    readonly property color scrim: dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0.08, 0.1, 0.2, 0.36)
     // Round white buttons over the gradient header: at rest, hovered, pressed.
     readonly property color glass: Qt.rgba(1, 1, 1, 0.55)
     readonly property color glassHover: Qt.rgba(1, 1, 1, 0.7)
@@ -77,11 +90,11 @@ QtObject {
     // Flat text buttons: hovered, pressed.
     readonly property color linkHover: Qt.rgba(0.38, 0.66, 0.96, 0.08)
     readonly property color linkPressed: Qt.rgba(0.38, 0.66, 0.96, 0.16)
-    readonly property color closeText: "black"
-    // The title bar over content scrolled away from its top: translucent light blue.
-    readonly property color appBarScrolled: Qt.rgba(0.69, 0.82, 0.98, 0.85)
+    readonly property color closeText: dark ? "#E6E9EF" : "black"
+    // The title bar over content scrolled away from its top: the brand blue, nearly opaque (white title).
+    readonly property color appBarScrolled: dark ? Qt.rgba(0.09, 0.16, 0.32, 0.94) : Qt.rgba(0.2, 0.38, 0.8, 0.94)
     // The ring drawn around a control that has the keyboard focus.
-    readonly property color focusRing: "#2196F3"
+    readonly property color focusRing: dark ? "#64B5F6" : "#2196F3"
 
     // Corner radii
     readonly property real radiusSmall: 4
@@ -125,7 +138,7 @@ QtObject {
     readonly property int fontField: 16
     readonly property int fontButton: 18
     readonly property int fontDialogTitle: 20
-    readonly property int fontAppBar: 22
+    readonly property int fontAppBar: 24
     readonly property int fontTitle: 24
     readonly property int fontHeadline: 26
     readonly property int fontDisplay: 32

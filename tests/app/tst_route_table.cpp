@@ -9,16 +9,16 @@ class RouteTableTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void holdsTheTwentyFiveRouteNamesAndTheLogScreen() {
+    void holdsTheTwentyFiveRouteNamesTheLogAndAppearanceScreens() {
         QStringList names;
         for (const RouteEntry &entry : RouteTable::entries())
             names << entry.name;
-        QCOMPARE(names.size(), 26);
+        QCOMPARE(names.size(), 27);
         names.removeDuplicates();
-        QCOMPARE(names.size(), 26);
+        QCOMPARE(names.size(), 27);
         QCOMPARE(names.first(), "/");
-        for (const char *name :
-             {"/login", "/settings/socksport", "/affiliate/payout_history", "/apps", "/ad", "/logs"})
+        for (const char *name : {"/login", "/settings/socksport", "/affiliate/payout_history", "/apps", "/ad",
+                                 "/logs", "/theme"})
             QVERIFY2(RouteTable::contains(name), name);
     }
 

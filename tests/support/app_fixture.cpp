@@ -34,6 +34,8 @@ AppFixture::AppFixture(Setup setup) {
         credentials = std::make_unique<KeychainCredentialStore>();
     else
         credentials = std::make_unique<MemoryCredentialStore>();
+    for (auto stored = setup.preferences.cbegin(); stored != setup.preferences.cend(); ++stored)
+        preferences->setValue(stored.key(), stored.value());
     if (setup.signIn == SignedIn) {
         // Written by an earlier run of this version, so the start-up keeps it.
         preferences->setValue(QStringLiteral("Version"), AppSettings::currentVersion);

@@ -29,6 +29,7 @@
 #include "support/tcp_ports.h"
 
 #include <QTemporaryDir>
+#include <QVariantMap>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -50,6 +51,8 @@ public:
         StoredSignIn signIn = SignedOut;
         Time time = MovedTime;
         Credentials credentials = InMemory;
+        // Preferences an earlier run left (key, stored value), there before the facade starts.
+        QVariantMap preferences = {};
     };
     // The access token SignedIn stores before the facade starts.
     static inline const QString storedAccessToken = QStringLiteral("stored-access-token");

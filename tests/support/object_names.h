@@ -168,6 +168,13 @@ inline QString row(int index) {
 }
 } // namespace language
 
+namespace theme {
+// 0: follow the desktop, 1: light, 2: dark.
+inline QString row(int index) {
+    return QStringLiteral("themeRow%1").arg(index);
+}
+} // namespace theme
+
 namespace socksPorts {
 inline const QString socks5Field = QStringLiteral("socks5Field");
 inline const QString socks4Field = QStringLiteral("socks4Field");

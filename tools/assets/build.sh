@@ -134,6 +134,13 @@ build_own_drawings() {
         rsvg-convert -w 96 -h 96 "$assets/src/$drawing.svg" -o "$images/$drawing.png"
     done
     rsvg-convert -w 256 -h 256 "$assets/ostrel.svg" -o "$assets/ostrel.png"
+    # The application icon in the hicolor theme's usual sizes (256 is ostrel.png, the scalable one the SVG),
+    # so that menus and software centres draw it sharp at every size.
+    local size
+    for size in 16 24 32 48 64 128 512; do
+        mkdir -p "$assets/icons/hicolor/${size}x$size/apps"
+        rsvg-convert -w "$size" -h "$size" "$assets/ostrel.svg" -o "$assets/icons/hicolor/${size}x$size/apps/ostrel.png"
+    done
 }
 
 # Every two-letter flag, 64 x 48, plus our stand-in for a code without one.
@@ -153,5 +160,5 @@ mkdir -p "$images"
 build_icons
 build_own_drawings
 build_flags
-optimise "$images"/*.png "$images"/countries/*.png "$assets/ostrel.png"
+optimise "$images"/*.png "$images"/countries/*.png "$assets/ostrel.png" "$assets"/icons/hicolor/*/apps/ostrel.png
 echo "Wrote $(find "$images" -name '*.png' | wc -l) pictures under ${images#"$root"/}"

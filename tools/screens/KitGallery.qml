@@ -5,7 +5,7 @@ import Ostrel
 Window {
     width: 400
     height: 720
-    color: "#F5F8FE"
+    color: Theme.pageBackground
 
     DecorativeBackground { borderRadius: 112 }
 
@@ -31,13 +31,13 @@ Window {
                     width: parent.width
                     spacing: 16
 
-                    Text { text: "SIGN IN"; font.pixelSize: 24; color: "#6A5ACD" }
-                    Text { width: parent.width; wrapMode: Text.Wrap; text: "A white card with four soft shadows and a 16-pixel inset."; font.pixelSize: 15; color: "#5F6368" }
+                    Text { text: "SIGN IN"; font.pixelSize: 24; color: Theme.titleAccent }
+                    Text { width: parent.width; wrapMode: Text.Wrap; text: "A white card with four soft shadows and a 16-pixel inset."; font.pixelSize: 15; color: Theme.textSecondary }
 
                     Row {
                         spacing: 12
-                        Circle { radius: 18; color: "#7589EB"; Text { anchors.centerIn: parent; text: "1"; color: "white"; font.bold: true } }
-                        Circle { radius: 18; color: "#60A8F4"; Text { anchors.centerIn: parent; text: "2"; color: "white"; font.bold: true } }
+                        Circle { radius: 18; color: Theme.brandStart; Text { anchors.centerIn: parent; text: "1"; color: Theme.textOnBrand; font.bold: true } }
+                        Circle { radius: 18; color: Theme.brandEnd; Text { anchors.centerIn: parent; text: "2"; color: Theme.textOnBrand; font.bold: true } }
                     }
 
                     GradientButton {
@@ -64,7 +64,7 @@ Window {
             bottomPadding: 16
             text: "Version 1.0.0 build 125"
             font.pixelSize: 13
-            color: "#9E9E9E"
+            color: Theme.textHint
         }
     }
 }

@@ -1,6 +1,7 @@
 // Draws every route of the route table, the shared kit and the dialogs to PNG files, for looking at
-// them: render_screens [--lang <locale code>] <output folder>. The texts are in the device's language
-// unless --lang names one of the catalogue's languages (ja_JP).
+// them: render_screens [--lang <locale code>] [--theme <light|dark>] <output folder>. The texts are in the
+// device's language unless --lang names one of the catalogue's languages (ja_JP); the palette is the light
+// one unless --theme dark.
 
 #include "app/app.h"
 #include "app/navigator.h"
@@ -20,6 +21,7 @@
 #include "support/task_outcome.h"
 #include "support/test_main.h"
 #include "support/ui_harness.h"
+#include "ui/appearance.h"
 #include "ui/dialogs.h"
 
 #include <QBuffer>
@@ -126,16 +128,26 @@ struct Request {
     std::optional<Locale> language;
 };
 
-// Reads [--lang <locale code>] [folder]; none when --lang names no catalogue.
+// Reads [--lang <locale code>] [--theme <light|dark>] [folder]; none when --lang names no catalogue or
+// --theme no palette.
 std::optional<Request> readRequest(const QCoreApplication &app) {
     QCommandLineParser parser;
     const QCommandLineOption languageOption(QStringLiteral("lang"), QStringLiteral("Language of the texts"),
                                             QStringLiteral("locale code"));
+    const QCommandLineOption themeOption(QStringLiteral("theme"), QStringLiteral("Palette: light or dark"),
+                                         QStringLiteral("palette"), QStringLiteral("light"));
     parser.addOption(languageOption);
+    parser.addOption(themeOption);
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("Where the pictures go"));
     parser.process(app);
     const QStringList positional = parser.positionalArguments();
     Request request{positional.isEmpty() ? QStringLiteral("out/screens") : positional.first(), {}};
+    const QString theme = parser.value(themeOption);
+    if (theme != u"light" && theme != u"dark") {
+        qCritical().noquote() << "No palette" << theme << "(light, dark)";
+        return std::nullopt;
+    }
+    requestedTheme() = theme == u"dark" ? ThemeChoice::Dark : ThemeChoice::Light;
     if (!parser.isSet(languageOption)) return request;
     const QString code = parser.value(languageOption);
     if (!Catalogue::byLocaleCode(code)) {
@@ -257,6 +269,7 @@ bool renderSplashFailure(UiHarness &ui, AppFixture &app, const QString &folder) 
 bool renderPhoneMainScreen(const Request &request) {
     const QString &folder = request.folder;
     AppFixture app({.platform = "android"});
+    showTheme();
     showLanguage(request.language);
     fillSampleContent(app);
     test::awaitTask(App().appSettings->setShowVpnStats(true));
@@ -314,11 +327,13 @@ int main(int argc, char *argv[]) {
     timings().desktopMonitorPeriod = 200ms;
 
     showLanguage(request->language);
+    Appearance::instance().setChoice(requestedTheme());
     bool ok = renderKit(folder);
     {
         // A signed-in account on a clock that stands still until moved: the splash screen stays at
         // "Logging ..." under every other route.
         AppFixture app;
+        showTheme();
         showLanguage(request->language);
         fillSampleContent(app);
         UiHarness ui;

@@ -59,6 +59,7 @@ QByteArray sampleIcon(const QColor &color) {
 // opening warnings, the language list with Traditional Chinese, and the settings in Russian.
 bool renderDesktop(const QString &folder) {
     AppFixture app;
+    showTheme();
     app.signIn(sampleAccount(true));
     UiHarness ui;
     bool ok = ui.start();
@@ -102,6 +103,7 @@ bool renderDesktop(const QString &folder) {
 // Android: the settings with the disallowed-apps group, and the app list with two chosen.
 bool renderPhone(const QString &folder) {
     AppFixture app({.platform = "android"});
+    showTheme();
     app.signIn(sampleAccount(true));
     app.native->answer("vpn_channel", "queryInstalledApps", QVariant());
     test::awaitTask(App().appSettings->setDisallowAppList({"org.example.mail", "org.example.bank"}));

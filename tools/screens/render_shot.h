@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app.h"
 #include "support/ui_harness.h"
 
 #include <QString>
@@ -12,4 +13,14 @@ inline constexpr int settleMs = 600;
 inline bool shoot(ostrel::test::UiHarness &ui, const QString &path) {
     QTest::qWait(settleMs);
     return ui.saveScreenshotTo(path);
+}
+
+// The palette every picture is drawn in (render_screens --theme): applied again to each new facade, which
+// starts with the stored (default) choice.
+inline ostrel::ThemeChoice &requestedTheme() {
+    static ostrel::ThemeChoice theme = ostrel::ThemeChoice::Light;
+    return theme;
+}
+inline void showTheme() {
+    ostrel::App().changeThemeChoice(requestedTheme());
 }

@@ -63,8 +63,8 @@ Rectangle {
                     Rectangle {
                         anchors.fill: parent
                         radius: height / 2
-                        color: tab.chosen ? Theme.accent : tab.pressed ? Theme.rowPressed : Theme.surface
-                        border.color: tab.chosen ? Theme.accent : Theme.cardBorder
+                        color: tab.chosen ? Theme.chosenFill : tab.pressed ? Theme.rowPressed : Theme.surface
+                        border.color: tab.chosen ? Theme.chosenFill : Theme.cardBorder
                     }
 
                     Text {

@@ -290,7 +290,7 @@ Rectangle {
         width: Math.min(parent.width - 40, noticeText.implicitWidth + 32)
         height: 40
         radius: height / 2
-        color: Theme.ink
+        color: Theme.noticeBackground
         opacity: screenState.shareNoticeShown ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 150 } }

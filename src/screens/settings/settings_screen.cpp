@@ -13,6 +13,7 @@
 #include "platform/timings.h"
 #include "platform/url_opener.h"
 #include "screens/settings/app_list_screen.h"
+#include "screens/settings/theme_screen.h"
 #include "ui/dialogs.h"
 #include "utils/detached_task.h"
 
@@ -182,7 +183,7 @@ const QList<SettingsScreenState::RowSpec> &SettingsScreenState::rowTable() {
                  view.value = dnsSummary(App().dnsMode, App().primaryDNS, App().secondaryDNS);
              },
          .tap = runs(&SettingsScreenState::openDNS)},
-        // The desktop's own: its start-up and its notifications.
+        // The desktop's own: its start-up, its notifications and its light or dark style.
         {.row = SettingsRow::LaunchAtLogin,
          .group = 'L',
          .titleKey = "SettingsScreenLaunchAtLoginTitle",
@@ -215,6 +216,15 @@ const QList<SettingsScreenState::RowSpec> &SettingsScreenState::rowTable() {
          .toggle = storesSwitch(&AppSettings::setSystemProxyOn)},
         desktopSwitch(SettingsRow::Notifications, "SettingsScreenNotificationsTitle",
                       &AppSettings::isShowNotifications, &AppSettings::setShowNotifications),
+        {.row = SettingsRow::Theme,
+         .group = 'L',
+         .titleKey = "SettingsScreenThemeTitle",
+         .shown = [](const Account &) { return isDesktop(); },
+         .read =
+             [](const SettingsScreenState &, const Account &, SettingsRowView &view) {
+                 view.value = ThemeScreenState::choiceName(App().appSettings->getThemeChoice());
+             },
+         .tap = opens("/theme")},
         {.row = SettingsRow::DisallowApps,
          .group = 'B',
          .titleKey = "SettingsScreenDisallowAppsTitle",

@@ -1,5 +1,5 @@
 #pragma once
-// The settings hub: connection preferences, the account, the local SOCKS ports, the referral program,
+// The settings hub: connection preferences, the palette, the account, the local SOCKS ports, the referral program,
 // support and the logs, the language, sharing, the legal pages and logging out. Every value it shows is read
 // from the facade and the settings store at each rebuild; every change is written back at once.
 //
@@ -51,6 +51,7 @@ public:
         Reconnect,
         SystemProxy,
         Notifications,
+        Theme,
         DisallowApps,
         AccountDetails,
         SocksPort,

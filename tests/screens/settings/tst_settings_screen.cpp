@@ -76,23 +76,27 @@ private slots:
                               Row::TermsOfService,  Row::PrivacyPolicy, Row::Logout};
         const QList<Row> connection{Row::ShowConnectionStats, Row::GlobalRouting, Row::DNS};
         // Launch at login only where its autostart layer exists (Linux), and the system proxy where its
-        // desktops live (Linux); connecting at start, reconnecting and notifications on every desktop.
+        // desktops live (Linux); connecting at start, reconnecting, notifications and the appearance on every
+        // desktop.
         const QList<Row> desktop{Row::ConnectAtStart, Row::Reconnect};
         QTest::newRow("Linux, free account that may bind")
             << QByteArray("linux") << true << true
             << (connection + QList<Row>{Row::LaunchAtLogin} + desktop +
-                QList<Row>{Row::SystemProxy, Row::Notifications, Row::AccountDetails, Row::SocksPort,
-                           Row::BindReferralCode, Row::Affiliate} +
+                QList<Row>{Row::SystemProxy, Row::Notifications, Row::Theme, Row::AccountDetails,
+                           Row::SocksPort, Row::BindReferralCode, Row::Affiliate} +
                 tail)
             << QList<Row>{Row::LaunchAtLogin, Row::AccountDetails, Row::SocksPort, Row::Logout};
         QTest::newRow("macOS, free account that bound already")
             << QByteArray("macos") << true << false
             << (connection + desktop +
-                QList<Row>{Row::Notifications, Row::AccountDetails, Row::SocksPort, Row::Affiliate} + tail)
+                QList<Row>{Row::Notifications, Row::Theme, Row::AccountDetails, Row::SocksPort,
+                           Row::Affiliate} +
+                tail)
             << QList<Row>{Row::ConnectAtStart, Row::AccountDetails, Row::SocksPort, Row::Logout};
         QTest::newRow("Windows, no upgrade: no referral rows whatever canBindReferrer says")
             << QByteArray("windows") << false << true
-            << (connection + desktop + QList<Row>{Row::Notifications, Row::AccountDetails, Row::SocksPort} + tail)
+            << (connection + desktop +
+                QList<Row>{Row::Notifications, Row::Theme, Row::AccountDetails, Row::SocksPort} + tail)
             << QList<Row>{Row::ConnectAtStart, Row::AccountDetails, Row::SocksPort, Row::Logout};
         QTest::newRow("Android: the disallowed apps in a group of their own, no SOCKS")
             << QByteArray("android") << false << false
