@@ -32,6 +32,7 @@ Column {
     }
     Text {
         visible: column.detail !== ""
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         text: column.detail
         color: Theme.inkMuted

@@ -165,6 +165,7 @@ Rectangle {
         // Desktop: a dropped tunnel is being started again.
         Text {
             objectName: "reconnectingNotice"
+            textFormat: Text.PlainText
             visible: screenState.reconnecting
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -239,6 +240,7 @@ Rectangle {
 
         Text {
             objectName: "copyNotice"
+            textFormat: Text.PlainText
             width: parent.width
             height: screenState.desktop ? implicitHeight : 0
             horizontalAlignment: Text.AlignHCenter
