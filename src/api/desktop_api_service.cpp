@@ -226,9 +226,10 @@ QCoro::Task<> DesktopApiService::stopConnection() {
     co_await post(apiBaseUrl(), QStringLiteral("/disable_proxy"), timings().serviceStartTimeout);
 }
 
-QCoro::Task<std::optional<QDateTime>> DesktopApiService::proxyStartDate() {
-    const std::optional<QString> reply =
-        co_await post(apiBaseUrl(), QStringLiteral("/proxy_stats"), timings().serviceStatsTimeout);
+QCoro::Task<std::optional<QDateTime>>
+DesktopApiService::proxyStartDate(std::optional<std::chrono::milliseconds> timeout) {
+    const std::optional<QString> reply = co_await post(apiBaseUrl(), QStringLiteral("/proxy_stats"),
+                                                       timeout.value_or(timings().serviceStatsTimeout));
     if (!reply || *reply == QLatin1String("false")) co_return std::nullopt;
     const std::optional<qint64> milliseconds = parseMilliseconds(*reply);
     if (!milliseconds) {

@@ -44,8 +44,10 @@ public:
     static QCoro::Task<bool> startConnection(VpnNode node, Account account, QString password,
                                              bool useSmartRouting);
     static QCoro::Task<> stopConnection();
-    // When the service started proxying, as a local date and time; none when it does not proxy.
-    static QCoro::Task<std::optional<QDateTime>> proxyStartDate();
+    // When the service started proxying, as a local date and time; none when it does not proxy or gives no
+    // answer within `timeout` (by default a monitor tick's).
+    static QCoro::Task<std::optional<QDateTime>>
+    proxyStartDate(std::optional<std::chrono::milliseconds> timeout = std::nullopt);
     // Connected when the service proxies, else Disconnected.
     static QCoro::Task<VpnState> getConnectionState();
     // No traffic counts on the desktop: both 0, with the start date when the service proxies.

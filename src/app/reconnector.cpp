@@ -76,6 +76,14 @@ QCoro::Task<> Reconnector::run(QPointer<Reconnector> self, quint64 generation, b
             if (!current()) co_return;
             self->m_pausing = false;
         }
+        if (co_await VpnService::isTunnelStillUp()) {
+            if (!current()) co_return;
+            qCInfo(lcVpn) << "The background service still carries the tunnel; no reconnect";
+            // Still up since it came up: a later drop is a fall from up again.
+            self->m_wasUp = true;
+            co_return self->stop();
+        }
+        if (!current()) co_return;
         if (!self->m_mayStart()) co_return self->stop();
         ++self->m_failedTries;
         ConnectionCommands::StartOutcome outcome = ConnectionCommands::StartOutcome::NothingToStart;

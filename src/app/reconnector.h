@@ -3,7 +3,8 @@
 // the tunnel again through ConnectionCommands after a pause of 1 s, then 2 s, 4 s ... up to 60 s between
 // failed tries; a tunnel that stayed up for a minute starts its next drop from 1 s again. It goes on while
 // the switch is on and the account may connect, and ends when the tunnel is up or the user asks for a stop.
-// Waking from sleep or the network coming back cuts a pending pause short.
+// Before each try the service is asked again, with more patience than a monitor tick: a tunnel it still
+// carries is left alone. Waking from sleep or the network coming back cuts a pending pause short.
 //
 //     Reconnector reconnector(*App().vpnService, *App().connectionCommands, [] { return mayConnect(); });
 //     connect(&reconnector, &Reconnector::reconnectingChanged, ...);

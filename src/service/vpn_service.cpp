@@ -201,6 +201,12 @@ QCoro::Task<VpnStats> VpnService::getConnectionStats() {
     co_return VpnStats::fromJsonText(reply.toString());
 }
 
+QCoro::Task<bool> VpnService::isTunnelStillUp() {
+    if (!isDesktop()) co_return false;
+    const auto started = co_await DesktopApiService::proxyStartDate(timings().serviceCommandTimeout);
+    co_return started.has_value();
+}
+
 QCoro::Task<> VpnService::queryInstalledApps() {
     co_await callVpnChannel(QStringLiteral("queryInstalledApps"));
 }

@@ -71,6 +71,10 @@ public:
     static QCoro::Task<> stopConnection();
     static QCoro::Task<VpnState> getConnectionState();
     static QCoro::Task<VpnStats> getConnectionStats();
+    // Whether a tunnel the state calls down is in fact still up. On desktop systems the service is asked
+    // with a command's patience: while it carries a heavy transfer it may miss a monitor tick's time-out,
+    // and that silence is no drop. On phones the extension's own state is the answer: false.
+    static QCoro::Task<bool> isTunnelStillUp();
     // The list arrives on appListStream.
     static QCoro::Task<> queryInstalledApps();
     // Tells the phone's extension that the user signed out. Never fails.

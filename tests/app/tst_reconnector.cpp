@@ -1,5 +1,6 @@
 // Reconnecting after a drop, over the real facade against the fake background service, on the fake clock:
 // a drop nobody asked for starts again after 1 s, then after 2 s, 4 s ... up to 60 s between failed tries;
+// a tick answered too late is no drop while the service still carries the tunnel;
 // a wake cuts a pause short; a tunnel up for a minute starts from 1 s again; the user's Disconnect, a
 // drop the user asked for, and the switch turned off all mean no reconnect.
 
@@ -103,6 +104,24 @@ private slots:
         // The cut-short pause does not start a second try when it ends.
         QVERIFY(app.advanceUntil([&] { return !App().connectionCommands->isStarting(); }, 10s));
         QCOMPARE(app.untilNextStart(), 4s);
+    }
+
+    // A service busy carrying a transfer may answer a tick after its time-out: the state reads Disconnected
+    // for that tick, but a tunnel the service still carries is not started again (which would cut the
+    // transfer).
+    void aTickAnsweredTooLateIsNoDrop() {
+        ReconnectFixture app;
+        const QByteArray started = QByteArray::number(app.clock().now().toMSecsSinceEpoch());
+        app.service.answer("/proxy_stats", started);
+        awaitTask(App().connectionCommands->start(CommandOrigin::Window));
+        QVERIFY(app.advanceUntil([] { return App().vpnService->state() == VpnState::Connected; }, 5s));
+        app.service.answer("/proxy_stats", started, 200, 1500ms);
+        QVERIFY(app.advanceUntil([] { return App().vpnService->state() == VpnState::Disconnected; }, 5s));
+        app.advance(4s);
+        app.service.answer("/proxy_stats", started);
+        QVERIFY(app.advanceUntil([] { return App().vpnService->state() == VpnState::Connected; }, 5s));
+        QVERIFY(app.advanceUntil([&] { return !app.reconnector().isReconnecting(); }, 5s));
+        QCOMPARE(app.starts(), 1);
     }
 
     void noReconnect_data() {
