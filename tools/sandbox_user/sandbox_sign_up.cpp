@@ -10,8 +10,6 @@
 
 namespace ostrel::tools {
 
-namespace {
-
 QCoro::Task<QString> registrationCode(QString email) {
     const QString host = qEnvironmentVariable("OSTREL_API_HOSTS").section(u',', 0, 0);
     QNetworkAccessManager network;
@@ -23,8 +21,6 @@ QCoro::Task<QString> registrationCode(QString email) {
             co_return QString::fromStdString(code.value("code", ""));
     co_return QString();
 }
-
-} // namespace
 
 QCoro::Task<int> signUpAndSelect(QString idname) {
     co_await App().initialize();

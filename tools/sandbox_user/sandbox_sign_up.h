@@ -11,6 +11,9 @@
 
 namespace ostrel::tools {
 
+// The newest e-mail code the sandbox sent to `email`, from its codes page (empty when there is none).
+QCoro::Task<QString> registrationCode(QString email);
+
 // Initialises the facade, signs up a new account and selects the region `idname`. Completes with 0, or
 // with the step that failed: 2 the code was not sent, 3 the registration failed, 4 no such region.
 QCoro::Task<int> signUpAndSelect(QString idname);
