@@ -72,6 +72,9 @@ QCoro::Task<> ControlServer::serve(std::unique_ptr<QTcpSocket> socket) {
     const QDeadlineTimer deadline(requestWithin);
     reader.feed(socket->readAll());
     while (reader.state() == HttpRequestReader::State::Reading) {
+        // A caller that left or went quiet gets no answer. Waiting on its closed socket would not end: the
+        // wait reports it ready at once, and this loop would starve every other caller.
+        if (socket->state() != QAbstractSocket::ConnectedState || deadline.hasExpired()) co_return;
         const bool arrived =
             co_await qCoro(socket.get())
                 .waitForReadyRead(std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime())));

@@ -3,6 +3,8 @@
 #include "api/api_error.h"
 #include "app/app.h"
 #include "desktop/connect_rules.h"
+#include "platform/clock.h"
+#include "platform/timings.h"
 #include "screens/connect/main_screen.h"
 #include "utils/printable_text.h"
 
@@ -66,6 +68,18 @@ QString startFailureText(const std::exception &error) {
     if (const auto *apiError = dynamic_cast<const ApiError *>(&error))
         return printableText(apiError->message.value_or(apiError->code.value_or(QString())));
     return printableText(QString::fromUtf8(error.what()));
+}
+
+// The tunnel counts as down once the service's next report says so (within about a second of the stop):
+// answering before that would let a `--connect` right after take the old tunnel for a new one.
+QCoro::Task<bool> untilDown() {
+    constexpr auto checkEvery = std::chrono::milliseconds(100);
+    for (auto waited = std::chrono::milliseconds(0); waited < timings().serviceStartTimeout;
+         waited += checkEvery) {
+        if (App().vpnService->state() != VpnState::Connected) co_return true;
+        co_await clock().sleep(checkEvery);
+    }
+    co_return App().vpnService->state() != VpnState::Connected;
 }
 
 } // namespace
@@ -140,7 +154,9 @@ QCoro::Task<InstanceReply> InstanceCommands::disconnect() {
     if (App().vpnService->state() == VpnState::Disconnected && !commands.isStarting())
         co_return replyDone(QStringLiteral("Already disconnected."));
     co_await commands.stop(CommandOrigin::CommandLine);
-    co_return replyDone(QStringLiteral("Disconnected."));
+    const bool down = co_await untilDown();
+    co_return down ? replyDone(QStringLiteral("Disconnected."))
+                   : replyFailed(QStringLiteral("The background service still reports the connection."));
 }
 
 } // namespace ostrel

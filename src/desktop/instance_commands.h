@@ -1,6 +1,7 @@
 #pragma once
 // The running client's answers on its instance socket: "show" raises the window; "status", "connect" and
-// "disconnect" serve the command line under the main screen's connect rules. The replies are plain
+// "disconnect" serve the command line under the main screen's connect rules; "disconnect" answers once the
+// background service reports the tunnel down. The replies are plain
 // English lines, the same in every interface language, so that scripts can read them.
 //
 //     InstanceCommands commands([&window] { raise(window); });

@@ -90,7 +90,8 @@ QCoro::Task<bool> installService() {
 }
 
 // Linux: the service comes with the client's package and needs no rights, so the client starts it
-// without asking, and then says what happened (naming a missing proxy engine).
+// without asking, and then says what happened (naming a missing proxy engine). The notice does not hold
+// the start up: a reconnection after the service ended goes on with nobody at the window.
 QCoro::Task<bool> startLinuxService() {
     const ServiceStart outcome = co_await serviceStarter().start();
     bool running = false;
@@ -99,11 +100,11 @@ QCoro::Task<bool> startLinuxService() {
         running = co_await DesktopApiService::discoverService();
     }
     if (running)
-        co_await showSuccessDialog(qtTrId("DesktopServiceStartedDialogText"));
+        runDetached(showSuccessDialog(qtTrId("DesktopServiceStartedDialogText")), lcVpn());
     else if (outcome == ServiceStart::EngineMissing)
-        co_await showErrorDialog(qtTrId("DesktopServiceEngineMissingDialogText"));
+        runDetached(showErrorDialog(qtTrId("DesktopServiceEngineMissingDialogText")), lcVpn());
     else
-        co_await showErrorDialog(qtTrId("DesktopServiceStartFailedDialogText"));
+        runDetached(showErrorDialog(qtTrId("DesktopServiceStartFailedDialogText")), lcVpn());
     co_return running;
 }
 

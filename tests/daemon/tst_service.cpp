@@ -1,7 +1,8 @@
 // The background service alone, in this process, with the real proxy engine: the exact answer of every
 // path as a tunnel comes up, moves and goes, bad bodies answered "false" without harm, the ports kept
-// across a restart, a caller of another user closed unanswered, another port when the usual one is taken,
-// the engine's death seen at the next question, and no proxy token in any log line.
+// across a restart, a caller of another user closed unanswered, one that leaves mid-request no obstacle
+// to the others, another port when the usual one is taken, the engine's death seen at the next question,
+// and no proxy token in any log line.
 
 #include "core/background_service.h"
 #include "core/kept_ports.h"
@@ -12,6 +13,7 @@
 #include "support/test_main.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
@@ -243,6 +245,22 @@ private slots:
         caller.write("POST /isrunning HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n");
         QTRY_COMPARE(caller.state(), QAbstractSocket::UnconnectedState);
         QCOMPARE(caller.readAll(), QByteArray());
+    }
+
+    // A caller that leaves in the middle of its request gets nothing, and the others are answered at once.
+    void aCallerLeavingMidRequestLeavesTheServiceAnswering() {
+        start();
+        QTcpSocket caller;
+        caller.connectToHost(QHostAddress::LocalHost, m_service->port());
+        QVERIFY(caller.waitForConnected(2000));
+        caller.write("POST /isrunning HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10\r\n\r\nab");
+        caller.disconnectFromHost();
+        QTRY_COMPARE(caller.state(), QAbstractSocket::UnconnectedState);
+        QTest::qWait(100);
+        QElapsedTimer answered;
+        answered.start();
+        QCOMPARE(post("/isrunning"), "true");
+        QVERIFY(answered.elapsed() < 2000);
     }
 
     void takesAnotherPortWhenTheUsualOneIsTakenAndSaysWhichInTheRuntimeFolder() {

@@ -90,8 +90,19 @@ private slots:
         QVERIFY(other.message.contains("disconnect first"));
         QCOMPARE(app.service.requestsTo("/enable_proxy").size(), 1);
 
-        QCOMPARE(ask(app, commands, "disconnect").message, "Disconnected.");
+        // Disconnected is said once the service reports the tunnel down, so that a connect right after
+        // starts a new tunnel instead of answering with the old one.
+        auto down = startTask(commands.answer({"disconnect", {}}));
+        QVERIFY(app.advanceUntil([&] { return !app.service.requestsTo("/disable_proxy").isEmpty(); }, 10s));
+        app.advance(2s);
+        QVERIFY(!down->finished);
+        serviceReportsUp(app, false);
+        QVERIFY(app.advanceUntil([&] { return down->finished; }, 10s));
+        QCOMPARE(down->value->message, "Disconnected.");
         QCOMPARE(app.service.requestsTo("/disable_proxy").size(), 1);
+        auto again = startTask(commands.answer({"connect", {}}));
+        QVERIFY(app.advanceUntil([&] { return app.service.requestsTo("/enable_proxy").size() == 2; }, 10s));
+        QVERIFY(!again->finished);
     }
 
     void connectRefusalsSayWhy_data() {

@@ -61,6 +61,13 @@ public:
         m_socket.write(frame);
     }
 
+    // Whether the node closed the connection before it answered anything.
+    bool closedUnanswered() {
+        return QTest::qWaitFor([this] { return m_socket.state() == QAbstractSocket::UnconnectedState; },
+                               5000) &&
+               m_raw.isEmpty();
+    }
+
     // The next `count` bytes of payload (fewer when the node closed first).
     QByteArray receive(qsizetype count) {
         // Whatever came within the time is the answer: the caller compares it with what was due.
@@ -86,6 +93,42 @@ private:
     QByteArray m_raw;
     QByteArray m_payload;
 };
+
+// An answer read off the socket as it came: the head, the body so far, and whether it ended.
+struct RawAnswer {
+    QByteArray head;
+    QByteArray body;
+    qsizetype promised = -1; // Content-Length
+    bool closed = false;
+
+    bool complete() const { return promised >= 0 && body.size() >= promised; }
+};
+
+// POSTs to `path` on `port` and reads until the answer is complete, the connection closes or `waitMs` pass.
+RawAnswer rawPost(quint16 port, const QByteArray &path, int waitMs) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    socket.write("POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n");
+    RawAnswer answer;
+    QByteArray raw;
+    const auto settled = [&] {
+        raw += socket.readAll();
+        const qsizetype end = raw.indexOf("\r\n\r\n");
+        if (end >= 0 && answer.head.isEmpty()) {
+            answer.head = raw.left(end);
+            const QRegularExpression length(QStringLiteral("Content-Length: (\\d+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+            const auto match = length.match(QString::fromLatin1(answer.head));
+            if (match.hasMatch()) answer.promised = match.captured(1).toLongLong();
+            raw.remove(0, end + 4);
+        }
+        if (!answer.head.isEmpty()) answer.body += std::exchange(raw, {});
+        answer.closed = socket.state() == QAbstractSocket::UnconnectedState;
+        return answer.closed || answer.complete();
+    };
+    [[maybe_unused]] const bool ended = QTest::qWaitFor(settled, waitMs);
+    return answer;
+}
 
 QByteArray authentication(const QByteArray &user, const QByteArray &password) {
     return QByteArray("\x01") + char(user.size()) + user + char(password.size()) + password;
@@ -252,6 +295,51 @@ private slots:
         QCOMPARE(destination->readAll(), "ping");
         destination->write("pong");
         QCOMPARE(inward.receive(12).mid(8), "pong"); // after the rest of the CONNECT reply
+
+        adminPost(QStringLiteral("/sandbox/admin/flag/regionsRefuse/on"));
+        QVERIFY(WireClient(port).closedUnanswered());
+        adminPost(QStringLiteral("/sandbox/admin/flag/regionsRefuse/off"));
+        QVERIFY(WireClient(port).open("/tunnel").contains("Sec-WebSocket-Accept"));
+    }
+
+    // The admin's API faults break every operation the way a failing service or network does, and leave the
+    // sandbox's own pages working.
+    void apiFaultsBreakEveryOperation_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QByteArray>("statusLine");
+        QTest::addColumn<bool>("json");
+        QTest::addColumn<qsizetype>("leastBytes");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("off") << "off" << QByteArray("HTTP/1.1 200") << true << qsizetype(2) << true << true;
+        QTest::newRow("500") << "status-500" << QByteArray("HTTP/1.1 500") << false << qsizetype(1) << true
+                             << true;
+        QTest::newRow("garbage") << "garbage" << QByteArray("HTTP/1.1 200") << false << qsizetype(1) << true
+                                 << true;
+        QTest::newRow("10 MB") << "huge-body" << QByteArray("HTTP/1.1 200") << true << qsizetype(10 << 20)
+                               << true << true;
+        QTest::newRow("endless") << "endless" << QByteArray("HTTP/1.1 200") << false << qsizetype(2) << false
+                                 << true;
+        QTest::newRow("cut") << "cut" << QByteArray("HTTP/1.1 200") << false << qsizetype(1) << false
+                             << false;
+    }
+    void apiFaultsBreakEveryOperation() {
+        QFETCH(QString, fault);
+        QFETCH(QByteArray, statusLine);
+        QFETCH(bool, json);
+        QFETCH(qsizetype, leastBytes);
+        QFETCH(bool, complete);
+        QFETCH(bool, open);
+        adminPost(QStringLiteral("/sandbox/admin/api-fault/") + fault);
+        const RawAnswer answer = rawPost(m_sandbox->apiPort(), "/content/announcements", 2500);
+        QVERIFY2(answer.head.startsWith(statusLine), answer.head.constData());
+        QVERIFY(answer.body.size() >= leastBytes);
+        QCOMPARE(answer.complete(), complete);
+        QCOMPARE(!answer.closed, open);
+        if (complete) QCOMPARE(!Json::parse(answer.body.toStdString(), nullptr, false).is_discarded(), json);
+        QCOMPARE(httpRequest("GET", url(QStringLiteral("/sandbox/codes.json"))).status, 200);
+        QCOMPARE(httpRequest("POST", url(QStringLiteral("/sandbox/admin/api-fault/no-such-fault"))).status,
+                 404);
     }
 
     void signupLoginAndPurchaseMakeTheAccountPro() {

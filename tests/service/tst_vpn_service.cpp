@@ -337,11 +337,12 @@ private slots:
         QVERIFY(dialogs.waitForShown(1));
         QCOMPARE(int(dialogs.top().kind), kind);
         QCOMPARE(dialogs.top().text, text);
-        QVERIFY(dialogs.press(0));
+        // The notice stays open while the start goes on: nobody may be at the window (a reconnection).
         QVERIFY(waitUntilFinished(start));
         QCOMPARE(starter.starts, 1);
         QCOMPARE(dialogs.shown().size(), 1); // no question before, no DNS question after
         QCOMPARE(service.paths(), paths);
+        QVERIFY(dialogs.press(0));
     }
 
     // --- phone path

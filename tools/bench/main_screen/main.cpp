@@ -10,17 +10,15 @@
 #include "app/root_view.h"
 #include "i18n/language_switcher.h"
 #include "platform/sentry_crash_reporter.h"
+#include "sandbox_sign_up.h"
 
-#include <QCoroNetworkReply>
 #include <QCoroTimer>
 #include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
-#include <QNetworkAccessManager>
 #include <QtQml/qqmlextensionplugin.h>
 #include <chrono>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(OstrelPlugin)
@@ -31,18 +29,6 @@ namespace {
 
 // Time for a route's page to be built and its first load answered by the sandbox.
 constexpr auto settle = 2s;
-
-QCoro::Task<QString> registrationCode(QString email) {
-    const QString host = qEnvironmentVariable("OSTREL_API_HOSTS").section(u',', 0, 0);
-    QNetworkAccessManager network;
-    std::unique_ptr<QNetworkReply> reply(
-        co_await network.get(QNetworkRequest(QUrl("http://" + host + "/sandbox/codes.json"))));
-    const auto list = nlohmann::json::parse(reply->readAll().toStdString(), nullptr, false);
-    for (const auto &code : list.value("codes", nlohmann::json::array()))
-        if (code.value("email", "") == email.toStdString())
-            co_return QString::fromStdString(code.value("code", ""));
-    co_return QString();
-}
 
 struct Memory {
     qint64 residentKb = 0;
@@ -85,7 +71,8 @@ QCoro::Task<int> run(ostrel::RootView &rootView, std::chrono::seconds rest) {
     const QString email = QStringLiteral("bench%1@example.org").arg(QDateTime::currentMSecsSinceEpoch());
     const QString password = QStringLiteral("bench-password-1");
     if (!co_await ostrel::App().sendRegistrationCode(email)) co_return 2;
-    if (!co_await ostrel::App().register2(email, password, co_await registrationCode(email))) co_return 3;
+    if (!co_await ostrel::App().register2(email, password, co_await ostrel::tools::registrationCode(email)))
+        co_return 3;
     if (!rootView.load()) co_return 4;
     ostrel::startCrashReportDelivery();
     co_await QCoro::sleepFor(settle);

@@ -7,55 +7,19 @@
 #include "app/app.h"
 #include "desktop/instance_commands.h"
 #include "desktop/instance_socket.h"
-#include "i18n/language_switcher.h"
+#include "sandbox_sign_up.h"
 
-#include <QCoroNetworkReply>
-#include <QDateTime>
 #include <QGuiApplication>
-#include <QNetworkAccessManager>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 
 Q_IMPORT_QML_PLUGIN(OstrelPlugin)
 
 namespace {
 
-QCoro::Task<QString> registrationCode(QString email) {
-    const QString host = qEnvironmentVariable("OSTREL_API_HOSTS").section(u',', 0, 0);
-    QNetworkAccessManager network;
-    std::unique_ptr<QNetworkReply> reply(
-        co_await network.get(QNetworkRequest(QUrl("http://" + host + "/sandbox/codes.json"))));
-    const auto list = nlohmann::json::parse(reply->readAll().toStdString(), nullptr, false);
-    for (const auto &code : list.value("codes", nlohmann::json::array()))
-        if (code.value("email", "") == email.toStdString())
-            co_return QString::fromStdString(code.value("code", ""));
-    co_return QString();
-}
-
-// Signs up and selects the region `idname`; a non-zero status tells which step failed.
-QCoro::Task<int> signUpAndSelect(QString idname) {
-    co_await ostrel::App().initialize();
-    ostrel::LanguageSwitcher::instance().start();
-    const QString email = QStringLiteral("tunnel%1@example.org").arg(QDateTime::currentMSecsSinceEpoch());
-    const QString password = QStringLiteral("bench-password-1");
-    const bool sent = co_await ostrel::App().sendRegistrationCode(email);
-    if (!sent) co_return 2;
-    const QString code = co_await registrationCode(email);
-    const bool registered = co_await ostrel::App().register2(email, password, code);
-    if (!registered) co_return 3;
-    const auto nodes = co_await ostrel::App().updateNodeList();
-    for (const ostrel::VpnNode &node : nodes.value_or(QList<ostrel::VpnNode>())) {
-        if (node.idname != idname) continue;
-        ostrel::App().selectNode(node);
-        co_return 0;
-    }
-    co_return 4;
-}
-
 QCoro::Task<> prepare(QString idname, ostrel::InstanceServer &server) {
     try {
-        const int status = co_await signUpAndSelect(idname);
+        const int status = co_await ostrel::tools::signUpAndSelect(idname);
         if (status != 0 || !server.listen(ostrel::instanceSocketPath())) {
             std::fprintf(stderr, "tunnel_bench_client: not ready (%d)\n", status);
             QCoreApplication::exit(status ? status : 5);

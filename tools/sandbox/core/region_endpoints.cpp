@@ -44,8 +44,8 @@ private:
 } // namespace
 
 RegionEndpoints::RegionEndpoints(Socks5Handshake::CredentialCheck check, QSslConfiguration tls,
-                                 QObject *parent)
-    : QObject(parent), m_check(std::move(check)), m_tls(std::move(tls)) {}
+                                 std::function<bool()> refusing, QObject *parent)
+    : QObject(parent), m_check(std::move(check)), m_tls(std::move(tls)), m_refusing(std::move(refusing)) {}
 
 bool RegionEndpoints::open(const QList<Region> &regions) {
     for (const Region &region : regions)
@@ -62,8 +62,14 @@ bool RegionEndpoints::openOne(const Region &region) {
     QTcpServer *listener = endpoint.listener;
     const RegionTunnel::Settings settings{region.idname, regionPath, m_check};
     connect(listener, &QTcpServer::newConnection, this, [this, listener, settings] {
-        while (QTcpSocket *socket = listener->nextPendingConnection())
+        while (QTcpSocket *socket = listener->nextPendingConnection()) {
+            if (m_refusing()) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
             new RegionTunnel(socket, settings, this);
+        }
     });
     if (region.answer != RegionAnswer::Prompt) fillQueue(endpoint);
     m_endpoints.insert(region.idname, endpoint);

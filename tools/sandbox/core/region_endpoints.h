@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QSslConfiguration>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QTcpServer;
@@ -31,8 +32,10 @@ inline const QString regionPath = QStringLiteral("/tunnel");
 class RegionEndpoints : public QObject {
     Q_OBJECT
 public:
-    // `check` tells whether a user name and proxy token may use the regions; `tls` serves the wss regions.
-    RegionEndpoints(Socks5Handshake::CredentialCheck check, QSslConfiguration tls, QObject *parent = nullptr);
+    // `check` tells whether a user name and proxy token may use the regions; `tls` serves the wss regions;
+    // while `refusing` answers true, every region closes a new connection at once.
+    RegionEndpoints(Socks5Handshake::CredentialCheck check, QSslConfiguration tls,
+                    std::function<bool()> refusing, QObject *parent = nullptr);
 
     // Opens a listener for every region; false when one cannot be opened.
     bool open(const QList<Region> &regions);
@@ -56,6 +59,7 @@ private:
 
     Socks5Handshake::CredentialCheck m_check;
     QSslConfiguration m_tls;
+    std::function<bool()> m_refusing;
     QHash<QString, Endpoint> m_endpoints;
 };
 

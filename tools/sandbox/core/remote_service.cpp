@@ -53,13 +53,18 @@ bool isExpired(const AccountRecord &account, qint64 now) {
     return until && now >= *until;
 }
 
+// Only the path and the status: bodies and headers carry passwords and tokens.
+void logAnswer(const QHttpServerRequest &request, const QHttpServerResponse &response) {
+    qCInfo(lcSandbox).noquote() << "api" << request.url().path() << static_cast<int>(response.statusCode());
+}
+
 } // namespace
 
 RemoteService::RemoteService(SandboxData &data, QSslConfiguration regionTls, QObject *parent)
     : QObject(parent), m_data(data),
       m_regionEndpoints(
           [this](const QString &user, const QString &password) { return acceptsRegionUser(user, password); },
-          std::move(regionTls)) {
+          std::move(regionTls), [this] { return m_data.db.flag(QStringLiteral("regionsRefuse")); }) {
     addOperation("/login", Method::Post, false, &RemoteService::login);
     addOperation("/register2", Method::Post, false, &RemoteService::register2);
     addOperation("/account/sendregistrationcode", Method::Post, false, &RemoteService::sendRegistrationCode);
@@ -83,12 +88,10 @@ RemoteService::RemoteService(SandboxData &data, QSslConfiguration regionTls, QOb
     addOperation("/affiliates/commissions", Method::Post, true, &RemoteService::commissions);
     addOperation("/affiliates/invitees", Method::Post, true, &RemoteService::invitees);
     addOperation("/content/announcements", Method::Post, false, &RemoteService::announcements);
-    m_pages = std::make_unique<SandboxPages>(m_data, m_server, [this] { return baseUrl(); });
+    m_pages = std::make_unique<SandboxPages>(m_data, m_server, m_fault, [this] { return baseUrl(); });
 
     m_server.afterRequest([](QHttpServerResponse &&response, const QHttpServerRequest &request) {
-        // Only the path and the status: bodies and headers carry passwords and tokens.
-        qCInfo(lcSandbox).noquote() << "api" << request.url().path()
-                                    << static_cast<int>(response.statusCode());
+        logAnswer(request, response);
         return std::move(response);
     });
 }
@@ -103,10 +106,18 @@ QString RemoteService::baseUrl() const {
 }
 
 void RemoteService::addOperation(const char *path, Method method, bool needsToken, Operation operation) {
-    m_server.route(QString::fromLatin1(path), method,
-                   [this, needsToken, operation](const QHttpServerRequest &request) {
-                       return dispatch(request, needsToken, operation);
-                   });
+    m_server.route(
+        QString::fromLatin1(path), method,
+        [this, needsToken, operation](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+            if (m_fault.answer(responder)) {
+                qCInfo(lcSandbox).noquote()
+                    << "api" << request.url().path() << "fault" << ApiFault::nameOf(m_fault.kind());
+                return;
+            }
+            const QHttpServerResponse response = dispatch(request, needsToken, operation);
+            logAnswer(request, response);
+            response.write(std::move(responder));
+        });
 }
 
 QHttpServerResponse RemoteService::dispatch(const QHttpServerRequest &request, bool needsToken,

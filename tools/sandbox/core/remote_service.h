@@ -1,7 +1,9 @@
 #pragma once
 // The stand-in for the remote HTTP JSON API: the 23 operations the client calls, plus the sandbox's own
-// pages (e-mail codes, admin switches, payment page) on the same port.
+// pages (e-mail codes, admin switches, payment page) on the same port. While a fault is switched on
+// (api_fault.h), every operation answers with it instead.
 
+#include "core/api_fault.h"
 #include "core/api_reply.h"
 #include "core/region_endpoints.h"
 #include "core/sandbox_data.h"
@@ -71,6 +73,7 @@ private:
     bool acceptsRegionUser(const QString &userName, const QString &password);
 
     SandboxData &m_data;
+    ApiFault m_fault;
     QHttpServer m_server;
     std::unique_ptr<SandboxPages> m_pages;
     RegionEndpoints m_regionEndpoints;

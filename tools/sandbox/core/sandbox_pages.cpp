@@ -114,7 +114,7 @@ struct Switch {
 const Switch switches[] = {
     {"advertisement", "Start-up advertisement"}, {"updateOffer", "Update offer"},
     {"plansFail", "Payment plans fail to load"}, {"methodsFail", "Payment methods fail to load"},
-    {"upgradeFail", "Buying (/upgrade) fails"},
+    {"upgradeFail", "Buying (/upgrade) fails"},  {"regionsRefuse", "Regions refuse every tunnel"},
 };
 
 // The affiliate actions of an account row: what it does to the account's payouts or commissions.
@@ -138,8 +138,9 @@ QString moneyText(int cents) {
 
 } // namespace
 
-SandboxPages::SandboxPages(SandboxData &data, QHttpServer &server, std::function<QString()> baseUrl)
-    : m_data(data), m_baseUrl(std::move(baseUrl)) {
+SandboxPages::SandboxPages(SandboxData &data, QHttpServer &server, ApiFault &fault,
+                           std::function<QString()> baseUrl)
+    : m_data(data), m_fault(fault), m_baseUrl(std::move(baseUrl)) {
     server.route(QStringLiteral("/"), Method::Get, [] { return redirectTo(QByteArrayLiteral("/sandbox/")); });
     server.route(QStringLiteral("/sandbox/"), Method::Get, [this] { return home(); });
     server.route(QStringLiteral("/sandbox/codes"), Method::Get, [this] { return codes(); });
@@ -150,6 +151,8 @@ SandboxPages::SandboxPages(SandboxData &data, QHttpServer &server, std::function
     server.route(QStringLiteral("/sandbox/reports.json"), Method::Get, [this] { return reportsJson(); });
     server.route(QStringLiteral("/sandbox/admin/flag/<arg>/<arg>"), Method::Post,
                  [this](const QString &name, const QString &state) { return setFlag(name, state); });
+    server.route(QStringLiteral("/sandbox/admin/api-fault/<arg>"), Method::Post,
+                 [this](const QString &name) { return setApiFault(name); });
     server.route(QStringLiteral("/sandbox/admin/account/<arg>/<arg>"), Method::Post,
                  [this](const QString &uid, const QString &action) { return accountAction(uid, action); });
     server.route(QStringLiteral("/sandbox/pay/<arg>"), Method::Get,
@@ -194,9 +197,9 @@ QHttpServerResponse SandboxPages::home() {
             "/sandbox/codes</a> and printed on the sandbox's console; the client's crash and error reports "
             "on "
             "<a href=\"/sandbox/reports\">/sandbox/reports</a>.</p>"
-            "<h2>Switches</h2><table>%2</table>"
+            "<h2>Switches</h2><table>%2%5</table>"
             "<h2>Latest e-mail codes</h2>%3<h2>Accounts</h2>%4")
-            .arg(escaped(m_baseUrl()), switchRows, codesTable(5), accountsTable());
+            .arg(escaped(m_baseUrl()), switchRows, codesTable(5), accountsTable(), apiFaultRow());
     return htmlPage(QStringLiteral("Ostrel sandbox"), body);
 }
 
@@ -306,6 +309,22 @@ QHttpServerResponse SandboxPages::setFlag(const QString &name, const QString &st
     m_data.db.setFlag(name, state == QLatin1String("on"));
     qCInfo(lcSandbox).noquote() << "Switched" << name << state;
     return redirectTo(QByteArrayLiteral("/sandbox/"));
+}
+
+QHttpServerResponse SandboxPages::setApiFault(const QString &name) {
+    const std::optional<ApiFaultKind> kind = ApiFault::kindNamed(name);
+    if (!kind) return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+    m_fault.setKind(*kind);
+    qCInfo(lcSandbox).noquote() << "API fault" << name;
+    return redirectTo(QByteArrayLiteral("/sandbox/"));
+}
+
+QString SandboxPages::apiFaultRow() const {
+    QString buttons;
+    for (const QString &name : ApiFault::names())
+        buttons += postButton(QStringLiteral("/sandbox/admin/api-fault/") + name, name);
+    return QStringLiteral("<tr><td>Every API operation answers with a fault</td><td>%1</td><td>%2</td></tr>")
+        .arg(ApiFault::nameOf(m_fault.kind()), buttons);
 }
 
 bool SandboxPages::endLedgerEntries(const QString &uid, const QString &action) {

@@ -3,6 +3,7 @@
 // account actions, the payment page that settles orders, the pictures the client loads, and the crash and
 // error reports the client sends (point OSTREL_CRASH_ENDPOINT at <base>/sandbox/reports).
 
+#include "core/api_fault.h"
 #include "core/api_reply.h"
 #include "core/sandbox_data.h"
 
@@ -15,7 +16,7 @@ namespace ostrel::sandbox {
 
 class SandboxPages {
 public:
-    SandboxPages(SandboxData &data, QHttpServer &server, std::function<QString()> baseUrl);
+    SandboxPages(SandboxData &data, QHttpServer &server, ApiFault &fault, std::function<QString()> baseUrl);
 
 private:
     QHttpServerResponse home();
@@ -28,6 +29,8 @@ private:
     // The same reports for scripts and tests, newest first.
     QHttpServerResponse reportsJson();
     QHttpServerResponse setFlag(const QString &name, const QString &state);
+    QHttpServerResponse setApiFault(const QString &name);
+    QString apiFaultRow() const;
     QHttpServerResponse accountAction(const QString &uid, const QString &action);
     // The payout and commission actions of an account row; false for any other action.
     bool endLedgerEntries(const QString &uid, const QString &action);
@@ -40,6 +43,7 @@ private:
     void seedAffiliateHistory(const QString &uid);
 
     SandboxData &m_data;
+    ApiFault &m_fault;
     std::function<QString()> m_baseUrl;
     QList<Json> m_reports; // newest first
 };
