@@ -53,7 +53,9 @@ void readRegions(const Json &envelope) {
     tolerateTypeErrors([&] {
         for (VpnNode node :
              readRecordList<VpnNode>(memberOf(envelope, "nodes"), "nodes").value_or(QList<VpnNode>())) {
-            node.sortIndex = 0; // the stored form leaves the order out
+            // The stored form leaves the order out, and stores a node of no known type as a free one.
+            node.sortIndex = 0;
+            node.type = node.type.value_or(VpnNodeType::FREE);
             expectStoredFormReadsBack(std::optional(node));
         }
     });

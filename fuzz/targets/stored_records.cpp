@@ -52,10 +52,13 @@ void storeRecords(AppSettings &settings, const Records &records) {
     QCoro::waitFor(settings.saveAppUpdateData(records.appUpdateData));
 }
 
-// Each record's stored form without the members it reads for itself, so that stored and read back can
-// be compared: the node's order is not stored.
+// Each record as its stored form keeps it, so that stored and read back can be compared: a node's order
+// is not stored, and a node of no known type is stored as a free one.
 Records asStored(Records records) {
-    if (records.selectedNode) records.selectedNode->sortIndex = 0;
+    if (records.selectedNode) {
+        records.selectedNode->sortIndex = 0;
+        records.selectedNode->type = records.selectedNode->type.value_or(VpnNodeType::FREE);
+    }
     return records;
 }
 
