@@ -14,6 +14,8 @@
 //
 // Exit status: 0 done; 1 the client could not do it; 2 no client runs; 3 wrong usage.
 
+#include "desktop/command_line_parser.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <QStringList>
@@ -23,25 +25,7 @@ class QTextStream;
 
 namespace ostrel {
 
-struct CommandLine {
-    enum class Kind { OpenWindow, Status, Connect, Disconnect, ExportDiagnostics, Help, Version, Invalid };
-    Kind kind = Kind::OpenWindow;
-    QString region;      // Connect: empty for the selected region
-    bool hidden = false; // OpenWindow: start in the tray when there is one
-    QString error;       // Invalid: what is wrong
-    QString file;        // ExportDiagnostics: the file to write, or the folder to write it in
-
-    // Whether the command talks to the running client instead of opening a window.
-    bool isRemote() const {
-        return kind == Kind::Status || kind == Kind::Connect || kind == Kind::Disconnect;
-    }
-};
-
 enum ExitStatus { ExitDone = 0, ExitFailed = 1, ExitNotRunning = 2, ExitUsage = 3 };
-
-// `arguments` as QCoreApplication::arguments() gives them, the program first.
-CommandLine parseCommandLine(const QStringList &arguments);
-QString commandLineHelp();
 
 // Sends a remote command (its kind and region) to the client listening at `socketPath`, prints its
 // answer (to `out`, or a failure to `err`) and completes with the exit status.
