@@ -215,6 +215,8 @@ Json decodeObject(const Answer &answer) {
     } catch (const Json::parse_error &error) {
         // The parser's own text quotes what it last read, which may be part of a token: name the place only.
         throw std::runtime_error("response: not valid JSON at byte " + std::to_string(error.byte));
+    } catch (const Json::out_of_range &) {
+        throw std::runtime_error("response: a number out of range");
     }
     if (!document.is_object())
         throw JsonTypeError(std::string("response: expected a JSON object, got ") + document.type_name());

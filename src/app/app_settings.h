@@ -216,7 +216,14 @@ private:
     }
     template <typename Record> static std::optional<Record> decodeRecord(const std::optional<QString> &text) {
         if (!text) return std::nullopt;
-        return Record::fromJson(Json::parse(text->toStdString()));
+        Json json;
+        try {
+            json = Json::parse(text->toStdString());
+        } catch (const Json::out_of_range &) {
+            // A number beyond a double: no record holds it.
+            throw JsonTypeError("stored record: a number out of range");
+        }
+        return Record::fromJson(json);
     }
     // Emits the change signal of `key`.
     void emitChanged(const SettingKey &key);
