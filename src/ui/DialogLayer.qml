@@ -6,9 +6,9 @@ import Ostrel
 // at the bottom right). A tap outside or Escape closes it without a button.
 // It is modal for the keyboard and for screen readers too: it takes the focus to its first button (the
 // default) when it opens, Tab and Shift+Tab cycle through its buttons, Return, Enter and Space press the
-// focused one, and the focus goes back where it was when the dialog closes (unless the screen moved it
-// meanwhile). Screen readers hear a dialog named by its title (or its text when it has none), with its text
-// as the description.
+// focused one, and the focus goes back where it was when the dialog closes (unless the screen moves it
+// as it closes). Screen readers hear a dialog named by its title (or its text when it has none), with its
+// text as the description.
 T.Popup {
     id: popup
 
@@ -68,15 +68,20 @@ T.Popup {
     }
     onOpened: popup.focusNextButton(-1, 1)
 
-    // The focus goes back first, so that a screen acting on the close (moving the focus to a field of its
-    // own) has the last word.
+    // The host hears first: a screen acting on the close (moving the focus to a field of its own) has the
+    // last word, and only a focus left nowhere goes back where it was.
     onClosed: {
-        const focused = popup.parent ? popup.parent.Window.activeFocusItem : null;
-        const movedMeanwhile = focused !== null && focused !== popup.parent.Window.contentItem;
-        if (popup.focusBefore && !movedMeanwhile)
-            popup.focusBefore.forceActiveFocus();
-        popup.focusBefore = null;
+        const before = popup.focusBefore;
         Dialogs.finish(popup.choice);
+        if (popup.visible) {
+            // The next dialog opened at once: the focus returns there once that one closes.
+            popup.focusBefore = before;
+            return;
+        }
+        popup.focusBefore = null;
+        const focused = popup.parent ? popup.parent.Window.activeFocusItem : null;
+        if (before && (focused === null || focused === popup.parent.Window.contentItem))
+            before.forceActiveFocus();
     }
 
     Connections {
@@ -175,6 +180,8 @@ T.Popup {
                     implicitWidth: Math.max(64, implicitContentWidth + 2 * padding)
                     implicitHeight: 44
                     focusPolicy: Qt.StrongFocus
+                    // The buttons call the popup by its id (Qt 6.4 has no ComponentBehavior: Bound).
+                    // qmllint disable unqualified
                     onClicked: popup.choose(buttonIndex)
                     Keys.onReturnPressed: popup.choose(buttonIndex)
                     Keys.onEnterPressed: popup.choose(buttonIndex)
@@ -183,6 +190,7 @@ T.Popup {
                     Accessible.role: Accessible.Button
                     Accessible.name: text
                     Accessible.onPressAction: popup.choose(buttonIndex)
+                    // qmllint enable unqualified
 
                     background: Rectangle {
                         radius: Theme.radiusSmall
