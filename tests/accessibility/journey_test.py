@@ -45,6 +45,12 @@ def mailed_code(api_port, email):
     return next(c["code"] for c in codes if c["email"] == email and c["purpose"] == "registration")
 
 
+def press(reader, role_name, name):
+    """Tabs to the control and presses Return on it, as a keyboard user does."""
+    reader.tab_to(role_name, name)
+    reader.key("Return")
+
+
 def starts_with(prefix):
     return re.compile(re.escape(prefix) + ".*")
 
@@ -58,8 +64,7 @@ def sign_up(reader, api_port):
     # The signup screen puts the focus into its first field.
     reader.wait_for_focus("text", "Enter your E-mail", timeout=60)
     reader.type(email)
-    reader.tab_to("push button", "Send code")
-    reader.key("Return")
+    press(reader, "push button", "Send code")
 
     # The dialog takes the focus to its button, keeps it there, and tells its text.
     dialog = reader.wait_for_control("dialog", "Check your email for the verification code")
@@ -85,14 +90,12 @@ def sign_up(reader, api_port):
 
 
 def pick_region(reader):
-    reader.tab_to("push button", starts_with("Please, select a region"))
-    reader.key("Return")
+    press(reader, "push button", starts_with("Please, select a region"))
     reader.wait_for_focus("text", "Search regions")
     reader.type("Germ")
     reader.wait_for_control("radio button", starts_with("Germany"))
     reader.wait_until_gone("radio button", starts_with("United States"))
-    reader.tab_to("radio button", starts_with("Germany"))
-    reader.key("Return")
+    press(reader, "radio button", starts_with("Germany"))
     reader.wait_for_control("push button", starts_with("Germany"))
     print("picked Germany", flush=True)
 
@@ -107,8 +110,7 @@ def connect(reader):
 
 
 def settings(reader):
-    reader.tab_to("push button", "Settings")
-    reader.key("Return")
+    press(reader, "push button", "Settings")
     reader.wait_for_control("push button", starts_with("Language, "))
     # Only the settings page is there: nothing of the main screen below it.
     for role_name, name in [("push button", "DISCONNECT VPN"), ("push button", "Settings")]:
@@ -123,14 +125,11 @@ def settings(reader):
 
 
 def change_language(reader):
-    reader.tab_to("push button", starts_with("Language, "))
-    reader.key("Return")
-    reader.tab_to("radio button", contains("Japanese"))
-    reader.key("Return")
+    press(reader, "push button", starts_with("Language, "))
+    press(reader, "radio button", contains("Japanese"))
     reader.wait(lambda: "checked" in states(reader.focused()), "the chosen language to be checked")
     reader.wait_for_control("label", "言語")  # the page's title speaks Japanese now
-    reader.tab_to("radio button", "English")
-    reader.key("Return")
+    press(reader, "radio button", "English")
     reader.wait_for_control("label", "Language")
     reader.key("Escape")
     reader.wait_for_control("push button", "Language, English")
@@ -138,8 +137,7 @@ def change_language(reader):
 
 
 def account_page(reader):
-    reader.tab_to("push button", starts_with("Account, "))
-    reader.key("Return")
+    press(reader, "push button", starts_with("Account, "))
     reader.wait_for_control("push button", "Change Password")
     reader.key("Escape")
     reader.wait_for_control("push button", "Log out")
@@ -147,8 +145,7 @@ def account_page(reader):
 
 
 def log_out(reader):
-    reader.tab_to("push button", "Log out")
-    reader.key("Return")
+    press(reader, "push button", "Log out")
     reader.wait_for_control("push button", "Sign Up")
     print("logged out", flush=True)
 
