@@ -2,7 +2,9 @@ import QtQuick
 import Ostrel
 
 // One page of the route stack: loads the route's screen (or the placeholder of a screen not built yet).
-Item {
+// A focus scope: the field a screen focuses as it is built keeps the focus until the page is shown, and a
+// page uncovered again gives the focus back to the control that had it.
+FocusScope {
     id: page
 
     property Route route: null

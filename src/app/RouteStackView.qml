@@ -2,8 +2,10 @@ import QtQuick
 import Ostrel
 
 // Mirrors the Navigator's route stack: each route is one RoutePage, and only the top one is drawn once its
-// transition has ended. A page of its own rather than the toolkit's stack view, whose module would be
-// loaded for the first frame and add to every start and to the memory of the whole run.
+// transition has ended. A covered page also leaves the window (its item has no parent until it is
+// uncovered): screen readers and Tab then find only the top route, never the controls of a page below it.
+// A page of its own rather than the toolkit's stack view, whose module would be loaded for the first frame
+// and add to every start and to the memory of the whole run.
 Item {
     id: stack
 
@@ -45,16 +47,21 @@ Item {
         onFinished: stack.settle()
     }
 
-    // The state after a transition: pages that left are gone, only the top page is drawn, and whole.
+    // The state after a transition: pages that left are gone, only the top page is in the window, and whole.
     function settle() {
         for (const page of stack.leaving)
             page.destroy();
         stack.leaving = [];
         const top = stack.pages.length - 1;
         stack.pages.forEach((page, index) => {
-            page.visible = index === top;
+            stack.show(page, index === top);
             page.opacity = 1;
         });
+    }
+
+    function show(page, shown) {
+        page.visible = shown;
+        page.parent = shown ? stack : null;
     }
 
     // A change that comes while a transition runs (the main screen opens the advertisement right after its
@@ -72,7 +79,10 @@ Item {
             stack.endTransition();
             // The first page is there from the first frame; later ones fade in.
             const first = stack.pages.length === 0;
-            const page = routePage.createObject(stack, { route: route, opacity: first ? 1 : 0 });
+            // Each page above the ones below it, also while one of them comes back into the window.
+            const page = routePage.createObject(stack, { route: route, opacity: first ? 1 : 0, z: keep });
+            // The keyboard starts on the new page (Tab goes through its controls only).
+            page.forceActiveFocus();
             stack.leaving = stack.pages.slice(keep);
             stack.pages = stack.pages.slice(0, keep).concat([page]);
             if (first) {
@@ -95,7 +105,9 @@ Item {
             const top = stack.pages[stack.pages.length - 1];
             stack.leaving = stack.pages.slice(depth);
             stack.pages = stack.pages.slice(0, depth);
-            stack.pages[depth - 1].visible = true;
+            const uncovered = stack.pages[depth - 1];
+            stack.show(uncovered, true);
+            uncovered.forceActiveFocus();
             fadeOut.target = top;
             fadeOut.start();
         }

@@ -165,7 +165,9 @@
     X(ForgotPasswordScreenHeaderTitle)                                                                       \
     X(ForgotPasswordScreenNewPasswordInputHintText)                                                          \
     X(ForgotPasswordScreenPasswordChangedDialogText)                                                         \
+    X(ForgotPasswordScreenSendButtonAccessibleName)                                                          \
     X(ForgotPasswordScreenSendButtonTitle)                                                                   \
+    X(ForgotPasswordScreenSendButtonWithTimerAccessibleName)                                                 \
     X(ForgotPasswordScreenSendButtonWithTimerTitle)                                                          \
     X(ForgotPasswordScreenVerificationCodeInputHintText)                                                     \
     X(ForgotPasswordScreenVerificationCodeSentDialogText)                                                    \

@@ -655,9 +655,17 @@ Please, check your input.</translation>
         <source>Your password was changed. Please, sign in with the new password.</source>
         <translation>Your password was changed. Please, sign in with the new password.</translation>
     </message>
+    <message id="ForgotPasswordScreenSendButtonAccessibleName">
+        <source>Send code</source>
+        <translation>Send code</translation>
+    </message>
     <message id="ForgotPasswordScreenSendButtonTitle">
         <source>Send</source>
         <translation>Send</translation>
+    </message>
+    <message id="ForgotPasswordScreenSendButtonWithTimerAccessibleName">
+        <source>Send code, {0} seconds left</source>
+        <translation>Send code, {0} seconds left</translation>
     </message>
     <message id="ForgotPasswordScreenSendButtonWithTimerTitle">
         <source>{0} s</source>

@@ -599,9 +599,17 @@ Please, check your input.</source>
         <source>Your password was changed. Please, sign in with the new password.</source>
         <translation>パスワードが変更されました。新しいパスワードでログインしてください。</translation>
     </message>
+    <message id="ForgotPasswordScreenSendButtonAccessibleName">
+        <source>Send code</source>
+        <translation>コードを送信</translation>
+    </message>
     <message id="ForgotPasswordScreenSendButtonTitle">
         <source>Send</source>
         <translation>送信</translation>
+    </message>
+    <message id="ForgotPasswordScreenSendButtonWithTimerAccessibleName">
+        <source>Send code, {0} seconds left</source>
+        <translation>コードを送信、残り {0} 秒</translation>
     </message>
     <message id="ForgotPasswordScreenSendButtonWithTimerTitle">
         <source>{0} s</source>

@@ -603,9 +603,17 @@ Please, check your input.</source>
         <source>Your password was changed. Please, sign in with the new password.</source>
         <translation>비밀번호가 변경되었습니다. 새 비밀번호로 로그인해 주세요.</translation>
     </message>
+    <message id="ForgotPasswordScreenSendButtonAccessibleName">
+        <source>Send code</source>
+        <translation>코드 보내기</translation>
+    </message>
     <message id="ForgotPasswordScreenSendButtonTitle">
         <source>Send</source>
         <translation>전송</translation>
+    </message>
+    <message id="ForgotPasswordScreenSendButtonWithTimerAccessibleName">
+        <source>Send code, {0} seconds left</source>
+        <translation>코드 보내기, {0}초 남음</translation>
     </message>
     <message id="ForgotPasswordScreenSendButtonWithTimerTitle">
         <source>{0} s</source>

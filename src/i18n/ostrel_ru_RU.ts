@@ -627,9 +627,17 @@ Please, check your input.</source>
         <source>Your password was changed. Please, sign in with the new password.</source>
         <translation>Пароль изменён. Пожалуйста, войдите с новым паролем.</translation>
     </message>
+    <message id="ForgotPasswordScreenSendButtonAccessibleName">
+        <source>Send code</source>
+        <translation>Отправить код</translation>
+    </message>
     <message id="ForgotPasswordScreenSendButtonTitle">
         <source>Send</source>
         <translation>Отправить</translation>
+    </message>
+    <message id="ForgotPasswordScreenSendButtonWithTimerAccessibleName">
+        <source>Send code, {0} seconds left</source>
+        <translation>Отправить код, осталось секунд: {0}</translation>
     </message>
     <message id="ForgotPasswordScreenSendButtonWithTimerTitle">
         <source>{0} s</source>

@@ -623,9 +623,17 @@ Please, check your input.</source>
         <source>Your password was changed. Please, sign in with the new password.</source>
         <translation>密码已更改。请使用新密码登录。</translation>
     </message>
+    <message id="ForgotPasswordScreenSendButtonAccessibleName">
+        <source>Send code</source>
+        <translation>发送验证码</translation>
+    </message>
     <message id="ForgotPasswordScreenSendButtonTitle">
         <source>Send</source>
         <translation>发送</translation>
+    </message>
+    <message id="ForgotPasswordScreenSendButtonWithTimerAccessibleName">
+        <source>Send code, {0} seconds left</source>
+        <translation>发送验证码，还剩 {0} 秒</translation>
     </message>
     <message id="ForgotPasswordScreenSendButtonWithTimerTitle">
         <source>{0} s</source>

@@ -623,9 +623,17 @@ Please, check your input.</source>
         <source>Your password was changed. Please, sign in with the new password.</source>
         <translation>密碼已變更。請使用新密碼登入。</translation>
     </message>
+    <message id="ForgotPasswordScreenSendButtonAccessibleName">
+        <source>Send code</source>
+        <translation>發送驗證碼</translation>
+    </message>
     <message id="ForgotPasswordScreenSendButtonTitle">
         <source>Send</source>
         <translation>傳送</translation>
+    </message>
+    <message id="ForgotPasswordScreenSendButtonWithTimerAccessibleName">
+        <source>Send code, {0} seconds left</source>
+        <translation>發送驗證碼，還剩 {0} 秒</translation>
     </message>
     <message id="ForgotPasswordScreenSendButtonWithTimerTitle">
         <source>{0} s</source>

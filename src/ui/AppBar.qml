@@ -71,6 +71,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
+            // The page's title is the first thing a screen reader finds on it.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 

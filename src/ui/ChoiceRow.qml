@@ -16,7 +16,8 @@ PressableRow {
     default property alias leadingItems: row.leading
 
     height: subtitle === "" ? Theme.rowHeight : Theme.rowHeightTall
-    text: subtitle === "" ? title : title + ", " + subtitle
+    // A subtitle that only repeats the title ("English" in English) is said once.
+    text: subtitle === "" || subtitle === title ? title : title + ", " + subtitle
     Accessible.role: Accessible.RadioButton
     Accessible.checkable: true
     Accessible.checked: checked

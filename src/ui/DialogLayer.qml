@@ -4,8 +4,36 @@ import Ostrel
 
 // The window's one modal dialog: shows the dialog host's current dialog (title, text, buttons in a row
 // at the bottom right). A tap outside or Escape closes it without a button.
+// It is modal for the keyboard and for screen readers too: it takes the focus to its first button (the
+// default) when it opens, Tab and Shift+Tab cycle through its buttons, Return, Enter and Space press the
+// focused one, and the focus goes back where it was when the dialog closes (unless the screen moves it
+// as it closes). Screen readers hear a dialog named by its title (or its text when it has none), with its
+// text as the description.
 T.Popup {
     id: popup
+
+    // The button that closed the dialog, or -1 while none did (Escape, a tap outside, the host).
+    property int choice: -1
+    // Where the keyboard focus was before the dialog took it.
+    property Item focusBefore: null
+
+    // Closes the dialog as if its button `index` was pressed; the host hears it once the popup is closed.
+    function choose(index) {
+        popup.choice = index;
+        popup.close();
+    }
+
+    function buttonAt(index) {
+        return buttonRepeater.itemAt(Dialogs.buttons.length - 1 - index);
+    }
+
+    // The next button after `index` in the reading order (`step` 1) or before it (-1), round the row.
+    function focusNextButton(index, step) {
+        const count = Dialogs.buttons.length;
+        const next = popup.buttonAt((index + step + count) % count);
+        if (next)
+            next.forceActiveFocus(step > 0 ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+    }
 
     objectName: "dialogPopup"
     parent: T.Overlay.overlay
@@ -20,16 +48,53 @@ T.Popup {
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
 
-    // Closing the popup with a button has already told the host; any other close is a dismissal.
-    onClosed: Dialogs.finish(-1)
+    // Screen readers find the popup's own item (a dialog); the attached properties cannot be given to the
+    // popup itself.
+    Binding {
+        target: popup.contentItem.parent
+        property: "Accessible.name"
+        value: Dialogs.title !== "" ? Dialogs.title : Dialogs.text
+    }
+    Binding {
+        target: popup.contentItem.parent
+        property: "Accessible.description"
+        value: Dialogs.text
+    }
+
+    onAboutToShow: {
+        const focused = popup.parent ? popup.parent.Window.activeFocusItem : null;
+        popup.focusBefore = focused;
+        popup.choice = -1;
+    }
+    onOpened: popup.focusNextButton(-1, 1)
+
+    // The host hears first: a screen acting on the close (moving the focus to a field of its own) has the
+    // last word, and only a focus left nowhere goes back where it was.
+    onClosed: {
+        const before = popup.focusBefore;
+        Dialogs.finish(popup.choice);
+        if (popup.visible) {
+            // The next dialog opened at once: the focus returns there once that one closes.
+            popup.focusBefore = before;
+            return;
+        }
+        popup.focusBefore = null;
+        const focused = popup.parent ? popup.parent.Window.activeFocusItem : null;
+        if (before && (focused === null || focused === popup.parent.Window.contentItem))
+            before.forceActiveFocus();
+    }
 
     Connections {
         target: Dialogs
         function onCurrentChanged() {
-            if (Dialogs.open)
+            if (Dialogs.open) {
                 popup.open();
-            else
+                // The next dialog, shown in the same popup, takes the focus as a new one does.
+                if (popup.opened)
+                    popup.focusNextButton(-1, 1);
+            } else {
                 popup.close();
+            }
         }
     }
 
@@ -100,6 +165,7 @@ T.Popup {
 
             // Right to left: the last button is the rightmost, as in the button order given.
             Repeater {
+                id: buttonRepeater
                 model: Array.from(Dialogs.buttons).reverse()
 
                 T.AbstractButton {
@@ -113,9 +179,18 @@ T.Popup {
                     padding: 12
                     implicitWidth: Math.max(64, implicitContentWidth + 2 * padding)
                     implicitHeight: 44
-                    onClicked: Dialogs.finish(buttonIndex)
-                    Keys.onReturnPressed: Dialogs.finish(buttonIndex)
-                    Keys.onEnterPressed: Dialogs.finish(buttonIndex)
+                    focusPolicy: Qt.StrongFocus
+                    // The buttons call the popup by its id (Qt 6.4 has no ComponentBehavior: Bound).
+                    // qmllint disable unqualified
+                    onClicked: popup.choose(buttonIndex)
+                    Keys.onReturnPressed: popup.choose(buttonIndex)
+                    Keys.onEnterPressed: popup.choose(buttonIndex)
+                    Keys.onTabPressed: popup.focusNextButton(buttonIndex, 1)
+                    Keys.onBacktabPressed: popup.focusNextButton(buttonIndex, -1)
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    Accessible.onPressAction: popup.choose(buttonIndex)
+                    // qmllint enable unqualified
 
                     background: Rectangle {
                         radius: Theme.radiusSmall

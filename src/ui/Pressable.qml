@@ -6,7 +6,8 @@ import QtQuick
 //   screen reader's press action; without an action it is disabled: no focus, no reaction;
 // - is reached with Tab (and Shift+Tab) in the order of the items, and shows a ring while it has the
 //   keyboard focus;
-// - tells screen readers its `Accessible.name` (default: `text`) and role (default: a button).
+// - tells screen readers its `Accessible.name` (default: `text`) and role (default: a button), and only
+//   while it is drawn.
 //
 //     Pressable {
 //         objectName: "settingsButton"
@@ -44,6 +45,7 @@ Item {
 
     activeFocusOnTab: hasAction
     Accessible.role: Accessible.Button
+    Accessible.ignored: !visible
     Accessible.name: text
     Accessible.focusable: hasAction
     Accessible.onPressAction: trigger()

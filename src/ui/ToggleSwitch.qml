@@ -2,13 +2,16 @@ import QtQuick
 
 // An on/off switch: a rounded track with a white knob, blue when on. A switch that cannot be moved is
 // drawn faded and ignores clicks and keys. `toggled(on)` reports the position the user asked for; the
-// owner decides and binds `checked` to the result.
+// owner decides and binds `checked` to the result. Screen readers hear one check box named
+// `accessibleName`; a switch that is not drawn is not told.
 //     ToggleSwitch { checked: state.statsOn; onToggled: on => state.setStatsOn(on) }
 Item {
     id: toggle
 
     property bool checked: false
     property string accessibleName: ""
+    // Said after the name: why the switch cannot be moved now, say.
+    property string accessibleDescription: ""
 
     signal toggled(bool on)
 
@@ -22,7 +25,9 @@ Item {
     opacity: enabled ? 1 : 0.45
     activeFocusOnTab: enabled
     Accessible.role: Accessible.CheckBox
+    Accessible.ignored: !visible
     Accessible.name: accessibleName
+    Accessible.description: accessibleDescription
     Accessible.checkable: true
     Accessible.checked: checked
     Accessible.onToggleAction: flip()

@@ -72,7 +72,7 @@ private slots:
         QStringList keys;
         for (const char *key : Catalogue::keys())
             keys << QString::fromLatin1(key);
-        QCOMPARE(keys.size(), 308);
+        QCOMPARE(keys.size(), 310);
         QCOMPARE(ids, keys);
         const auto empty = textsOf(english);
         for (const char *key :

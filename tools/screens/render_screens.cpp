@@ -1,7 +1,9 @@
 // Draws every route of the route table, the shared kit and the dialogs to PNG files, for looking at
-// them: render_screens [--lang <locale code>] [--theme <light|dark>] <output folder>. The texts are in the
-// device's language unless --lang names one of the catalogue's languages (ja_JP); the palette is the light
-// one unless --theme dark.
+// them: render_screens [--lang <locale code>] [--theme <light|dark>] [--hold] <output folder>. The texts are
+// in the device's language unless --lang names one of the catalogue's languages (ja_JP); the palette is the
+// light one unless --theme dark. With --hold it shows only the routes, one at a time in its window, each
+// until a line comes on standard input, after printing "route <name>" (scripts/a11y-tree reads each
+// route's accessibility tree meanwhile).
 
 #include "app/app.h"
 #include "app/navigator.h"
@@ -26,9 +28,12 @@
 
 #include <QBuffer>
 #include <QCommandLineParser>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QSocketNotifier>
+#include <cstdio>
 
 using namespace ostrel;
 using ostrel::test::AppFixture;
@@ -42,7 +47,21 @@ QString fileNameOf(const QString &route) {
     return route == "/" ? QStringLiteral("route_root") : "route" + QString(route).replace('/', '_');
 }
 
-bool renderRoutes(UiHarness &ui, const QString &folder) {
+// Says which route is shown and keeps the window answering until a line comes on standard input.
+void holdRoute(const QString &route) {
+    std::printf("route %s\n", qPrintable(route));
+    std::fflush(stdout);
+    QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);
+    QEventLoop untilRead;
+    QObject::connect(&input, &QSocketNotifier::activated, &untilRead, [&] {
+        char line[256];
+        if (!std::fgets(line, sizeof line, stdin)) input.setEnabled(false);
+        untilRead.quit();
+    });
+    untilRead.exec();
+}
+
+bool renderRoutes(UiHarness &ui, const QString &folder, bool hold = false) {
     bool ok = true;
     for (const RouteEntry &entry : RouteTable::entries()) {
         // Each route over the first one, so that its back button shows as it does in use.
@@ -51,6 +70,7 @@ bool renderRoutes(UiHarness &ui, const QString &folder) {
         ok = ui.waitForRoute(entry.name) && ok;
         QTest::qWait(settleMs);
         ok = ui.saveScreenshotTo(folder + '/' + fileNameOf(entry.name) + ".png") && ok;
+        if (hold) holdRoute(entry.name);
     }
     return ok;
 }
@@ -122,10 +142,12 @@ void offerSamplePlans(AppFixture &app, std::chrono::milliseconds delay = {}) {
                HttpResponse::text(methodIcon(QColor("#009FE8"), QColor("#4FC3F7")), 200, "image/png"));
 }
 
-// What to draw: the texts in `language` (else the device's, resolved as the client does) into `folder`.
+// What to draw: the texts in `language` (else the device's, resolved as the client does) into `folder`;
+// with `hold`, only the routes, each held for a reader.
 struct Request {
     QString folder;
     std::optional<Locale> language;
+    bool hold = false;
 };
 
 // Reads [--lang <locale code>] [--theme <light|dark>] [folder]; none when --lang names no catalogue or
@@ -136,12 +158,17 @@ std::optional<Request> readRequest(const QCoreApplication &app) {
                                             QStringLiteral("locale code"));
     const QCommandLineOption themeOption(QStringLiteral("theme"), QStringLiteral("Palette: light or dark"),
                                          QStringLiteral("palette"), QStringLiteral("light"));
+    const QCommandLineOption holdOption(
+        QStringLiteral("hold"), QStringLiteral("Only the routes, each until a line on standard input"));
     parser.addOption(languageOption);
     parser.addOption(themeOption);
+    parser.addOption(holdOption);
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("Where the pictures go"));
     parser.process(app);
     const QStringList positional = parser.positionalArguments();
-    Request request{positional.isEmpty() ? QStringLiteral("out/screens") : positional.first(), {}};
+    Request request{positional.isEmpty() ? QStringLiteral("out/screens") : positional.first(),
+                    {},
+                    parser.isSet(holdOption)};
     const QString theme = parser.value(themeOption);
     if (theme != u"light" && theme != u"dark") {
         qCritical().noquote() << "No palette" << theme << "(light, dark)";
@@ -328,7 +355,7 @@ int main(int argc, char *argv[]) {
 
     showLanguage(request->language);
     Appearance::instance().setChoice(requestedTheme());
-    bool ok = renderKit(folder);
+    bool ok = request->hold || renderKit(folder);
     {
         // A signed-in account on a clock that stands still until moved: the splash screen stays at
         // "Logging ..." under every other route.
@@ -337,6 +364,7 @@ int main(int argc, char *argv[]) {
         showLanguage(request->language);
         fillSampleContent(app);
         UiHarness ui;
+        if (request->hold) return ui.start() && renderRoutes(ui, folder, true) ? 0 : 1;
         ok = ui.start() && renderRoutes(ui, folder) && renderDesktopMainScreen(ui, app, folder) &&
              renderAffiliateScreens(ui, app, folder) && renderPurchaseScreen(ui, app, folder) &&
              renderSplashFailure(ui, app, folder) && renderDialogs(ui, folder) &&

@@ -22,12 +22,15 @@ Rectangle {
         id: row
 
         property url icon
+        // What the row shows at its end, said after its label ("Email, ann@example.org").
+        property string value: ""
         default property alias trailing: trailingSlot.data
 
         width: parent ? parent.width : 0
         height: 52
         focusRadius: Theme.radiusField
         Accessible.role: hasAction ? Accessible.Button : Accessible.StaticText
+        Accessible.name: value === "" ? text : text + ", " + value
 
         Rectangle {
             anchors.fill: parent
@@ -155,6 +158,7 @@ Rectangle {
                         visible: screenState.showsUsername
                         icon: "qrc:/assets/images/username.png"
                         text: qsTrId("AccountScreenDetailsUsername")
+                        value: screenState.username
                         Value { objectName: "accountUsernameValue"; text: screenState.username }
                     }
 
@@ -162,6 +166,7 @@ Rectangle {
                         objectName: "accountEmailRow"
                         icon: "qrc:/assets/images/email.png"
                         text: qsTrId("AccountScreenDetailsEmail")
+                        value: screenState.email
                         SelectableValue {
                             objectName: "accountEmailValue"
                             anchors.right: parent.right
@@ -177,6 +182,7 @@ Rectangle {
                         visible: screenState.showsExpirationDate
                         icon: "qrc:/assets/images/date.png"
                         text: qsTrId("AccountScreenDetailsExpirationDate")
+                        value: screenState.expirationDate
                         Value { objectName: "accountExpirationValue"; text: screenState.expirationDate }
                     }
 
@@ -185,6 +191,7 @@ Rectangle {
                         objectName: "accountReferralRow"
                         icon: "qrc:/assets/images/referral.png"
                         text: qsTrId("AccountScreenDetailsReferralCode")
+                        value: screenState.referralCode
                         action: screenState.hasCustomReferralCode ? null : screenState.openReferralCode
 
                         // A custom code stands at the end; an ordinary one at the start, with the offer

@@ -28,8 +28,9 @@ Column {
         byField[EmailCodeFormState.VerificationCode] = codeField;
         byField[EmailCodeFormState.Password] = passwordField;
         byField[EmailCodeFormState.ConfirmPassword] = confirmField;
+        // To the text itself: the code field's scope may still remember its send-code button.
         if (byField[field])
-            byField[field].forceActiveFocus();
+            byField[field].input.forceActiveFocus();
     }
 
     spacing: Theme.spacingSmall
@@ -81,7 +82,7 @@ Column {
             width: Math.max(76, sendTitle.implicitWidth + 24)
             height: Theme.smallButtonHeight
             radius: height / 2
-            text: fields.formState.sendButtonTitle
+            text: fields.formState.sendButtonAccessibleName
             showsText: false
             action: fields.formState.canSendCode ? fields.formState.sendCodeButtonClicked : null
 

@@ -103,6 +103,10 @@ QString EmailCodeFormState::sendButtonTitle() const {
     return m_countdown->title();
 }
 
+QString EmailCodeFormState::sendButtonAccessibleName() const {
+    return m_countdown->accessibleName();
+}
+
 void EmailCodeFormState::afterFirstFrame() {
     m_countdown->showSendTitle();
 }

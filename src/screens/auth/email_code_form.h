@@ -44,6 +44,7 @@ class EmailCodeFormState : public ostrel::BaseState {
     Q_PROPERTY(int sendCodeCountdown READ sendCodeCountdown NOTIFY sendCodeChanged)
     Q_PROPERTY(bool canSendCode READ canSendCode NOTIFY sendCodeChanged)
     Q_PROPERTY(QString sendButtonTitle READ sendButtonTitle NOTIFY sendButtonTitleChanged)
+    Q_PROPERTY(QString sendButtonAccessibleName READ sendButtonAccessibleName NOTIFY sendButtonTitleChanged)
     Q_PROPERTY(bool isSubmitting READ isSubmitting NOTIFY isSubmittingChanged)
     Q_PROPERTY(int emailLengthLimit READ emailLengthLimit CONSTANT)
     Q_PROPERTY(int passwordLengthLimit READ passwordLengthLimit CONSTANT)
@@ -74,6 +75,7 @@ public:
     int sendCodeCountdown() const;
     bool canSendCode() const { return !m_isSendingCode && sendCodeCountdown() == 0; }
     QString sendButtonTitle() const;
+    QString sendButtonAccessibleName() const;
     Field focusedField() const { return m_focusedField; }
     void setFocusedField(Field field);
     bool isSubmitting() const { return m_isSubmitting; }

@@ -28,6 +28,12 @@ QString SendCodeCountdown::title() const {
     return QString();
 }
 
+QString SendCodeCountdown::accessibleName() const {
+    if (m_title != Title::Seconds) return BaseState::loc("ForgotPasswordScreenSendButtonAccessibleName");
+    return fillPlaceholders(BaseState::loc("ForgotPasswordScreenSendButtonWithTimerAccessibleName"),
+                            {QString::number(m_titleSeconds)});
+}
+
 void SendCodeCountdown::showSendTitle() {
     setTitle(Title::Send);
 }

@@ -27,6 +27,8 @@ public:
     int secondsLeft() const { return m_secondsLeft; }
     // Nothing before the first frame, then "Send" or the seconds left, in the current language.
     QString title() const;
+    // What a screen reader says for the button: "Send code", or "Send code, 42 seconds left" while counting.
+    QString accessibleName() const;
 
     void showSendTitle();
     // Starts a new count of `ticks` seconds; a count already running ends.

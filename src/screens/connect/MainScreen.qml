@@ -24,6 +24,14 @@ Rectangle {
         height: screen.headerHeight
     }
 
+    // Screen readers hear each change of the connection state ("Connected"): an alert whose name changes,
+    // not drawn (the connect button and the running time show the state to the eye).
+    Item {
+        objectName: "connectionStateAnnouncement"
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: screenState.connectionStateText
+    }
+
     ScrollerWithFooter {
         anchors.fill: parent
 
@@ -174,6 +182,7 @@ Rectangle {
             font.weight: Font.Medium
             text: qsTrId("MainScreenReconnectingText")
             Accessible.role: Accessible.StaticText
+            Accessible.ignored: !visible
             Accessible.name: text
         }
 
@@ -248,6 +257,7 @@ Rectangle {
             font.pixelSize: Theme.fontCaption
             text: screenState.copyNotice
             Accessible.role: Accessible.AlertMessage
+            Accessible.ignored: text === ""
             Accessible.name: text
         }
 
@@ -306,7 +316,8 @@ Rectangle {
                 width: Math.min(screen.width - 2 * Theme.spacingLarge, 440)
                 height: 42
                 focusRadius: height / 2
-                text: (screenState.hasNode ? screenState.nodeName + ", " : "") + qsTrId("MainScreenSelectNodeButtonTitle")
+                // What it shows, then what it does: "Germany, Region" or "Please, select a region, Region".
+                text: (screenState.hasNode ? screenState.nodeName : qsTrId("MainScreenSelectNodeButtonEmptyText")) + ", " + qsTrId("MainScreenSelectNodeButtonTitle")
                 action: screenState.regionButtonPressed
 
                 Rectangle {

@@ -221,7 +221,8 @@ Rectangle {
                                 focusRadius: Theme.radiusRow
                                 text: entry.latencyText === "" ? entry.name : entry.name + ", " + entry.latencyText
                                 action: () => screenState.nodeTapped(entry.index)
-                                Accessible.role: Accessible.ListItem
+                                // A choice among the regions: the chosen one is checked.
+                                Accessible.role: Accessible.RadioButton
                                 Accessible.checkable: true
                                 Accessible.checked: entry.selected
 

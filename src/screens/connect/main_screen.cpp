@@ -5,6 +5,7 @@
 #include "app/events.h"
 #include "app/navigator.h"
 #include "desktop/proxy_address.h"
+#include "desktop/tray_model.h"
 #include "i18n/placeholders.h"
 #include "platform/channel_errors.h"
 #include "platform/clock.h"
@@ -80,6 +81,9 @@ MainScreenState::MainScreenState(QObject *parent)
         connect(reconnector, &Reconnector::reconnectingChanged, this, &MainScreenState::reconnectingChanged);
     if (const TrafficMeter *meter = App().trafficMeter.get())
         connect(meter, &TrafficMeter::readingChanged, this, &MainScreenState::liveTrafficChanged);
+    connect(this, &MainScreenState::connectionChanged, this, &MainScreenState::connectionStateTextChanged);
+    connect(this, &MainScreenState::reconnectingChanged, this, &MainScreenState::connectionStateTextChanged);
+    connect(this, &BaseState::textsChanged, this, &MainScreenState::connectionStateTextChanged);
     readFooter();
 }
 
@@ -262,6 +266,14 @@ QCoro::Task<> MainScreenState::hideCopyNotice(quint64 copy) {
 
 bool MainScreenState::isReconnecting() const {
     return App().reconnector && App().reconnector->isReconnecting();
+}
+
+// In the words of the tray, which tells the same state.
+QString MainScreenState::connectionStateText() const {
+    TrayInput input;
+    input.state = m_shownState;
+    input.reconnecting = isReconnecting();
+    return trayView(input).stateText;
 }
 
 bool MainScreenState::isLiveTrafficShown() const {

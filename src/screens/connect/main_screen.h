@@ -53,6 +53,8 @@ class MainScreenState : public ostrel::BaseState {
     Q_PROPERTY(QString uploadSpeedText READ uploadSpeedText NOTIFY liveTrafficChanged)
     // The short notice after a copy of the proxy address, or empty.
     Q_PROPERTY(QString copyNotice READ copyNotice NOTIFY copyNoticeChanged)
+    // The connection state in words ("Connected"), for screen readers: the page announces each change.
+    Q_PROPERTY(QString connectionStateText READ connectionStateText NOTIFY connectionStateTextChanged)
 
 public:
     // What the connect button shows.
@@ -126,6 +128,7 @@ public:
     QString downloadSpeedText() const;
     QString uploadSpeedText() const;
     QString copyNotice() const { return m_copyNotice; }
+    QString connectionStateText() const;
 
 signals:
     void connectionChanged();
@@ -136,6 +139,7 @@ signals:
     void reconnectingChanged();
     void liveTrafficChanged();
     void copyNoticeChanged();
+    void connectionStateTextChanged();
 
 protected:
     void afterFirstFrame() override;

@@ -140,7 +140,10 @@ Rectangle {
                                 shaded: screenState.pressedRow === entry.row
                                 text: entry.value === "" ? entry.title : entry.title + ", " + entry.value
                                 action: entry.tappable ? () => screenState.rowTapped(entry.row) : null
-                                Accessible.role: entry.tappable ? Accessible.Button : Accessible.StaticText
+                                // A row that opens a page or acts is one button; a switch's row is told by
+                                // its switch alone (one check box with the row's name).
+                                Accessible.role: Accessible.Button
+                                Accessible.ignored: !entry.tappable
                                 onPressedChanged: pressed ? screenState.rowPressed(entry.row) : screenState.rowReleased()
 
                                 leading: Image {
@@ -175,6 +178,7 @@ Rectangle {
                                         checked: entry.checked
                                         enabled: entry.movable
                                         accessibleName: entry.title
+                                        accessibleDescription: entry.value
                                         onToggled: on => screenState.switchToggled(entry.row, on)
                                     },
                                     Image {

@@ -48,6 +48,10 @@ Rectangle {
                 text: screenState.step === SplashScreenState.Loading ? qsTrId("SplashScreenStatusTextLoading") : qsTrId("SplashScreenStatusTextLogging")
                 font.pixelSize: Theme.fontTitle
                 color: Theme.inkSplash
+                // What the client is doing while it starts, for screen readers too.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
             }
 
             Item { width: 1; height: 24 }

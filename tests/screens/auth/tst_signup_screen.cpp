@@ -153,6 +153,7 @@ private slots:
         app.clock().advance(1s);
         QCOMPARE(state->sendCodeCountdown(), 59);
         QCOMPARE(state->sendButtonTitle(), "59 s");
+        QCOMPARE(state->sendButtonAccessibleName(), "Send code, 59 seconds left");
         state->sendCodeButtonClicked(); // disabled during the countdown
         app.clock().advance(58s);
         QCOMPARE(state->sendButtonTitle(), "1 s");
@@ -163,6 +164,7 @@ private slots:
         QVERIFY(state->canSendCode());
         app.clock().advance(1s);
         QCOMPARE(state->sendButtonTitle(), "Send");
+        QCOMPARE(state->sendButtonAccessibleName(), "Send code");
         QCOMPARE(app.api.requestsTo(codeRequest).size(), 1);
     }
 
