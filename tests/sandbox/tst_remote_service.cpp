@@ -52,10 +52,11 @@ public:
         return head;
     }
 
-    void send(const QByteArray &payload) {
+    // A binary message, or with `opcode` 0x8 a close frame.
+    void send(const QByteArray &payload, char opcode = 0x2) {
         const char mask[4] = {0x12, 0x34, 0x56, 0x78};
         QByteArray frame;
-        frame.append(char(0x82)).append(char(0x80 | payload.size())).append(mask, 4);
+        frame.append(char(0x80 | opcode)).append(char(0x80 | payload.size())).append(mask, 4);
         for (qsizetype i = 0; i < payload.size(); ++i)
             frame.append(char(payload[i] ^ mask[i % 4]));
         m_socket.write(frame);
@@ -67,6 +68,8 @@ public:
                                5000) &&
                m_raw.isEmpty();
     }
+
+    bool connected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
 
     // The next `count` bytes of payload (fewer when the node closed first).
     QByteArray receive(qsizetype count) {
@@ -294,7 +297,12 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return destination->bytesAvailable() >= 4; }, 5000));
         QCOMPARE(destination->readAll(), "ping");
         destination->write("pong");
+        destination->disconnectFromHost();
         QCOMPARE(inward.receive(12).mid(8), "pong"); // after the rest of the CONNECT reply
+        // The client closes first, so that no engine drops what it still holds for its program.
+        QVERIFY(!QTest::qWaitFor([&] { return !inward.connected(); }, 300));
+        inward.send({}, 0x8);
+        QTRY_VERIFY_WITH_TIMEOUT(!inward.connected(), 2000);
 
         adminPost(QStringLiteral("/sandbox/admin/flag/regionsRefuse/on"));
         QVERIFY(WireClient(port).closedUnanswered());

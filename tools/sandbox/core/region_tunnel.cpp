@@ -3,6 +3,7 @@
 #include "core/sandbox_log.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace ostrel::sandbox {
 
@@ -138,7 +139,7 @@ void RegionTunnel::connectTo(const Socks5Handshake::Destination &destination) {
             if (m_client->state() == QAbstractSocket::UnconnectedState) deleteLater();
             return;
         }
-        // What the destination sent last still goes to the client, then the WebSocket closes.
+        // What the destination sent last still goes to the client, then the client may close first.
         m_stage = Stage::Draining;
         pumpDestinationToClient();
     });
@@ -158,7 +159,12 @@ void RegionTunnel::pumpDestinationToClient() {
     if (!m_destination || (m_stage != Stage::Relaying && m_stage != Stage::Draining)) return;
     while (m_destination->bytesAvailable() > 0 && m_client->bytesToWrite() < highWater)
         m_client->write(serverFrame(WebSocketOpcode::Binary, m_destination->read(readChunk)));
-    if (m_stage == Stage::Draining && m_destination->bytesAvailable() == 0) close();
+    if (m_stage == Stage::Draining && m_destination->bytesAvailable() == 0) linger();
+}
+
+void RegionTunnel::linger() {
+    m_stage = Stage::Lingering;
+    QTimer::singleShot(m_settings.linger, this, &RegionTunnel::close);
 }
 
 void RegionTunnel::close() {

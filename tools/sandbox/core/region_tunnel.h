@@ -2,7 +2,10 @@
 // One client of a region's node: the WebSocket opening handshake on the region's path, then SOCKS5 with
 // user name and password inside the WebSocket's binary messages, then the bytes of one TCP connection to
 // this machine in both directions. Neither side is read faster than the other can take its bytes.
-// The object deletes itself when the client or the destination has gone.
+// When the destination has gone, the WebSocket stays open a while for the client to close it first: the
+// proxy engine counts a WebSocket that the node closes as a failed connection and drops what it still
+// holds for the local program, so a node that closes at once cuts the end off a download that the
+// program reads slower than it arrives. The object deletes itself when the client has gone.
 //
 //     new RegionTunnel(socket, {.region = "us-free", .path = "/tunnel", .check = check}, parent);
 
@@ -11,6 +14,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <chrono>
 
 class QTcpSocket;
 
@@ -23,13 +27,14 @@ public:
         QString region;                         // the region's id name, for the log
         QString path;                           // the WebSocket's path
         Socks5Handshake::CredentialCheck check; // user name and proxy token
+        std::chrono::milliseconds linger{5000}; // how long the client may take to close after the destination
     };
 
     // Takes `client` (connected, or for TLS still shaking hands) over.
     RegionTunnel(QTcpSocket *client, Settings settings, QObject *parent = nullptr);
 
 private:
-    enum class Stage { Upgrade, Socks, Connecting, Relaying, Draining, Closing };
+    enum class Stage { Upgrade, Socks, Connecting, Relaying, Draining, Lingering, Closing };
 
     void onClientData();
     void readUpgrade();
@@ -39,7 +44,7 @@ private:
     void connectTo(const Socks5Handshake::Destination &destination);
     void onDestinationConnected();
     void pumpDestinationToClient();
-    void refuse(const QByteArray &reply);
+    void linger();
     void close();
 
     Settings m_settings;
