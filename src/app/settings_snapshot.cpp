@@ -34,6 +34,18 @@ Json valueOf(const QVariant &value, const SettingKey *key) {
     return text;
 }
 
+// The member `name`: `value` as the log's redaction rule leaves it. The rule reads JSON text, so it is given
+// each member's own text: a value it cuts in the middle of an escape (a hand-edited value, say) spoils that
+// member alone, which is then withheld whole, and the copy stays JSON.
+Json memberWithoutSecrets(const QString &name, Json value) {
+    Json member = Json::object();
+    member[name.toStdString()] = std::move(value);
+    const QString text = QString::fromStdString(member.dump());
+    Json redacted = Json::parse(redactSecrets(text).toStdString(), nullptr, false);
+    if (redacted.is_object() && redacted.size() == 1) return redacted;
+    return Json{{redactSecrets(name).toStdString(), redactedMark.toString().toStdString()}};
+}
+
 } // namespace
 
 QByteArray settingsWithoutSecrets(const QSettings &preferences) {
@@ -43,10 +55,9 @@ QByteArray settingsWithoutSecrets(const QSettings &preferences) {
     for (const QString &name : names) {
         const SettingKey *key = keyNamed(name);
         if (key && key->sensitive) continue;
-        settings[name.toStdString()] = valueOf(preferences.value(name), key);
+        settings.update(memberWithoutSecrets(name, valueOf(preferences.value(name), key)));
     }
-    const QString text = QString::fromStdString(settings.dump(2));
-    return redactSecrets(text).toUtf8() + '\n';
+    return QByteArray::fromStdString(settings.dump(2)) + '\n';
 }
 
 } // namespace ostrel

@@ -113,6 +113,22 @@ private slots:
             QVERIFY2(!everything.contains(secret), secret.constData());
     }
 
+    // Hand-edited values where a token parameter runs into an escaped quote of the JSON text: the
+    // redaction would cut the escape in two.
+    void theSettingsCopyStaysJsonWhateverTheValuesHold() {
+        QTemporaryDir folder;
+        QSettings preferences(folder.filePath("edited.conf"), QSettings::IniFormat);
+        preferences.setValue("Note", "see token=note-secret\"quoted");
+        preferences.setValue("Account", "{\"uid\": 7, \"hint\": \"AccessToken=account-secret\\\"\"}");
+        preferences.setValue("SOCKS5Port", 1090);
+
+        const QByteArray text = settingsWithoutSecrets(preferences);
+        const auto copy = nlohmann::json::parse(text.toStdString(), nullptr, false);
+        QVERIFY2(copy.is_object(), text.constData());
+        QCOMPARE(copy.value("SOCKS5Port", ""), "1090");
+        QVERIFY2(!text.contains("note-secret") && !text.contains("account-secret"), text.constData());
+    }
+
     void aBundleThatCannotBeWrittenSaysWhy() {
         AppFixture app;
         QVERIFY(app.isStarted());
