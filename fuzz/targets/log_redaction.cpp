@@ -5,6 +5,7 @@
 #include "platform/log/log_redaction.h"
 #include "fuzz_support.h"
 
+#include <QRegularExpression>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -16,11 +17,12 @@ QString jsonString(const QString &value) {
     return QString::fromStdString(nlohmann::json(value.toStdString()).dump());
 }
 
-// `value` without what ends a parameter's value in an address or a form.
+// `value` without what ends a parameter's value in an address or a form. White space is what the rule's
+// expressions take for it, which counts a few characters more than QChar::isSpace (U+180E, say).
 QString parameterValue(QString value) {
-    static const QString ends = QStringLiteral("&\"',;#<>");
-    value.removeIf([](QChar c) { return c.isSpace() || ends.contains(c); });
-    return value;
+    static const QRegularExpression ends(QStringLiteral("[\\s&\"',;#<>]"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    return value.remove(ends);
 }
 
 void expectJsonMemberRedacted(const QString &value) {
