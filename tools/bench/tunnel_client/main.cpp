@@ -46,8 +46,8 @@ void followWindowFromInput(QSocketNotifier &input) {
             input.setEnabled(false);
             return;
         }
-        const QByteArray last = QByteArray(line, size).trimmed().split('\n').last();
-        ostrel::App().trafficMeter->setWatched(last.trimmed() == "shown");
+        const QByteArray last = QByteArray(line, size).trimmed().split('\n').last().trimmed();
+        ostrel::App().trafficMeter->setWatched(last == "shown");
     });
 }
 

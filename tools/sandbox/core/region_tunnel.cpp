@@ -14,6 +14,8 @@ namespace {
 constexpr qint64 highWater = 1 << 20;
 constexpr qint64 readChunk = 256 * 1024;
 constexpr qsizetype maxHeadBytes = 8 * 1024;
+// How long the client may take to close the WebSocket after the destination has gone.
+constexpr std::chrono::milliseconds lingerAfterDestination{5000};
 
 QByteArray headerValue(const QList<QByteArray> &lines, const QByteArray &name) {
     for (const QByteArray &line : lines) {
@@ -164,7 +166,7 @@ void RegionTunnel::pumpDestinationToClient() {
 
 void RegionTunnel::linger() {
     m_stage = Stage::Lingering;
-    QTimer::singleShot(m_settings.linger, this, &RegionTunnel::close);
+    QTimer::singleShot(lingerAfterDestination, this, &RegionTunnel::close);
 }
 
 void RegionTunnel::close() {

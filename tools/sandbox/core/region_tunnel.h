@@ -14,7 +14,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <chrono>
 
 class QTcpSocket;
 
@@ -27,7 +26,6 @@ public:
         QString region;                         // the region's id name, for the log
         QString path;                           // the WebSocket's path
         Socks5Handshake::CredentialCheck check; // user name and proxy token
-        std::chrono::milliseconds linger{5000}; // how long the client may take to close after the destination
     };
 
     // Takes `client` (connected, or for TLS still shaking hands) over.
