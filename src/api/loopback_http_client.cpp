@@ -1,11 +1,18 @@
 #include "api/loopback_http_client.h"
 
-#include <QCoroAbstractSocket>
-#include <QCoroSignal>
 #include <QDeadlineTimer>
-#include <QNetworkProxy>
-#include <QTcpSocket>
+#include <QHostAddress>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <coroutine>
+#include <cstring>
+#include <memory>
+#include <netinet/in.h>
 #include <optional>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace ostrel {
 
@@ -130,13 +137,137 @@ std::chrono::milliseconds remainingTime(const QDeadlineTimer &deadline) {
     return std::chrono::milliseconds(std::max<qint64>(0, deadline.remainingTime()));
 }
 
-// True once `socket` is connected; false once the connection was refused or the deadline passed.
-QCoro::Task<bool> connected(QTcpSocket &socket, const QDeadlineTimer &deadline) {
-    while (socket.state() != QAbstractSocket::ConnectedState) {
-        if (socket.state() == QAbstractSocket::UnconnectedState || deadline.hasExpired()) co_return false;
-        co_await qCoro(&socket, &QAbstractSocket::stateChanged, remainingTime(deadline));
+// Waits until a socket is ready for reading or writing, or its time is up. The waiting coroutine resumes
+// within the notifier's or the timer's own signal: QCoro's signal awaiters resume through a queued call,
+// which GLib's event loop signals on its wake-up file, several system calls more for every wait. Both
+// objects tolerate being deleted from their own signal, which the resumed coroutine may do.
+class SocketReady {
+public:
+    SocketReady(int fd, QSocketNotifier::Type type, std::chrono::milliseconds timeout)
+        : m_notifier(std::make_unique<QSocketNotifier>(fd, type)), m_timer(std::make_unique<QTimer>()) {
+        m_timer->setSingleShot(true);
+        m_timer->setInterval(timeout);
     }
-    co_return true;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting) {
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this, waiting] { finish(true, waiting); });
+        QObject::connect(m_timer.get(), &QTimer::timeout, [this, waiting] { finish(false, waiting); });
+        m_timer->start();
+    }
+    // False when the time was up first.
+    bool await_resume() const noexcept { return m_ready; }
+
+private:
+    void finish(bool ready, std::coroutine_handle<> waiting) {
+        m_notifier->setEnabled(false);
+        m_timer->stop();
+        m_ready = ready;
+        waiting.resume();
+    }
+
+    // Behind pointers, so that the awaiter can move into the coroutine's frame before it is connected.
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    std::unique_ptr<QTimer> m_timer;
+    bool m_ready = false;
+};
+
+// A non-blocking TCP socket of its own, closed with this object.
+class Connection {
+public:
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+    explicit Connection(int family) : m_fd(::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {}
+    ~Connection() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    int fd() const { return m_fd; }
+
+    // False when the deadline passed first.
+    SocketReady ready(QSocketNotifier::Type type, const QDeadlineTimer &deadline) const {
+        return SocketReady(m_fd, type, remainingTime(deadline));
+    }
+
+private:
+    int m_fd;
+};
+
+LoopbackReply systemFailure(int error) {
+    return failure(LoopbackReply::Outcome::Failed, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// How a step that may wait ended: none when it is done, or the reply that ends the request.
+using Step = std::optional<LoopbackReply>;
+constexpr std::nullopt_t done = std::nullopt;
+
+sockaddr_storage socketAddress(const QHostAddress &address, quint16 port, socklen_t &size) {
+    sockaddr_storage storage = {};
+    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+        auto &in6 = reinterpret_cast<sockaddr_in6 &>(storage);
+        in6.sin6_family = AF_INET6;
+        in6.sin6_port = htons(port);
+        const Q_IPV6ADDR bytes = address.toIPv6Address();
+        std::memcpy(&in6.sin6_addr, &bytes, sizeof bytes);
+        size = sizeof in6;
+    } else {
+        auto &in = reinterpret_cast<sockaddr_in &>(storage);
+        in.sin_family = AF_INET;
+        in.sin_port = htons(port);
+        in.sin_addr.s_addr = htonl(address.toIPv4Address());
+        size = sizeof in;
+    }
+    return storage;
+}
+
+// Starts connecting; the connection is ready for sending once a send stops answering that it is not.
+Step startConnecting(const Connection &connection, const QHostAddress &address, quint16 port) {
+    socklen_t size = 0;
+    const sockaddr_storage storage = socketAddress(address, port, size);
+    if (::connect(connection.fd(), reinterpret_cast<const sockaddr *>(&storage), size) == 0) return done;
+    if (errno == EINPROGRESS) return done;
+    return systemFailure(errno);
+}
+
+// Sends all of `bytes`, waiting while the connection is still being made or its buffer is full. On
+// loopback the connection is usually made before `connect` returns, and the request sent at once.
+QCoro::Task<Step> sendAll(const Connection &connection, QByteArray bytes, const QDeadlineTimer &deadline) {
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t written =
+            ::send(connection.fd(), bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        if (written >= 0) {
+            sent += written;
+            continue;
+        }
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != ENOTCONN) co_return systemFailure(errno);
+        if (!co_await connection.ready(QSocketNotifier::Write, deadline))
+            co_return failure(LoopbackReply::Outcome::TimedOut);
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (::getsockopt(connection.fd(), SOL_SOCKET, SO_ERROR, &error, &length) != 0) error = errno;
+        if (error != 0) co_return systemFailure(error);
+    }
+    co_return done;
+}
+
+// Appends what has arrived to `received`; false once the other end has closed or the connection failed.
+bool receiveAvailable(const Connection &connection, QByteArray &received) {
+    char buffer[16 * 1024];
+    while (true) {
+        const ssize_t size = ::recv(connection.fd(), buffer, sizeof buffer, 0);
+        if (size > 0) {
+            received.append(buffer, size);
+            continue;
+        }
+        if (size < 0 && errno == EINTR) continue;
+        return size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+}
+
+// The address `url` names: an IP address, or "localhost" for 127.0.0.1 (no name is looked up).
+QHostAddress addressOf(const QUrl &url) {
+    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return QHostAddress::LocalHost;
+    return QHostAddress(url.host());
 }
 
 } // namespace
@@ -146,23 +277,20 @@ QCoro::Task<LoopbackReply> postOnce(QUrl url, LoopbackRequest request, std::chro
     const QDeadlineTimer deadline(timeout);
     if (url.scheme() != QLatin1String("http"))
         co_return failure(LoopbackReply::Outcome::Failed, QStringLiteral("only plain http is spoken here"));
-    QTcpSocket socket;
-    socket.setProxy(QNetworkProxy::NoProxy);
-    socket.connectToHost(url.host(), quint16(url.port(80)));
-    if (!co_await connected(socket, deadline)) {
-        if (deadline.hasExpired()) co_return failure(LoopbackReply::Outcome::TimedOut);
-        co_return failure(LoopbackReply::Outcome::Failed, socket.errorString());
-    }
-    socket.write(requestBytes(url, request));
+    const QHostAddress address = addressOf(url);
+    if (address.isNull())
+        co_return failure(LoopbackReply::Outcome::Failed, QStringLiteral("not an address: %1").arg(url.host()));
+    const Connection connection(address.protocol() == QAbstractSocket::IPv6Protocol ? AF_INET6 : AF_INET);
+    if (connection.fd() < 0) co_return systemFailure(errno);
+    if (Step failed = startConnecting(connection, address, quint16(url.port(80)))) co_return *failed;
+    if (Step failed = co_await sendAll(connection, requestBytes(url, request), deadline)) co_return *failed;
     QByteArray received;
     while (true) {
-        received += socket.readAll();
-        const bool closed = socket.state() != QAbstractSocket::ConnectedState;
+        const bool closed = !receiveAvailable(connection, received);
         const Parsed parsed = parse(received, closed, maxBody);
         if (parsed) co_return *parsed;
-        if (deadline.hasExpired()) co_return failure(LoopbackReply::Outcome::TimedOut);
-        // Also wakes when the server closes the connection; a timer's early wake just loops once more.
-        co_await qCoro(socket).waitForReadyRead(remainingTime(deadline));
+        if (deadline.hasExpired() || !co_await connection.ready(QSocketNotifier::Read, deadline))
+            co_return failure(LoopbackReply::Outcome::TimedOut);
     }
 }
 

@@ -6,7 +6,8 @@
 //
 // The background service is asked for its statistics every second. The network access manager would take
 // each of those requests through a thread of its own and read the reply's head one system call per byte,
-// which cost the resting client more than everything else it does.
+// which cost the resting client more than everything else it does; Qt's own socket still takes some thirty
+// system calls and several posted events for each, where a plain non-blocking socket takes about ten.
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -35,8 +36,9 @@ struct LoopbackReply {
     QString error;
 };
 
-// POSTs `request` to the plain http `url` and waits up to `timeout` for the whole reply, whose body may
-// hold at most `maxBody` bytes. The connection is closed afterwards, whatever happened.
+// POSTs `request` to the plain http `url`, whose host is an IP address or "localhost" (no name is looked
+// up), and waits up to `timeout` for the whole reply, whose body may hold at most `maxBody` bytes. The
+// connection is closed afterwards, whatever happened.
 QCoro::Task<LoopbackReply> postOnce(QUrl url, LoopbackRequest request, std::chrono::milliseconds timeout,
                                     qint64 maxBody);
 

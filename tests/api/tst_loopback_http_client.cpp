@@ -4,6 +4,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 using namespace ostrel;
 using namespace ostrel::test;
@@ -103,6 +104,23 @@ private slots:
                                         QByteArray::number(server.url().port()) +
                                         "\r\nContent-Type: text/plain\r\nAccept: application/json\r\n"
                                         "Content-Length: 4\r\nConnection: close\r\n\r\n1080");
+    }
+
+    // A reply larger than one read, whose body arrives in parts while the connection stays open.
+    void replyInParts() {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost);
+        const QByteArray body(40000, 'x');
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, body] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
+                          body.first(30000));
+            QTimer::singleShot(50ms, socket, [socket, body] { socket->write(body.sliced(30000)); });
+        });
+        const QUrl url(QStringLiteral("http://localhost:%1/traffic_stats").arg(server.serverPort()));
+        const auto reply = waitForTask(postOnce(url, {}, 2s, 64 * 1024));
+        QVERIFY2(reply.value->outcome == LoopbackReply::Outcome::Answered, qPrintable(reply.value->error));
+        QCOMPARE(reply.value->body, body);
     }
 
     void refusedAtOnce() {
