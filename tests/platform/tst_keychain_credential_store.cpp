@@ -29,7 +29,7 @@ struct ChildResult {
     QString output;
 };
 
-// Runs this binary with only `function`, through `program arguments... <binary> <function>`.
+// Runs this test with only `function`, through `program arguments... <binary> <test> <function>`.
 ChildResult runChild(const QString &function, const QString &program, QStringList arguments,
                      QProcessEnvironment environment) {
     environment.insert(childVariable, "1");
@@ -37,7 +37,7 @@ ChildResult runChild(const QString &function, const QString &program, QStringLis
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(program, arguments << QCoreApplication::applicationFilePath() << function);
+    child.start(program, arguments << test::runningTestCommand() << function);
     if (!child.waitForStarted() || !child.waitForFinished(60'000)) return {-1, child.errorString()};
     return {child.exitCode(), QString::fromLocal8Bit(child.readAll())};
 }
