@@ -21,7 +21,6 @@ using namespace ostrel::test;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(ostrel::test::HttpResponse)
 
 namespace {
 

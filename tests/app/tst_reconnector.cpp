@@ -15,7 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QByteArray proxyTokenReply = "{\"success\": true, \"data\": {\"proxyToken\": \"pt-1\"}}";
 
 class ReconnectFixture : public AppFixture {
 public:

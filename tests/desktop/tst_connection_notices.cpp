@@ -19,12 +19,6 @@ Q_DECLARE_METATYPE(std::optional<ostrel::ConnectionCommands::Command>)
 
 namespace {
 
-const QByteArray proxyTokenReply = "{\"success\": true, \"data\": {\"proxyToken\": \"pt-1\"}}";
-
-void serviceReportsUp(AppFixture &app, bool up) {
-    const qint64 started = app.clock().now().toMSecsSinceEpoch() - 5000;
-    app.service.answer("/proxy_stats", up ? QByteArray::number(started) : QByteArray("false"));
-}
 
 bool waitForState(AppFixture &app, VpnState state) {
     return app.advanceUntil([state] { return App().vpnService->state() == state; }, 10s);

@@ -14,7 +14,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QByteArray proxyTokenReply = "{\"success\": true, \"data\": {\"proxyToken\": \"pt-1\"}}";
 
 QList<VpnNode> regions() {
     return {AppFixture::node("jp-1", "Tokyo", "JP"), AppFixture::node("hk-1", "Hong Kong", "HK")};
@@ -28,11 +27,6 @@ void signInWithRegions(AppFixture &app, const Account &account = AppFixture::acc
 }
 
 // The background service reports a tunnel up since a minute and a bit, or none.
-void serviceReportsUp(AppFixture &app, bool up) {
-    const qint64 started = app.clock().now().toMSecsSinceEpoch() - 75000;
-    app.service.answer("/proxy_stats", up ? QByteArray::number(started) : QByteArray("false"));
-}
-
 InstanceReply ask(AppFixture &app, InstanceCommands &commands, const QString &command,
                   const QString &region = {}) {
     auto reply = startTask(commands.answer({command, region}));
@@ -54,7 +48,7 @@ private slots:
 
         signInWithRegions(app);
         App().selectNode(regions().first());
-        serviceReportsUp(app, true);
+        serviceReportsUp(app, true, 75s);
         QVERIFY(app.advanceUntil([] { return App().vpnService->state() == VpnState::Connected; }, 5s));
         const InstanceReply reply = ask(app, commands, "status");
         QVERIFY(reply.ok);
@@ -75,7 +69,7 @@ private slots:
         QVERIFY(app.advanceUntil([&] { return !app.service.requestsTo("/enable_proxy").isEmpty(); }, 10s));
         QVERIFY(!reply->finished);
         // The service takes the start: its next report shows the tunnel up.
-        serviceReportsUp(app, true);
+        serviceReportsUp(app, true, 75s);
         QVERIFY(app.advanceUntil([&] { return reply->finished; }, 10s));
         QVERIFY2(reply->value->ok, qPrintable(reply->value->message));
         QCOMPARE(reply->value->message, "Connected to Hong Kong");

@@ -26,8 +26,7 @@ using namespace ostrel::test;
 namespace {
 
 const QString kEmail = QStringLiteral("affiliate@example.org");
-const QString kPassword = QStringLiteral("affiliate-secret-1");
-constexpr int kStepTimeoutMs = 15000;
+const QString kAffiliatePassword = QStringLiteral("affiliate-secret-1");
 
 } // namespace
 
@@ -68,7 +67,7 @@ private:
         const Json created = post(QStringLiteral("/register2"), {{"platform", "unknown"},
                                                                  {"deviceUid", "device-1"},
                                                                  {"email", kEmail.toStdString()},
-                                                                 {"password", kPassword.toStdString()},
+                                                                 {"password", kAffiliatePassword.toStdString()},
                                                                  {"code", registrationCode().toStdString()}});
         if (!created.contains("auth")) return false;
         const QString token = QString::fromStdString(created["auth"].value("accessToken", ""));
@@ -114,7 +113,7 @@ private slots:
                                                      QSettings::IniFormat),
                          std::make_unique<MemoryCredentialStore>()};
         QVERIFY(awaitTask(App().initialize(std::move(stores))));
-        QVERIFY(awaitTask(App().login(kEmail.section('@', 0, 0), kPassword)));
+        QVERIFY(awaitTask(App().login(kEmail.section('@', 0, 0), kAffiliatePassword)));
         QCOMPARE(App().account->type, AccountType::PRO);
         m_ui = std::make_unique<UiHarness>();
         QVERIFY(m_ui->start());

@@ -47,7 +47,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString kPassword = QStringLiteral("journey-secret-1");
-constexpr int kStepTimeoutMs = 15000;
 
 // Where the form of the page's button captioned `caption` posts to; empty when there is none.
 QString formAction(const QByteArray &page, const QString &caption) {

@@ -14,7 +14,6 @@
 #include <QRawFont>
 #include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(OstrelPlugin)
 
 using namespace ostrel;
 

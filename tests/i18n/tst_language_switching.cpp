@@ -9,7 +9,6 @@
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(OstrelPlugin)
 
 using namespace ostrel;
 

@@ -191,4 +191,14 @@ QString bodyText(const HttpRequest &request, const char *name) {
     return QString::fromStdString(request.json()[name].get<std::string>());
 }
 
+void serviceReportsUp(AppFixture &app, bool up, std::chrono::milliseconds upFor) {
+    const qint64 started = app.clock().now().toMSecsSinceEpoch() - upFor.count();
+    app.service.answer("/proxy_stats", up ? QByteArray::number(started) : QByteArray("false"));
+}
+
+void bringTunnelUp(AppFixture &app) {
+    serviceReportsUp(app, true, std::chrono::milliseconds(0));
+    app.advanceUntil([] { return !App().isDisconnected(); }, std::chrono::seconds(3));
+}
+
 } // namespace ostrel::test

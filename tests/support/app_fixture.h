@@ -126,8 +126,18 @@ private:
     bool m_started = false;
 };
 
+// The remote service's answer to "/account/proxytoken2": the proxy token "pt-1".
+inline const QByteArray proxyTokenReply = R"({"success": true, "data": {"proxyToken": "pt-1"}})";
+// The desktop service answering "/proxy_stats" as with a tunnel that came up `upFor` ago, or without one.
+void serviceReportsUp(AppFixture &app, bool up, std::chrono::milliseconds upFor = std::chrono::seconds(5));
+
+// The desktop service reports a tunnel that has just come up, and the client has taken it in.
+void bringTunnelUp(AppFixture &app);
+
 // An account answer of the remote service; `members` are added to the account object.
 QByteArray accountReply(const QByteArray &members = "\"type\": \"free\"");
+// An answer of the remote service that counts as none: status 500.
+inline HttpResponse unreachable() { return HttpResponse::json("{}", 500); }
 // An explicit failure of the remote service.
 QByteArray failureReply(const QByteArray &code, const QByteArray &message);
 // The answer of the service to a sign-in or a registration: the new tokens.

@@ -123,3 +123,5 @@ private:
 };
 
 } // namespace ostrel::test
+
+Q_DECLARE_METATYPE(ostrel::test::HttpResponse)

@@ -21,7 +21,7 @@ QStringList runningTestCommand();
 
 #define OSTREL_TEST_MAIN(TestObject)                                                                         \
     namespace {                                                                                              \
-    [[maybe_unused]] const bool addedTest = ostrel::test::addTest(__FILE__, [](int argc, char *argv[]) {     \
+    [[maybe_unused]] const bool added##TestObject = ostrel::test::addTest(__FILE__, [](int argc, char *argv[]) {     \
         TestObject tc;                                                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&tc, argc, argv);                                                                \

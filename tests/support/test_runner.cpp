@@ -3,9 +3,13 @@
 #include "support/test_main.h"
 
 #include <QFileInfo>
+#include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
 #include <map>
 #include <string>
+
+// Every test may load the client's QML module.
+Q_IMPORT_QML_PLUGIN(OstrelPlugin)
 
 namespace ostrel::test {
 

@@ -13,6 +13,9 @@
 
 namespace ostrel::test {
 
+// How long one step of an end-to-end journey may take, on a loaded machine.
+inline constexpr int kStepTimeoutMs = 15000;
+
 class UiHarness {
 public:
     UiHarness();

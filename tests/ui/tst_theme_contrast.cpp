@@ -11,7 +11,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <cmath>
 
-Q_IMPORT_QML_PLUGIN(OstrelPlugin)
 
 using namespace ostrel;
 

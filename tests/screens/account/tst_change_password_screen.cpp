@@ -9,16 +9,16 @@
 using namespace ostrel;
 using namespace ostrel::test;
 using namespace std::chrono_literals;
-using Field = ChangePasswordScreenState::Field;
 
 namespace {
 
-const QString changeRequest = QStringLiteral("/account/changemypassword");
+const QString changeMyPasswordRequest = QStringLiteral("/account/changemypassword");
 
 } // namespace
 
 class ChangePasswordScreenTest : public QObject {
     Q_OBJECT
+    using Field = ChangePasswordScreenState::Field;
 
 private slots:
     void checksRunInOrderAndStopAtTheFirstFailure_data() {
@@ -56,7 +56,7 @@ private slots:
             QCOMPARE(app.dialogs.top().text, dialog);
         }
         app.advance(1s);
-        QVERIFY(app.api.requestsTo(changeRequest).isEmpty());
+        QVERIFY(app.api.requestsTo(changeMyPasswordRequest).isEmpty());
     }
 
     void differentConfirmationIsEmptiedAndTakesTheFocusAfterTheDialog() {
@@ -78,13 +78,13 @@ private slots:
         QVERIFY(app.dialogs.press(0));
         QTRY_COMPARE(focusRequests.size(), 1);
         QCOMPARE(state->focusedField(), Field::ConfirmPassword);
-        QVERIFY(app.api.requestsTo(changeRequest).isEmpty());
+        QVERIFY(app.api.requestsTo(changeMyPasswordRequest).isEmpty());
     }
 
     void changedPasswordIsConfirmedThenTheScreenCloses() {
         AppFixture app;
         app.signIn(AppFixture::account());
-        app.api.on("POST", changeRequest, HttpResponse::json(js("{'success': true}")));
+        app.api.on("POST", changeMyPasswordRequest, HttpResponse::json(js("{'success': true}")));
         navigator().replaceAll("/account");
         navigator().push("/changePassword");
         ChangePasswordScreenState state;
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(navigator().routeNames(), QStringList({"/account", "/changePassword"}));
         QVERIFY(app.dialogs.press(0));
         QTRY_COMPARE(navigator().routeNames(), QStringList{"/account"});
-        const auto changes = app.api.requestsTo(changeRequest);
+        const auto changes = app.api.requestsTo(changeMyPasswordRequest);
         QCOMPARE(changes.size(), 1);
         QCOMPARE(bodyText(changes.first(), "password"), "secret7");
         QCOMPARE(changes.first().header("Authorization"), "Bearer access-1");
@@ -110,7 +110,7 @@ private slots:
     void refusedChangeSaysSoAndTheScreenStays() {
         AppFixture app;
         app.signIn(AppFixture::account());
-        app.api.on("POST", changeRequest, HttpResponse::json(failureReply("PasswordTooShort", "Too short")));
+        app.api.on("POST", changeMyPasswordRequest, HttpResponse::json(failureReply("PasswordTooShort", "Too short")));
         auto state = app.showScreen<ChangePasswordScreenState>("/changePassword");
         state->setNewPassword("secret7");
         state->setConfirmPassword("secret7");

@@ -18,7 +18,6 @@ using namespace std::chrono_literals;
 using Outcome = AffiliateHistoryState::RefreshOutcome;
 using Json = nlohmann::ordered_json;
 
-Q_DECLARE_METATYPE(ostrel::test::HttpResponse)
 
 namespace {
 
@@ -34,10 +33,6 @@ HttpResponse listReply(const Json &items, std::optional<qint64> totalCount = std
     Json data = {{"items", items}};
     if (totalCount) data["totalCount"] = *totalCount;
     return dataReply(data);
-}
-
-HttpResponse unreachable() {
-    return HttpResponse::json("{}", 500);
 }
 
 Json payout(const char *number, const char *status, const Json &amount) {

@@ -16,11 +16,9 @@ using namespace ostrel;
 using namespace ostrel::test;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(ostrel::test::HttpResponse)
 
 namespace {
 
-using Field = AffiliatePayoutScreenState::Field;
 
 const QString balancePath = QStringLiteral("/affiliates/balance");
 const QString payoutPath = QStringLiteral("/affiliates/requestpayout");
@@ -33,10 +31,6 @@ HttpResponse balanceReply(const QByteArray &balance, const QByteArray &screenDat
 }
 
 // Nothing answers: every base address of the service fails.
-HttpResponse unreachable() {
-    return HttpResponse::json("{}", 500);
-}
-
 // `State` on the top route, its first frame drawn.
 template <typename State> std::unique_ptr<State> showOnTop() {
     auto state = std::make_unique<State>();
@@ -58,6 +52,7 @@ std::unique_ptr<State> openScreen(const QString &route, const QStringList &below
 
 class AffiliateScreensTest : public QObject {
     Q_OBJECT
+    using Field = AffiliatePayoutScreenState::Field;
 
     std::unique_ptr<AppFixture> app;
 

@@ -9,12 +9,11 @@
 using namespace ostrel;
 using namespace ostrel::test;
 using namespace std::chrono_literals;
-using Field = ForgotPasswordScreenState::Field;
 
 namespace {
 
 const QString codeRequest = QStringLiteral("/auth/sendpasswordresetcode");
-const QString changeRequest = QStringLiteral("/auth/changepassword");
+const QString forgottenPasswordChange = QStringLiteral("/auth/changepassword");
 
 void fill(ForgotPasswordScreenState &state, const QString &email, const QString &code,
           const QString &password, const QString &confirmation) {
@@ -32,6 +31,7 @@ QByteArray done() {
 
 class ForgotPasswordScreenTest : public QObject {
     Q_OBJECT
+    using Field = ForgotPasswordScreenState::Field;
 
 private slots:
     void confirmChecksRunInOrderAndStopAtTheFirstFailure_data() {
@@ -78,7 +78,7 @@ private slots:
 
     void changedPasswordSignsInAndMainReplacesEveryRoute() {
         AppFixture app;
-        app.api.on("POST", changeRequest, HttpResponse::json(done()));
+        app.api.on("POST", forgottenPasswordChange, HttpResponse::json(done()));
         app.api.on("POST", "/login", HttpResponse::json(tokensReply()));
         app.api.on("POST", "/account", HttpResponse::json(accountReply()));
         navigator().replaceAll("/signup");
@@ -93,7 +93,7 @@ private slots:
         state.submit(); // one change at a time
 
         QTRY_COMPARE(navigator().routeNames(), QStringList{"/main"});
-        const auto changes = app.api.requestsTo(changeRequest);
+        const auto changes = app.api.requestsTo(forgottenPasswordChange);
         QCOMPARE(changes.size(), 1);
         QCOMPARE(bodyText(changes.first(), "email"), "ann.example.org");
         QCOMPARE(bodyText(changes.first(), "code"), "4321");
@@ -107,7 +107,7 @@ private slots:
 
     void refusedChangeSaysSoAndKeepsTheForm() {
         AppFixture app;
-        app.api.on("POST", changeRequest,
+        app.api.on("POST", forgottenPasswordChange,
                    HttpResponse::json(failureReply("InvalidVerificationCode", "Bad code")));
         auto state = app.showScreen<ForgotPasswordScreenState>("/forgotPassword");
         fill(*state, "ann@example.org", "4321", "secret", "secret");
@@ -134,7 +134,7 @@ private slots:
         QFETCH(QStringList, below);
         QFETCH(QStringList, after);
         AppFixture app;
-        app.api.on("POST", changeRequest, HttpResponse::json(done()));
+        app.api.on("POST", forgottenPasswordChange, HttpResponse::json(done()));
         app.api.on("POST", "/login", HttpResponse::json(failureReply("InvalidPassword", "Wrong")));
         navigator().replaceAll(below.isEmpty() ? "/forgotPassword" : below.first());
         for (const QString &route : below.mid(1) + QStringList{"/forgotPassword"})
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(app.api.requestsTo("/login").size(), 1);
         app.dialogs.press(0);
         QTRY_COMPARE(navigator().routeNames(), after);
-        QCOMPARE(app.api.requestsTo(changeRequest).size(), 1);
+        QCOMPARE(app.api.requestsTo(forgottenPasswordChange).size(), 1);
     }
 
     void sendCodeAsksForAWholeAddressFirst_data() {

@@ -9,10 +9,10 @@
 using namespace ostrel;
 using namespace ostrel::test;
 using namespace std::chrono_literals;
-using Field = LoginScreenState::Field;
 
 class LoginScreenTest : public QObject {
     Q_OBJECT
+    using Field = LoginScreenState::Field;
 
 private slots:
     void emptyFieldTakesTheFocusAndNothingIsSent_data() {

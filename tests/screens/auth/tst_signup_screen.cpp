@@ -10,9 +10,7 @@
 using namespace ostrel;
 using namespace ostrel::test;
 using namespace std::chrono_literals;
-using Field = SignupScreenState::Field;
 
-Q_DECLARE_METATYPE(ostrel::test::HttpResponse)
 
 namespace {
 
@@ -34,6 +32,7 @@ QByteArray sentReply() {
 
 class SignupScreenTest : public QObject {
     Q_OBJECT
+    using Field = SignupScreenState::Field;
 
 private slots:
     void checksRunInOrderAndStopAtTheFirstFailure_data() {

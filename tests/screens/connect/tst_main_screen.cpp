@@ -21,7 +21,6 @@ using Look = MainScreenState::ConnectButtonLook;
 
 namespace {
 
-const QByteArray proxyTokenReply = R"({"success": true, "data": {"proxyToken": "pt-1"}})";
 const QByteArray emptyProxyTokenReply = R"({"success": true, "data": {"proxyToken": ""}})";
 
 // A main screen on top of the route stack, as the splash screen leaves it.

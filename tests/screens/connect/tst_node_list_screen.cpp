@@ -40,7 +40,7 @@ bool waitForList(const NodeListScreenState &screen) {
     return QTest::qWaitFor([&] { return !screen.isLoading(); }, 3000);
 }
 
-QStringList names(NodeListScreenState &screen) {
+QStringList rowNames(NodeListScreenState &screen) {
     QStringList names;
     for (int row = 0; row < screen.rows()->rowCount(); ++row)
         names << screen.rows()->value(row, "name").toString();
@@ -103,7 +103,7 @@ private slots:
         auto opened = openNodeList(QStringLiteral("at-1"));
         QVERIFY(opened.screen->isLoading());
         QVERIFY(waitForList(*opened.screen));
-        QCOMPARE(names(*opened.screen), (QStringList{"New York", "Vienna", "Somewhere"}));
+        QCOMPARE(rowNames(*opened.screen), (QStringList{"New York", "Vienna", "Somewhere"}));
         QCOMPARE(marks(*opened.screen), (QList<bool>{false, true, false}));
         const ListModelBase *rows = opened.screen->rows();
         QCOMPARE(rows->value(0, "flag").toUrl(), QUrl("qrc:/assets/images/countries/us.png"));
@@ -176,14 +176,14 @@ private slots:
         QVERIFY(waitForList(*opened.screen));
         QVERIFY(opened.screen->isFastestShown());
         opened.screen->setSearchText(QStringLiteral("e"));
-        QCOMPARE(names(*opened.screen), (QStringList{"New York", "Vienna", "Somewhere"}));
+        QCOMPARE(rowNames(*opened.screen), (QStringList{"New York", "Vienna", "Somewhere"}));
         opened.screen->searchAccepted(); // three results: nothing is chosen
         QCOMPARE(navigator().currentRouteName(), "/nodes");
 
         opened.screen->setSearchText(QStringLiteral("zzz"));
         QVERIFY(opened.screen->isNothingFound());
         opened.screen->setSearchText(QStringLiteral("VIEN"));
-        QCOMPARE(names(*opened.screen), QStringList{"Vienna"});
+        QCOMPARE(rowNames(*opened.screen), QStringList{"Vienna"});
         QVERIFY(!opened.screen->isFastestShown());
         opened.screen->searchAccepted();
         QVERIFY(waitUntilFinished(opened.result));
@@ -204,7 +204,7 @@ private slots:
         auto opened = openNodeList(std::nullopt);
         QSignalSpy redrawn(opened.screen->rows(), &QAbstractItemModel::dataChanged);
         QVERIFY(waitForList(*opened.screen));
-        QCOMPARE(names(*opened.screen), (QStringList{"REFUSED", "LATE", "QUICK", "SILENT"}));
+        QCOMPARE(rowNames(*opened.screen), (QStringList{"REFUSED", "LATE", "QUICK", "SILENT"}));
         QVERIFY(measured(*opened.screen, {"refused", "quick"}));
         QCOMPARE(redrawn.size(), 2);
         for (const QList<QVariant> &change : redrawn)
@@ -223,10 +223,10 @@ private slots:
         QCOMPARE(rows->value(2, "latencyBand").toString(), "good");
 
         opened.screen->setSortedByLatency(true);
-        QCOMPARE(names(*opened.screen), (QStringList{"QUICK", "LATE", "REFUSED", "SILENT"}));
+        QCOMPARE(rowNames(*opened.screen), (QStringList{"QUICK", "LATE", "REFUSED", "SILENT"}));
         QVERIFY(App().appSettings->isNodeListSortedByLatency());
         opened.screen->setSortedByLatency(false);
-        QCOMPARE(names(*opened.screen), (QStringList{"REFUSED", "LATE", "QUICK", "SILENT"}));
+        QCOMPARE(rowNames(*opened.screen), (QStringList{"REFUSED", "LATE", "QUICK", "SILENT"}));
 
         opened.screen->setSortedByLatency(true);
         auto reopened = openNodeList(std::nullopt);
@@ -281,19 +281,19 @@ private slots:
         awaitTask(App().appSettings->setFavouriteNodes({"xx-1", "gone-1"}));
         auto opened = openNodeList(std::nullopt);
         QVERIFY(waitForList(*opened.screen));
-        QCOMPARE(names(*opened.screen), (QStringList{"Somewhere", "New York", "Vienna"}));
+        QCOMPARE(rowNames(*opened.screen), (QStringList{"Somewhere", "New York", "Vienna"}));
         QCOMPARE(groupTitles(*opened.screen), (QStringList{"Favourites", "All regions", ""}));
 
         opened.screen->favouriteTapped(2); // Vienna
-        QCOMPARE(names(*opened.screen), (QStringList{"Vienna", "Somewhere", "New York"}));
+        QCOMPARE(rowNames(*opened.screen), (QStringList{"Vienna", "Somewhere", "New York"}));
         opened.screen->favouriteTapped(1); // Somewhere, no longer
-        QCOMPARE(names(*opened.screen), (QStringList{"Vienna", "New York", "Somewhere"}));
+        QCOMPARE(rowNames(*opened.screen), (QStringList{"Vienna", "New York", "Somewhere"}));
         QCOMPARE(App().appSettings->getFavouriteNodes(), (QStringList{"gone-1", "at-1"}));
         QVERIFY(opened.screen->rows()->value(0, "favourite").toBool());
 
         opened.screen->favouriteTapped(0);
         QCOMPARE(groupTitles(*opened.screen), (QStringList{"", "", ""}));
-        QCOMPARE(names(*opened.screen), (QStringList{"New York", "Vienna", "Somewhere"}));
+        QCOMPARE(rowNames(*opened.screen), (QStringList{"New York", "Vienna", "Somewhere"}));
     }
 
     void failedRequestKeepsTheProgressIndicator() {

@@ -23,12 +23,7 @@ QList<bool> marks(const ListModelBase *rows) {
     return marks;
 }
 
-void bringTunnelUp(AppFixture &app) {
-    app.service.answer("/proxy_stats", QByteArray::number(app.clock().now().toMSecsSinceEpoch()));
-    app.advanceUntil([] { return !App().isDisconnected(); }, 3s);
-}
-
-const QString restartNotice =
+const QString dnsRestartNotice =
     QStringLiteral("You need to restart the VPN connection for DNS settings to take effect");
 
 } // namespace
@@ -96,7 +91,7 @@ private slots:
         auto screen = openDNS();
         auto chosen = startTask(screen->choose(List::Mode, 1));
         QVERIFY(app->dialogs.waitForShown(1));
-        QCOMPARE(app->dialogs.top().text, restartNotice);
+        QCOMPARE(app->dialogs.top().text, dnsRestartNotice);
         QCOMPARE(marks(screen->modes()), (QList<bool>{false, true})); // marked before the notice
         QCOMPARE(App().dnsMode, DNSMode::TCP_Fallback);               // applied after it
         QVERIFY(app->dialogs.press(0));

@@ -51,11 +51,6 @@ QString valueOf(const SettingsScreenState &screen, Row row) {
 }
 
 // The background service reports proxying; the desktop monitor sees it within a tick.
-void bringTunnelUp(AppFixture &app) {
-    app.service.answer("/proxy_stats", QByteArray::number(app.clock().now().toMSecsSinceEpoch()));
-    app.advanceUntil([] { return !App().isDisconnected(); }, 3s);
-}
-
 bool waitForRoute(const QString &name) {
     return QTest::qWaitFor([&] { return navigator().currentRouteName() == name; }, 3000);
 }

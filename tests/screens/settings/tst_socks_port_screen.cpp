@@ -14,7 +14,6 @@
 using namespace ostrel;
 using namespace ostrel::test;
 using namespace std::chrono_literals;
-using Field = SocksPortScreenState::Field;
 
 namespace {
 
@@ -22,7 +21,7 @@ const QString socks5Range = QStringLiteral("Invalid SOCKS5 port. Please, choose 
 const QString socks4Range = QStringLiteral("Invalid SOCKS4 port. Please, choose a port in range 1080-65535.");
 const QString equalPorts = QStringLiteral("SOCKS5 and SOCKS4 ports should be different");
 const QString failedToChange = QStringLiteral("Failed to change ports");
-const QString restartNotice =
+const QString socksRestartNotice =
     QStringLiteral("You need to restart the VPN connection for settings to take effect");
 
 // The background service answers "/isportavailable" false for the ports in `busy`.
@@ -48,6 +47,7 @@ QList<QByteArray> bodiesTo(const AppFixture &app, const QString &path) {
 
 class SocksPortScreenTest : public QObject {
     Q_OBJECT
+    using Field = SocksPortScreenState::Field;
 
     std::unique_ptr<AppFixture> app;
 
@@ -245,7 +245,7 @@ private slots:
         auto screen = openScreen();
         auto run = startTask(screen->confirmButtonClicked()); // the stored ports, unchanged
         QVERIFY(app->dialogs.waitForShown(1));
-        QCOMPARE(app->dialogs.top().text, restartNotice);
+        QCOMPARE(app->dialogs.top().text, socksRestartNotice);
         QVERIFY(app->settle());
         QVERIFY(app->service.requestsTo("/isportavailable").isEmpty());
         QVERIFY(!screen->isSaving());
