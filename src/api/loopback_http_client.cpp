@@ -150,7 +150,8 @@ public:
     }
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> waiting) {
-        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this, waiting] { finish(true, waiting); });
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated,
+                         [this, waiting] { finish(true, waiting); });
         QObject::connect(m_timer.get(), &QTimer::timeout, [this, waiting] { finish(false, waiting); });
         m_timer->start();
     }
@@ -266,7 +267,8 @@ bool receiveAvailable(const Connection &connection, QByteArray &received) {
 
 // The address `url` names: an IP address, or "localhost" for 127.0.0.1 (no name is looked up).
 QHostAddress addressOf(const QUrl &url) {
-    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return QHostAddress::LocalHost;
+    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return QHostAddress::LocalHost;
     return QHostAddress(url.host());
 }
 
@@ -279,7 +281,8 @@ QCoro::Task<LoopbackReply> postOnce(QUrl url, LoopbackRequest request, std::chro
         co_return failure(LoopbackReply::Outcome::Failed, QStringLiteral("only plain http is spoken here"));
     const QHostAddress address = addressOf(url);
     if (address.isNull())
-        co_return failure(LoopbackReply::Outcome::Failed, QStringLiteral("not an address: %1").arg(url.host()));
+        co_return failure(LoopbackReply::Outcome::Failed,
+                          QStringLiteral("not an address: %1").arg(url.host()));
     const Connection connection(address.protocol() == QAbstractSocket::IPv6Protocol ? AF_INET6 : AF_INET);
     if (connection.fd() < 0) co_return systemFailure(errno);
     if (Step failed = startConnecting(connection, address, quint16(url.port(80)))) co_return *failed;

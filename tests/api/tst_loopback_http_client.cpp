@@ -113,8 +113,8 @@ private slots:
         const QByteArray body(40000, 'x');
         QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, body] {
             QTcpSocket *socket = server.nextPendingConnection();
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
-                          body.first(30000));
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
+                          "\r\n\r\n" + body.first(30000));
             QTimer::singleShot(50ms, socket, [socket, body] { socket->write(body.sliced(30000)); });
         });
         const QUrl url(QStringLiteral("http://localhost:%1/traffic_stats").arg(server.serverPort()));

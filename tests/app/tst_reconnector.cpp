@@ -15,7 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-
 class ReconnectFixture : public AppFixture {
 public:
     ReconnectFixture() {

@@ -19,7 +19,6 @@ Q_DECLARE_METATYPE(std::optional<ostrel::ConnectionCommands::Command>)
 
 namespace {
 
-
 bool waitForState(AppFixture &app, VpnState state) {
     return app.advanceUntil([state] { return App().vpnService->state() == state; }, 10s);
 }

@@ -14,7 +14,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-
 QList<VpnNode> regions() {
     return {AppFixture::node("jp-1", "Tokyo", "JP"), AppFixture::node("hk-1", "Hong Kong", "HK")};
 }

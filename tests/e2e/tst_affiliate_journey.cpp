@@ -64,11 +64,12 @@ private:
     // admin page would.
     bool preparePayingAffiliate() {
         post(QStringLiteral("/account/sendregistrationcode"), {{"email", kEmail.toStdString()}});
-        const Json created = post(QStringLiteral("/register2"), {{"platform", "unknown"},
-                                                                 {"deviceUid", "device-1"},
-                                                                 {"email", kEmail.toStdString()},
-                                                                 {"password", kAffiliatePassword.toStdString()},
-                                                                 {"code", registrationCode().toStdString()}});
+        const Json created =
+            post(QStringLiteral("/register2"), {{"platform", "unknown"},
+                                                {"deviceUid", "device-1"},
+                                                {"email", kEmail.toStdString()},
+                                                {"password", kAffiliatePassword.toStdString()},
+                                                {"code", registrationCode().toStdString()}});
         if (!created.contains("auth")) return false;
         const QString token = QString::fromStdString(created["auth"].value("accessToken", ""));
         const Json account = post(QStringLiteral("/account"), {{"platform", "unknown"}}, token)["account"];

@@ -14,7 +14,6 @@
 #include <QRawFont>
 #include <QtQml/qqmlextensionplugin.h>
 
-
 using namespace ostrel;
 
 namespace {

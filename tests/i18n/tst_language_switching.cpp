@@ -9,7 +9,6 @@
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
-
 using namespace ostrel;
 
 namespace {

@@ -137,7 +137,9 @@ void bringTunnelUp(AppFixture &app);
 // An account answer of the remote service; `members` are added to the account object.
 QByteArray accountReply(const QByteArray &members = "\"type\": \"free\"");
 // An answer of the remote service that counts as none: status 500.
-inline HttpResponse unreachable() { return HttpResponse::json("{}", 500); }
+inline HttpResponse unreachable() {
+    return HttpResponse::json("{}", 500);
+}
 // An explicit failure of the remote service.
 QByteArray failureReply(const QByteArray &code, const QByteArray &message);
 // The answer of the service to a sign-in or a registration: the new tokens.

@@ -21,9 +21,10 @@ QStringList runningTestCommand();
 
 #define OSTREL_TEST_MAIN(TestObject)                                                                         \
     namespace {                                                                                              \
-    [[maybe_unused]] const bool added##TestObject = ostrel::test::addTest(__FILE__, [](int argc, char *argv[]) {     \
-        TestObject tc;                                                                                       \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
-        return QTest::qExec(&tc, argc, argv);                                                                \
-    });                                                                                                      \
+    [[maybe_unused]] const bool added##TestObject =                                                          \
+        ostrel::test::addTest(__FILE__, [](int argc, char *argv[]) {                                         \
+            TestObject tc;                                                                                   \
+            QTEST_SET_MAIN_SOURCE_PATH                                                                       \
+            return QTest::qExec(&tc, argc, argv);                                                            \
+        });                                                                                                  \
     }

@@ -33,7 +33,9 @@ bool addTest(const char *sourceFile, TestRun run) {
     return true;
 }
 
-QStringList runningTestCommand() { return {QCoreApplication::applicationFilePath(), runningTest()}; }
+QStringList runningTestCommand() {
+    return {QCoreApplication::applicationFilePath(), runningTest()};
+}
 
 } // namespace ostrel::test
 
@@ -42,7 +44,8 @@ int main(int argc, char *argv[]) {
     const auto test = argc > 1 ? tests().find(argv[1]) : tests().end();
     if (test == tests().end()) {
         std::fprintf(stderr, "usage: %s <test> [QTest arguments]; the tests here:\n", argv[0]);
-        for (const auto &[name, run] : tests()) std::fprintf(stderr, "  %s\n", name.c_str());
+        for (const auto &[name, run] : tests())
+            std::fprintf(stderr, "  %s\n", name.c_str());
         return 2;
     }
     ostrel::test::runningTest() = QString::fromStdString(test->first);

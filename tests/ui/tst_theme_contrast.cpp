@@ -11,7 +11,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <cmath>
 
-
 using namespace ostrel;
 
 namespace {

@@ -110,7 +110,8 @@ private slots:
     void refusedChangeSaysSoAndTheScreenStays() {
         AppFixture app;
         app.signIn(AppFixture::account());
-        app.api.on("POST", changeMyPasswordRequest, HttpResponse::json(failureReply("PasswordTooShort", "Too short")));
+        app.api.on("POST", changeMyPasswordRequest,
+                   HttpResponse::json(failureReply("PasswordTooShort", "Too short")));
         auto state = app.showScreen<ChangePasswordScreenState>("/changePassword");
         state->setNewPassword("secret7");
         state->setConfirmPassword("secret7");

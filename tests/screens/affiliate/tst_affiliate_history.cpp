@@ -18,7 +18,6 @@ using namespace std::chrono_literals;
 using Outcome = AffiliateHistoryState::RefreshOutcome;
 using Json = nlohmann::ordered_json;
 
-
 namespace {
 
 // 2023-11-14 22:13:20 UTC (the tests run in UTC): "2023-11-14 10:13" with the 12-hour hour.

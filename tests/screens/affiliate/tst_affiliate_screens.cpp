@@ -16,9 +16,7 @@ using namespace ostrel;
 using namespace ostrel::test;
 using namespace std::chrono_literals;
 
-
 namespace {
-
 
 const QString balancePath = QStringLiteral("/affiliates/balance");
 const QString payoutPath = QStringLiteral("/affiliates/requestpayout");

@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString codeRequest = QStringLiteral("/auth/sendpasswordresetcode");
+const QString resetCodeRequest = QStringLiteral("/auth/sendpasswordresetcode");
 const QString forgottenPasswordChange = QStringLiteral("/auth/changepassword");
 
 void fill(ForgotPasswordScreenState &state, const QString &email, const QString &code,
@@ -174,7 +174,7 @@ private slots:
 
     void sentCodeStartsTheCountdownThatClosingTheScreenStops() {
         AppFixture app;
-        app.api.on("POST", codeRequest, HttpResponse::json(done()));
+        app.api.on("POST", resetCodeRequest, HttpResponse::json(done()));
         auto state = app.showScreen<ForgotPasswordScreenState>("/forgotPassword", AppFixture::NotDrawn);
         QCOMPARE(state->sendButtonTitle(), "");
         state->firstFrameDrawn();
@@ -185,7 +185,7 @@ private slots:
         QVERIFY(!state->canSendCode());
 
         QTRY_VERIFY(!state->isSendingCode());
-        QCOMPARE(bodyText(app.api.requestsTo(codeRequest).first(), "email"), "ann@example.org");
+        QCOMPARE(bodyText(app.api.requestsTo(resetCodeRequest).first(), "email"), "ann@example.org");
         QCOMPARE(state->sendCodeCountdown(), 60);
         QCOMPARE(state->focusedField(), Field::VerificationCode);
         QVERIFY(app.dialogs.waitForShown(1));
@@ -200,7 +200,7 @@ private slots:
         QVERIFY(state->canSendCode());
         app.clock().advance(1s);
         QCOMPARE(state->sendButtonTitle(), "Send");
-        QCOMPARE(app.api.requestsTo(codeRequest).size(), 1);
+        QCOMPARE(app.api.requestsTo(resetCodeRequest).size(), 1);
 
         state->sendCodeButtonClicked();
         QTRY_COMPARE(state->sendCodeCountdown(), 60);
@@ -228,7 +228,7 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(Field, focus);
         AppFixture app;
-        app.api.on("POST", codeRequest,
+        app.api.on("POST", resetCodeRequest,
                    reply.isEmpty() ? HttpResponse::dropped() : HttpResponse::json(reply));
         auto state = app.showScreen<ForgotPasswordScreenState>("/forgotPassword");
         state->setEmail("ann@example.org");

@@ -11,10 +11,9 @@ using namespace ostrel;
 using namespace ostrel::test;
 using namespace std::chrono_literals;
 
-
 namespace {
 
-const QString codeRequest = QStringLiteral("/account/sendregistrationcode");
+const QString registrationCodeRequest = QStringLiteral("/account/sendregistrationcode");
 
 void fill(SignupScreenState &state, const QString &email, const QString &code, const QString &password,
           const QString &confirmation) {
@@ -131,7 +130,7 @@ private slots:
 
     void sentCodeStartsTheSixtySecondCountdown() {
         AppFixture app;
-        app.api.on("POST", codeRequest, HttpResponse::json(sentReply()));
+        app.api.on("POST", registrationCodeRequest, HttpResponse::json(sentReply()));
         auto state = app.showScreen<SignupScreenState>("/signup");
         QCOMPARE(state->sendButtonTitle(), "Send");
         // The form of the address is the service's business here.
@@ -141,7 +140,7 @@ private slots:
         QVERIFY(!state->canSendCode());
 
         QTRY_VERIFY(!state->isSendingCode());
-        QCOMPARE(bodyText(app.api.requestsTo(codeRequest).first(), "email"), "ann.example.org");
+        QCOMPARE(bodyText(app.api.requestsTo(registrationCodeRequest).first(), "email"), "ann.example.org");
         QCOMPARE(state->sendCodeCountdown(), 60);
         QCOMPARE(state->sendButtonTitle(), "Send");
         QCOMPARE(state->focusedField(), Field::VerificationCode);
@@ -164,13 +163,13 @@ private slots:
         app.clock().advance(1s);
         QCOMPARE(state->sendButtonTitle(), "Send");
         QCOMPARE(state->sendButtonAccessibleName(), "Send code");
-        QCOMPARE(app.api.requestsTo(codeRequest).size(), 1);
+        QCOMPARE(app.api.requestsTo(registrationCodeRequest).size(), 1);
     }
 
     // The service answered without saying it sent the code: no countdown, the code field takes the focus.
     void unsentCodeSaysSoAndStartsNoCountdown() {
         AppFixture app;
-        app.api.on("POST", codeRequest, HttpResponse::json(js("{'success': 'no'}")));
+        app.api.on("POST", registrationCodeRequest, HttpResponse::json(js("{'success': 'no'}")));
         auto state = app.showScreen<SignupScreenState>("/signup");
         state->setEmail("ann@example.org");
         state->sendCodeButtonClicked();
@@ -200,7 +199,7 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(QString, dialog);
         AppFixture app;
-        app.api.on("POST", codeRequest, HttpResponse::json(reply));
+        app.api.on("POST", registrationCodeRequest, HttpResponse::json(reply));
         app.api.on("POST", "/register2", HttpResponse::json(reply));
         auto state = app.showScreen<SignupScreenState>("/signup");
         fill(*state, "ann@example.org", "4321", "secret", "secret");
@@ -236,7 +235,7 @@ private slots:
     void brokenAnswersEndInTheButtonsOwnFailure() {
         QFETCH(HttpResponse, reply);
         AppFixture app;
-        app.api.on("POST", codeRequest, reply);
+        app.api.on("POST", registrationCodeRequest, reply);
         app.api.on("POST", "/register2", reply);
         auto state = app.showScreen<SignupScreenState>("/signup");
         fill(*state, "ann@example.org", "4321", "secret", "secret");
