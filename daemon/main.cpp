@@ -45,7 +45,7 @@ void quitOnTerminationSignals() {
 
 int main(int argc, char *argv[]) {
     // Qt's own event loop rather than GLib's, which the service has no use for: GLib's signals its wake-up
-    // file for every posted event, some twenty system calls more for each request of the client, which
+    // file for every posted event, about a dozen system calls more for each request of the client, which
     // asks every second.
     qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);

@@ -7,7 +7,7 @@
 // The background service is asked for its statistics every second. The network access manager would take
 // each of those requests through a thread of its own and read the reply's head one system call per byte,
 // which cost the resting client more than everything else it does; Qt's own socket still takes some thirty
-// system calls and several posted events for each, where a plain non-blocking socket takes about ten.
+// system calls and several posted events for each, where a plain non-blocking socket takes about eighteen.
 
 #include <QByteArray>
 #include <QCoroTask>
