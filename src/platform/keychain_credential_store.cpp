@@ -5,7 +5,14 @@
 #include "platform/timings.h"
 
 #include <QCoroSignal>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QLibrary>
+#include <algorithm>
+#include <memory>
 #include <qt6keychain/keychain.h>
 
 namespace ostrel {
@@ -48,18 +55,71 @@ CredentialStoreError jobFailure(const QKeychain::Job &job, const char *operation
                                 job.key().toStdString() + "\" failed: " + job.errorString().toStdString());
 }
 
+#ifdef Q_OS_LINUX
+// The services through which QtKeychain reaches a keychain on Linux: the Secret Service (GNOME Keyring,
+// KeePassXC, recent KWallets) and KWallet's own.
+const QStringList keychainServices = {
+    QStringLiteral("org.freedesktop.secrets"), QStringLiteral("org.kde.kwalletd6"),
+    QStringLiteral("org.kde.kwalletd5"), QStringLiteral("org.kde.kwalletd")};
+
+bool namesAKeychain(const QStringList &names) {
+    return std::ranges::any_of(keychainServices,
+                               [&names](const QString &name) { return names.contains(name); });
+}
+
+// The names the session bus has running (ListNames) or can start (ListActivatableNames).
+QCoro::Task<QStringList> busNames(const QDBusConnection &bus, const QString &method) {
+    const QString busService = QStringLiteral("org.freedesktop.DBus");
+    const std::unique_ptr<QDBusPendingCallWatcher> call(new QDBusPendingCallWatcher(
+        bus.asyncCall(QDBusMessage::createMethodCall(busService, QStringLiteral("/org/freedesktop/DBus"),
+                                                     busService, method),
+                      int(timings().keychainTimeout.count()))));
+    co_await qCoro(call.get(), &QDBusPendingCallWatcher::finished);
+    co_return QDBusPendingReply<QStringList>(*call).value();
+}
+
+// Every Linux keychain is reached over the session bus. Where it has no keychain service, running or
+// startable, the keychain's library (the Secret Service's, with GIO: some 2.5 MB) is not loaded only to fail.
+QCoro::Task<bool> sessionBusOffersKeychain() {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) co_return false;
+    const QStringList running = co_await busNames(bus, QStringLiteral("ListNames"));
+    if (namesAKeychain(running)) co_return true;
+    const QStringList startable = co_await busNames(bus, QStringLiteral("ListActivatableNames"));
+    co_return namesAKeychain(startable);
+}
+#endif
+
+// Throws when there is no keychain to ask.
+QCoro::Task<> ensureKeychainReachable(const QString &key, const char *operation) {
+#ifdef Q_OS_LINUX
+    const bool offered = co_await sessionBusOffersKeychain();
+    if (!offered)
+        throw CredentialStoreError(std::string(operation) + " of the keychain entry \"" + key.toStdString() +
+                                   "\" failed: the session bus offers no keychain service");
+#else
+    Q_UNUSED(key)
+    Q_UNUSED(operation)
+    co_return;
+#endif
+}
+
 } // namespace
 
 SystemKeychain::SystemKeychain(QString service) : m_service(std::move(service)) {}
 
 void SystemKeychain::preload() {
 #ifdef Q_OS_LINUX
+    const QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
     // The name and version QtKeychain asks for; a library already loaded is not loaded again.
-    QLibrary(QStringLiteral("secret-1"), 0).load();
+    if (bus &&
+        (namesAKeychain(bus->registeredServiceNames()) || namesAKeychain(bus->activatableServiceNames())))
+        QLibrary(QStringLiteral("secret-1"), 0).load();
 #endif
 }
 
 QCoro::Task<std::optional<QString>> SystemKeychain::read(QString key) {
+    co_await ensureKeychainReachable(key, "Reading");
     auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setKey(key);
     OwnedJob owned(job);
@@ -70,6 +130,7 @@ QCoro::Task<std::optional<QString>> SystemKeychain::read(QString key) {
 }
 
 QCoro::Task<> SystemKeychain::write(QString key, QString value) {
+    co_await ensureKeychainReachable(key, "Writing");
     auto *job = new QKeychain::WritePasswordJob(m_service);
     job->setKey(key);
     job->setTextData(value);
@@ -79,6 +140,7 @@ QCoro::Task<> SystemKeychain::write(QString key, QString value) {
 }
 
 QCoro::Task<> SystemKeychain::remove(QString key) {
+    co_await ensureKeychainReachable(key, "Removing");
     auto *job = new QKeychain::DeletePasswordJob(m_service);
     job->setKey(key);
     OwnedJob owned(job);

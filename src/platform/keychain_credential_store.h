@@ -30,8 +30,9 @@ public:
     QCoro::Task<> remove(QString key) override;
     bool persists() const override { return true; }
 
-    // Loads the library through which the keychain is reached (the Secret Service's on Linux): on a worker
-    // thread at start-up, the first read then does not load it on the window's thread.
+    // Loads the library through which the keychain is reached (the Secret Service's on Linux, where the
+    // session bus offers a keychain): on a worker thread at start-up, the first read then does not load it
+    // on the window's thread. Blocks while it asks the bus.
     static void preload();
 
 private:

@@ -9,6 +9,7 @@
 #include "support/app_fixture.h"
 #include "support/json_text.h"
 #include "support/task_outcome.h"
+#include "support/test_files.h"
 #include "support/test_main.h"
 
 #include <QDirIterator>
@@ -20,13 +21,6 @@ using namespace ostrel::test;
 using namespace std::chrono_literals;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &contents) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
-        qFatal("cannot write a file");
-}
 
 QByteArray readFile(const QString &path) {
     QFile file(path);

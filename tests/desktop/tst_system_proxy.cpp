@@ -12,6 +12,7 @@
 #include "support/app_fixture.h"
 #include "support/json_text.h"
 #include "support/task_outcome.h"
+#include "support/test_files.h"
 #include "support/test_main.h"
 
 #include <QDBusConnection>
@@ -45,20 +46,15 @@ QByteArray fileText(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeFile(const QString &path, const QByteArray &text) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
 const QString proxy = QStringLiteral("org.gnome.system.proxy");
 const QString socks = QStringLiteral("org.gnome.system.proxy.socks");
 const QString http = QStringLiteral("org.gnome.system.proxy.http");
 
 // A user's own settings: a PAC file in GNOME, a manual HTTP proxy in KDE, and lines of other groups.
-const QByteArray userKioslaverc = "[$Version]\nupdate_info=kioslave.upd:kde4.2\n\n"
-                                  "[Proxy Settings]\nAuthMode=0\nProxyType=1\nhttpProxy=http://proxy.corp 3128\n"
-                                  "NoProxyFor=.corp\n\n[Cache Settings]\nMaxCacheSize=5120\n";
+const QByteArray userKioslaverc =
+    "[$Version]\nupdate_info=kioslave.upd:kde4.2\n\n"
+    "[Proxy Settings]\nAuthMode=0\nProxyType=1\nhttpProxy=http://proxy.corp 3128\n"
+    "NoProxyFor=.corp\n\n[Cache Settings]\nMaxCacheSize=5120\n";
 
 // Records what the keeper writes, as a desktop would keep it.
 class RecordingDesktop final : public DesktopProxySettings {
@@ -121,10 +117,9 @@ private slots:
     void bothDesktopsPointAtThePortAndComeBackExactly() {
         setUsersOwnSettings();
         m_announcements = 0;
-        QDBusConnection::sessionBus().connect({}, QStringLiteral("/KIO/Scheduler"),
-                                              QStringLiteral("org.kde.KIO.Scheduler"),
-                                              QStringLiteral("reparseSlaveConfiguration"), this,
-                                              SLOT(countAnnouncement()));
+        QDBusConnection::sessionBus().connect(
+            {}, QStringLiteral("/KIO/Scheduler"), QStringLiteral("org.kde.KIO.Scheduler"),
+            QStringLiteral("reparseSlaveConfiguration"), this, SLOT(countAnnouncement()));
 
         SystemProxy systemProxy = proxyForBoth();
         QVERIFY(systemProxy.hasDesktop());
@@ -140,7 +135,8 @@ private slots:
         QVERIFY(pointed.contains("\nProxyType=1\n"));
         QVERIFY(pointed.contains("\nhttpProxy=\n"));
         // The keys that were not there go at the end of their group, before the blank line closing it.
-        QVERIFY(pointed.endsWith("\nsocksProxy=socks://127.0.0.1 1090\n\n[Cache Settings]\nMaxCacheSize=5120\n"));
+        QVERIFY(
+            pointed.endsWith("\nsocksProxy=socks://127.0.0.1 1090\n\n[Cache Settings]\nMaxCacheSize=5120\n"));
         QTRY_COMPARE(m_announcements, 1);
 
         // A new port while up: the journal keeps what the user had.
@@ -186,8 +182,8 @@ private slots:
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("no file") << QByteArray() << QByteArray("[Proxy Settings]\nProxyType=1\n");
-        QTest::newRow("no such group")
-            << QByteArray("[General]\na=1\n") << QByteArray("[General]\na=1\n\n[Proxy Settings]\nProxyType=1\n");
+        QTest::newRow("no such group") << QByteArray("[General]\na=1\n")
+                                       << QByteArray("[General]\na=1\n\n[Proxy Settings]\nProxyType=1\n");
         QTest::newRow("in place, flags and comments kept")
             << QByteArray("[Proxy Settings]\n# mine\nProxyType[$e]=0\nsocksProxy=x\n[Other]\nProxyType=5\n")
             << QByteArray("[Proxy Settings]\n# mine\nProxyType=1\n[Other]\nProxyType=5\n");
@@ -210,9 +206,11 @@ private slots:
         SystemProxyKeeper keeper(std::make_unique<SystemProxy>(std::move(settings), m_journal));
         const auto serviceReportsUp = [&app](bool up) {
             app.service.answer("/proxy_stats", up ? QByteArray("1700000000000") : QByteArray("false"));
-            QVERIFY(app.advanceUntil([up] { return App().vpnService->state() == (up ? VpnState::Connected
-                                                                                      : VpnState::Disconnected); },
-                                     5s));
+            QVERIFY(app.advanceUntil(
+                [up] {
+                    return App().vpnService->state() == (up ? VpnState::Connected : VpnState::Disconnected);
+                },
+                5s));
         };
 
         serviceReportsUp(true);
@@ -242,7 +240,8 @@ private slots:
             writeFile(m_journal, js("{'recorded': {'port': 'users'}}"));
             SystemProxy::Settings settings;
             settings.push_back(std::make_unique<RecordingDesktop>(&writes));
-            return std::make_unique<SystemProxyKeeper>(std::make_unique<SystemProxy>(std::move(settings), m_journal));
+            return std::make_unique<SystemProxyKeeper>(
+                std::make_unique<SystemProxy>(std::move(settings), m_journal));
         };
         auto keeper = keeperWithJournal();
         QCOMPARE(writes, QStringList{"users"});

@@ -7,9 +7,12 @@
 #include "support/fake_keychain.h"
 #include "support/recording_crash_reporter.h"
 #include "support/task_outcome.h"
+#include "support/test_files.h"
 #include "support/test_main.h"
 
 #include <QDBusConnectionInterface>
+#include <QDir>
+#include <QTemporaryDir>
 
 using namespace ostrel;
 using test::awaitTask;
@@ -58,7 +61,42 @@ ChildResult runWithSecretService(const QString &function, const QString &extraSe
                     QProcessEnvironment::systemEnvironment());
 }
 
+enum class Session { NoBus, BusWithoutKeychain, BusStartingAKeychain };
+
+// Runs `function` with no session bus, or on a private one that starts only what `session` says: nothing,
+// or a Secret Service that fails to start (the bus still lists it as startable).
+ChildResult runInSession(Session session, const QString &function) {
+    auto environment = QProcessEnvironment::systemEnvironment();
+    if (session == Session::NoBus) {
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/ostrel-test-bus");
+        return runChild(function, "env", {}, environment);
+    }
+    QTemporaryDir folder;
+    const QString services = folder.filePath("services");
+    QDir().mkpath(services);
+    if (session == Session::BusStartingAKeychain)
+        test::writeFile(services + "/org.freedesktop.secrets.service",
+                        "[D-BUS Service]\nName=org.freedesktop.secrets\nExec=/bin/false\n");
+    test::writeFile(
+        folder.filePath("session.conf"),
+        QStringLiteral("<busconfig><type>session</type><listen>unix:tmpdir=%1</listen>"
+                       "<servicedir>%2</servicedir><policy context=\"default\">"
+                       "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                       "<allow own=\"*\"/></policy></busconfig>")
+            .arg(folder.path(), services)
+            .toUtf8());
+    return runChild(function, "dbus-run-session", {"--config-file=" + folder.filePath("session.conf"), "--"},
+                    environment);
+}
+
+bool secretServiceLibraryLoaded() {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libsecret-1.so");
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Session)
 
 class KeychainCredentialStoreTest : public QObject {
     Q_OBJECT
@@ -114,15 +152,25 @@ private slots:
         QCOMPARE(reporter.exceptions.size(), 1);
     }
 
-    // The real keychain without any session bus, as on a headless Linux.
-    void realKeychainWithoutSessionBus() {
+    // The real keychain is asked (its library loaded) only where the session bus offers one, running or
+    // startable; either way a keychain that cannot be reached leaves the sign-in in memory.
+    void realKeychainAskedOnlyWhereOffered_data() {
+        QTest::addColumn<Session>("session");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("no session bus") << Session::NoBus << false;
+        QTest::newRow("a bus without a keychain") << Session::BusWithoutKeychain << false;
+        QTest::newRow("a bus that can start a keychain") << Session::BusStartingAKeychain << true;
+    }
+    void realKeychainAskedOnlyWhereOffered() {
+        QFETCH(Session, session);
+        QFETCH(bool, asked);
         if (!inChild()) {
-            auto environment = QProcessEnvironment::systemEnvironment();
-            environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/ostrel-test-bus");
-            const auto result = runChild(QTest::currentTestFunction(), "env", {}, environment);
+            const auto result = runInSession(
+                session, QStringLiteral("%1:%2").arg(QTest::currentTestFunction(), QTest::currentDataTag()));
             QVERIFY2(result.exitCode == 0, qPrintable(result.output));
             return;
         }
+        timings().keychainTimeout = std::chrono::milliseconds(2000);
         test::RecordingCrashReporter reporter;
         KeychainCredentialStore store;
         QCOMPARE(awaitTask(store.read(accessTokenEntry)), std::nullopt);
@@ -131,6 +179,7 @@ private slots:
         QCOMPARE(awaitTask(store.read(accessTokenEntry)), u"access-1");
         QCOMPARE(reporter.exceptions.size(), 1);
         QVERIFY(!reporter.exceptions[0].contains(u"access-1"));
+        QCOMPARE(secretServiceLibraryLoaded(), asked);
     }
 
     void realSecretService() {
