@@ -73,7 +73,10 @@ void BaseState::waitForFirstFrame() {
         firstFrameDrawn();
         return;
     }
-    connect(window, &QQuickWindow::frameSwapped, this, &BaseState::firstFrameDrawn, Qt::SingleShotConnection);
+    // Queued: the first load starts on the loop's next turn, not inside the frame's own signal, where
+    // building the next page (a sign-in already known) would hold up the render loop.
+    connect(window, &QQuickWindow::frameSwapped, this, &BaseState::firstFrameDrawn,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     window->update();
 }
 
