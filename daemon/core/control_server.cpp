@@ -4,10 +4,13 @@
 #include "core/operation_queue.h"
 #include "core/service_log.h"
 
-#include <QCoroAbstractSocket>
+#include "platform/socket_io.h"
+
 #include <QDeadlineTimer>
-#include <QTcpSocket>
-#include <unistd.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <utility>
 
 namespace ostrel::service {
 
@@ -31,6 +34,28 @@ Reply refusal(HttpRequestReader::State state) {
     return {"400 Bad Request", "false"};
 }
 
+// The address at one end of a connected socket: its own (getsockname) or its peer's (getpeername).
+using AddressQuery = int (*)(int, sockaddr *, socklen_t *);
+std::optional<TcpEndpoint> endpoint(const OwnedSocket &socket, AddressQuery query) {
+    sockaddr_storage storage = {};
+    socklen_t size = sizeof storage;
+    if (query(socket.fd(), reinterpret_cast<sockaddr *>(&storage), &size) != 0) return std::nullopt;
+    quint16 port = 0;
+    const QHostAddress address(reinterpret_cast<const sockaddr *>(&storage));
+    if (storage.ss_family == AF_INET) port = ntohs(reinterpret_cast<const sockaddr_in &>(storage).sin_port);
+    if (storage.ss_family == AF_INET6)
+        port = ntohs(reinterpret_cast<const sockaddr_in6 &>(storage).sin6_port);
+    return TcpEndpoint{address, port};
+}
+
+// The user whose socket called: its own end is our peer, its other end is us.
+std::optional<uint> callerOwner(const OwnedSocket &socket, const SocketOwnerLookup &owners) {
+    const std::optional<TcpEndpoint> caller = endpoint(socket, ::getpeername);
+    const std::optional<TcpEndpoint> us = endpoint(socket, ::getsockname);
+    if (!caller || !us) return std::nullopt;
+    return owners.connectionOwner(*caller, *us);
+}
+
 } // namespace
 
 ControlServer::ControlServer(Answer answer, const SocketOwnerLookup &owners, uint uid, QObject *parent)
@@ -43,22 +68,14 @@ quint16 ControlServer::listenOn(quint16 preferred) {
 }
 
 void ControlServer::incomingConnection(qintptr descriptor) {
-    auto socket = std::make_unique<QTcpSocket>();
-    if (!socket->setSocketDescriptor(descriptor)) {
-        ::close(int(descriptor));
-        return;
-    }
-    if (!isFromOurUser(*socket)) {
-        socket->abort();
-        return;
-    }
+    // Closed with this object unless it is served; a caller of another user goes unanswered.
+    auto socket = std::make_unique<OwnedSocket>(int(descriptor));
+    if (::fcntl(socket->fd(), F_SETFL, O_NONBLOCK) != 0 || !isFromOurUser(*socket)) return;
     runInBackground(serve(std::move(socket)));
 }
 
-bool ControlServer::isFromOurUser(const QTcpSocket &socket) const {
-    // The caller's socket: its own end is our peer, its other end is us.
-    const std::optional<uint> owner = m_owners.connectionOwner({socket.peerAddress(), socket.peerPort()},
-                                                               {socket.localAddress(), socket.localPort()});
+bool ControlServer::isFromOurUser(const OwnedSocket &socket) const {
+    const std::optional<uint> owner = callerOwner(socket, m_owners);
     if (owner == m_uid) return true;
     qCWarning(lcService).noquote() << "Closed a connection from"
                                    << (owner ? QStringLiteral("user %1").arg(*owner)
@@ -67,19 +84,18 @@ bool ControlServer::isFromOurUser(const QTcpSocket &socket) const {
     return false;
 }
 
-QCoro::Task<> ControlServer::serve(std::unique_ptr<QTcpSocket> socket) {
+QCoro::Task<> ControlServer::serve(std::unique_ptr<OwnedSocket> socket) {
     HttpRequestReader reader;
     const QDeadlineTimer deadline(requestWithin);
-    reader.feed(socket->readAll());
-    while (reader.state() == HttpRequestReader::State::Reading) {
-        // A caller that left or went quiet gets no answer. Waiting on its closed socket would not end: the
-        // wait reports it ready at once, and this loop would starve every other caller.
-        if (socket->state() != QAbstractSocket::ConnectedState || deadline.hasExpired()) co_return;
-        const bool arrived =
-            co_await qCoro(socket.get())
-                .waitForReadyRead(std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime())));
-        if (!arrived) co_return; // too slow, or gone: nothing to answer
-        reader.feed(socket->readAll());
+    QByteArray received;
+    while (true) {
+        const bool open = receiveAvailable(*socket, received);
+        reader.feed(std::exchange(received, {}));
+        if (reader.state() != HttpRequestReader::State::Reading) break;
+        // A caller that left or went quiet gets no answer.
+        if (!open || deadline.hasExpired()) co_return;
+        const bool arrived = co_await socket->ready(QSocketNotifier::Read, deadline);
+        if (!arrived) co_return;
     }
     Reply reply;
     if (reader.state() != HttpRequestReader::State::Complete) {
@@ -91,10 +107,9 @@ QCoro::Task<> ControlServer::serve(std::unique_ptr<QTcpSocket> socket) {
         const std::optional<QByteArray> body = co_await m_answer(request.path, request.body);
         reply = body ? Reply{"200 OK", *body} : Reply{"404 Not Found", "false"};
     }
-    socket->write(httpReply(reply));
-    socket->disconnectFromHost();
-    if (socket->state() != QAbstractSocket::UnconnectedState)
-        co_await qCoro(socket.get()).waitForDisconnected(std::chrono::milliseconds(2000));
+    // A caller that stopped reading is not waited for long; the reply ends with the connection.
+    co_await sendAll(*socket, httpReply(reply), QDeadlineTimer(2s));
+    ::shutdown(socket->fd(), SHUT_WR);
 }
 
 } // namespace ostrel::service

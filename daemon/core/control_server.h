@@ -15,7 +15,9 @@
 #include <memory>
 #include <optional>
 
-class QTcpSocket;
+namespace ostrel {
+class OwnedSocket;
+}
 
 namespace ostrel::service {
 
@@ -38,8 +40,8 @@ protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
-    bool isFromOurUser(const QTcpSocket &socket) const;
-    QCoro::Task<> serve(std::unique_ptr<QTcpSocket> socket);
+    bool isFromOurUser(const OwnedSocket &socket) const;
+    QCoro::Task<> serve(std::unique_ptr<OwnedSocket> socket);
 
     Answer m_answer;
     const SocketOwnerLookup &m_owners;

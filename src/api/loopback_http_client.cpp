@@ -1,14 +1,12 @@
 #include "api/loopback_http_client.h"
 
+#include "platform/socket_io.h"
+
 #include <QDeadlineTimer>
 #include <QHostAddress>
-#include <QSocketNotifier>
-#include <QTimer>
 #include <arpa/inet.h>
 #include <cerrno>
-#include <coroutine>
 #include <cstring>
-#include <memory>
 #include <netinet/in.h>
 #include <optional>
 #include <sys/socket.h>
@@ -133,65 +131,6 @@ Parsed parse(const QByteArray &bytes, bool closed, qint64 maxBody) {
     return answered(*status, body);
 }
 
-std::chrono::milliseconds remainingTime(const QDeadlineTimer &deadline) {
-    return std::chrono::milliseconds(std::max<qint64>(0, deadline.remainingTime()));
-}
-
-// Waits until a socket is ready for reading or writing, or its time is up. The waiting coroutine resumes
-// within the notifier's or the timer's own signal: QCoro's signal awaiters resume through a queued call,
-// which GLib's event loop signals on its wake-up file, several system calls more for every wait. Both
-// objects tolerate being deleted from their own signal, which the resumed coroutine may do.
-class SocketReady {
-public:
-    SocketReady(int fd, QSocketNotifier::Type type, std::chrono::milliseconds timeout)
-        : m_notifier(std::make_unique<QSocketNotifier>(fd, type)), m_timer(std::make_unique<QTimer>()) {
-        m_timer->setSingleShot(true);
-        m_timer->setInterval(timeout);
-    }
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> waiting) {
-        QObject::connect(m_notifier.get(), &QSocketNotifier::activated,
-                         [this, waiting] { finish(true, waiting); });
-        QObject::connect(m_timer.get(), &QTimer::timeout, [this, waiting] { finish(false, waiting); });
-        m_timer->start();
-    }
-    // False when the time was up first.
-    bool await_resume() const noexcept { return m_ready; }
-
-private:
-    void finish(bool ready, std::coroutine_handle<> waiting) {
-        m_notifier->setEnabled(false);
-        m_timer->stop();
-        m_ready = ready;
-        waiting.resume();
-    }
-
-    // Behind pointers, so that the awaiter can move into the coroutine's frame before it is connected.
-    std::unique_ptr<QSocketNotifier> m_notifier;
-    std::unique_ptr<QTimer> m_timer;
-    bool m_ready = false;
-};
-
-// A non-blocking TCP socket of its own, closed with this object.
-class Connection {
-public:
-    Connection(const Connection &) = delete;
-    Connection &operator=(const Connection &) = delete;
-    explicit Connection(int family) : m_fd(::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {}
-    ~Connection() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    int fd() const { return m_fd; }
-
-    // False when the deadline passed first.
-    SocketReady ready(QSocketNotifier::Type type, const QDeadlineTimer &deadline) const {
-        return SocketReady(m_fd, type, remainingTime(deadline));
-    }
-
-private:
-    int m_fd;
-};
-
 LoopbackReply systemFailure(int error) {
     return failure(LoopbackReply::Outcome::Failed, QString::fromLocal8Bit(std::strerror(error)));
 }
@@ -220,49 +159,12 @@ sockaddr_storage socketAddress(const QHostAddress &address, quint16 port, sockle
 }
 
 // Starts connecting; the connection is ready for sending once a send stops answering that it is not.
-Step startConnecting(const Connection &connection, const QHostAddress &address, quint16 port) {
+Step startConnecting(const OwnedSocket &connection, const QHostAddress &address, quint16 port) {
     socklen_t size = 0;
     const sockaddr_storage storage = socketAddress(address, port, size);
     if (::connect(connection.fd(), reinterpret_cast<const sockaddr *>(&storage), size) == 0) return done;
     if (errno == EINPROGRESS) return done;
     return systemFailure(errno);
-}
-
-// Sends all of `bytes`, waiting while the connection is still being made or its buffer is full. On
-// loopback the connection is usually made before `connect` returns, and the request sent at once.
-QCoro::Task<Step> sendAll(const Connection &connection, QByteArray bytes, const QDeadlineTimer &deadline) {
-    qsizetype sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t written =
-            ::send(connection.fd(), bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
-        if (written >= 0) {
-            sent += written;
-            continue;
-        }
-        if (errno == EINTR) continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != ENOTCONN) co_return systemFailure(errno);
-        if (!co_await connection.ready(QSocketNotifier::Write, deadline))
-            co_return failure(LoopbackReply::Outcome::TimedOut);
-        int error = 0;
-        socklen_t length = sizeof error;
-        if (::getsockopt(connection.fd(), SOL_SOCKET, SO_ERROR, &error, &length) != 0) error = errno;
-        if (error != 0) co_return systemFailure(error);
-    }
-    co_return done;
-}
-
-// Appends what has arrived to `received`; false once the other end has closed or the connection failed.
-bool receiveAvailable(const Connection &connection, QByteArray &received) {
-    char buffer[16 * 1024];
-    while (true) {
-        const ssize_t size = ::recv(connection.fd(), buffer, sizeof buffer, 0);
-        if (size > 0) {
-            received.append(buffer, size);
-            continue;
-        }
-        if (size < 0 && errno == EINTR) continue;
-        return size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
-    }
 }
 
 // The address `url` names: an IP address, or "localhost" for 127.0.0.1 (no name is looked up).
@@ -283,17 +185,23 @@ QCoro::Task<LoopbackReply> postOnce(QUrl url, LoopbackRequest request, std::chro
     if (address.isNull())
         co_return failure(LoopbackReply::Outcome::Failed,
                           QStringLiteral("not an address: %1").arg(url.host()));
-    const Connection connection(address.protocol() == QAbstractSocket::IPv6Protocol ? AF_INET6 : AF_INET);
+    const OwnedSocket connection(
+        ::socket(address.protocol() == QAbstractSocket::IPv6Protocol ? AF_INET6 : AF_INET,
+                 SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (connection.fd() < 0) co_return systemFailure(errno);
     if (Step failed = startConnecting(connection, address, quint16(url.port(80)))) co_return *failed;
-    if (Step failed = co_await sendAll(connection, requestBytes(url, request), deadline)) co_return *failed;
+    // On loopback the connection is usually made before `connect` returns, and the request sent at once.
+    const int sendError = co_await sendAll(connection, requestBytes(url, request), deadline);
+    if (sendError == ETIMEDOUT) co_return failure(LoopbackReply::Outcome::TimedOut);
+    if (sendError != 0) co_return systemFailure(sendError);
     QByteArray received;
     while (true) {
         const bool closed = !receiveAvailable(connection, received);
         const Parsed parsed = parse(received, closed, maxBody);
         if (parsed) co_return *parsed;
-        if (deadline.hasExpired() || !co_await connection.ready(QSocketNotifier::Read, deadline))
-            co_return failure(LoopbackReply::Outcome::TimedOut);
+        if (deadline.hasExpired()) co_return failure(LoopbackReply::Outcome::TimedOut);
+        const bool readable = co_await connection.ready(QSocketNotifier::Read, deadline);
+        if (!readable) co_return failure(LoopbackReply::Outcome::TimedOut);
     }
 }
 
