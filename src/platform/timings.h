@@ -25,8 +25,6 @@ struct Timings {
     // VPN service
     std::chrono::milliseconds desktopMonitorPeriod = 1s;
     std::chrono::milliseconds phoneStatsPeriod = 1s;
-    // Live traffic: asked this often while the main window shows
-    std::chrono::milliseconds trafficPollPeriod = 1s;
     // Reconnecting after a drop: the first pause, doubled at each failed try up to the longest; a tunnel up
     // this long starts the next drop from the first pause again
     std::chrono::milliseconds reconnectFirstPause = 1s;

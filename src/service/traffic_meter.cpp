@@ -8,27 +8,33 @@
 
 namespace ostrel {
 
-TrafficMeter::TrafficMeter(VpnService &vpn, QObject *parent) : QObject(parent), m_vpn(vpn) {}
+TrafficMeter::TrafficMeter(VpnService &vpn, QObject *parent)
+    : QObject(parent), m_vpn(vpn), m_ticks(vpn.monitorTickStream().listen(this, [this](const QDateTime &) {
+          if (m_watched) ask();
+      })) {}
 
 void TrafficMeter::setWatched(bool watched) {
     if (m_watched == watched) return;
     m_watched = watched;
-    // A later poll owns the meter; the one before ends at its next turn.
-    const quint64 generation = ++m_generation;
+    ++m_generation;
     if (watched)
-        runDetached(poll(QPointer(this), generation), lcVpn());
+        ask();
     else
         setReading(std::nullopt);
 }
 
-QCoro::Task<> TrafficMeter::poll(QPointer<TrafficMeter> self, quint64 generation) {
-    while (self && self->m_generation == generation) {
-        std::optional<TunnelTraffic> traffic;
-        if (self->m_vpn.state() == VpnState::Connected) traffic = co_await DesktopApiService::trafficStats();
-        if (!self || self->m_generation != generation) co_return;
-        self->take(traffic, clock().now());
-        co_await clock().sleep(timings().trafficPollPeriod);
-    }
+void TrafficMeter::ask() {
+    if (m_asking) return;
+    if (m_vpn.state() != VpnState::Connected) return setReading(std::nullopt);
+    m_asking = true;
+    runDetached(read(QPointer(this), m_generation), lcVpn());
+}
+
+QCoro::Task<> TrafficMeter::read(QPointer<TrafficMeter> self, quint64 generation) {
+    const std::optional<TunnelTraffic> traffic = co_await DesktopApiService::trafficStats();
+    if (!self) co_return;
+    self->m_asking = false;
+    if (self->m_generation == generation) self->take(traffic, clock().now());
 }
 
 void TrafficMeter::take(const std::optional<TunnelTraffic> &traffic, const QDateTime &at) {

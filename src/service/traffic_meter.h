@@ -1,7 +1,8 @@
 #pragma once
 // Live traffic on desktop systems: while someone watches (the main window shows) and the tunnel is up, the
-// background service is asked for the tunnel's traffic once a second, and the totals and speeds are
-// published. Nothing is asked while nobody watches; a service that gives no traffic shows none.
+// background service is asked for the tunnel's traffic once a second, on the VPN monitor's tick (the two
+// requests of a second go out together), and the totals and speeds are published. Nothing is asked while
+// nobody watches; a service that gives no traffic shows none.
 //
 //     TrafficMeter meter(*App().vpnService);
 //     connect(&meter, &TrafficMeter::readingChanged, this, [&] { if (meter.reading()) ... });
@@ -45,13 +46,17 @@ signals:
     void readingChanged();
 
 private:
-    static QCoro::Task<> poll(QPointer<TrafficMeter> self, quint64 generation);
+    void ask();
+    static QCoro::Task<> read(QPointer<TrafficMeter> self, quint64 generation);
     void take(const std::optional<TunnelTraffic> &traffic, const QDateTime &at);
     void setReading(std::optional<TrafficReading> reading);
 
     VpnService &m_vpn;
     bool m_watched = false;
-    quint64 m_generation = 0; // the running poll's number
+    quint64 m_generation =
+        0;                 // counts the starts and stops of watching: a reading of an earlier one is dropped
+    bool m_asking = false; // a slow answer is not asked again on top
+    Subscription m_ticks;
     std::optional<TrafficReading> m_reading;
     QDateTime m_readAt;
 };

@@ -335,6 +335,7 @@ QCoro::Task<> VpnService::runDesktopMonitor(QPointer<VpnService> self) {
         co_await clock().sleep(timings().desktopMonitorPeriod);
         if (!self) co_return;
         runDetached(pollDesktopService(self), lcVpn());
+        self->m_monitorTickStream.add(clock().now());
     }
 }
 

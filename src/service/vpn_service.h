@@ -20,6 +20,7 @@
 #include "utils/subscription.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -62,6 +63,9 @@ public:
     BroadcastStream<VpnState> &stateStream() { return m_stateStream; }
     BroadcastStream<VpnStats> &statsStream() { return m_statsStream; }
     BroadcastStream<QList<AppInfo>> &appListStream() { return m_appListStream; }
+    // On desktop systems, each time the monitor asks the background service for its state (once a second):
+    // what else is asked every second goes out with it, one wake-up of the client and the service for both.
+    BroadcastStream<QDateTime> &monitorTickStream() { return m_monitorTickStream; }
 
     // Starts the tunnel; the outcome shows on the state stream. On desktop systems it makes sure the
     // background service runs (offering to install it, on Linux starting it, and its DNSCrypt component),
@@ -118,6 +122,7 @@ private:
     BroadcastStream<VpnState> m_stateStream;
     BroadcastStream<VpnStats> m_statsStream;
     BroadcastStream<QList<AppInfo>> m_appListStream;
+    BroadcastStream<QDateTime> m_monitorTickStream;
     std::vector<Subscription> m_channelSubscriptions;
 };
 
