@@ -7,6 +7,7 @@
 #include <QHostAddress>
 #include <QtEndian>
 #include <algorithm>
+#include <utility>
 
 namespace ostrel::service {
 
@@ -23,6 +24,8 @@ const QByteArray downSuffix = ">>>traffic>>>downlink";
 // Protocol-buffer wire types.
 enum WireType { Varint = 0, Fixed64 = 1, LengthDelimited = 2, Fixed32 = 5 };
 constexpr int maxAnswerSize = 64 * 1024;
+// Half of HTTP/2's initial flow-control window (65,535 bytes), which this client never changes.
+constexpr quint32 windowHalf = 32 * 1024;
 
 // Reads one protocol-buffer message field by field; any malformed byte ends it as failed.
 class MessageReader {
@@ -205,8 +208,10 @@ QCoro::Task<std::optional<Traffic>> EngineTraffic::query(quint16 port) {
     if (!connected) co_return std::nullopt;
     const quint32 stream = m_nextStream;
     m_nextStream += 2;
-    const QByteArray request =
-        headersFrame(stream, port) + frame(Data, EndStream, stream, trafficQueryFrame());
+    // What the engine is owed from the answers before goes out with the request: one wake-up of the engine
+    // for each question.
+    const QByteArray request = std::exchange(m_owed, {}) + headersFrame(stream, port) +
+                               frame(Data, EndStream, stream, trafficQueryFrame());
     m_socket.write(request);
     const std::optional<QByteArray> answer = co_await readAnswer(stream);
     if (!answer) {
@@ -245,13 +250,13 @@ QCoro::Task<std::optional<QByteArray>> EngineTraffic::readAnswer(quint32 stream)
             const QByteArray payload = m_input.mid(frameHeaderSize, length);
             m_input.remove(0, frameHeaderSize + length);
             if (type == Settings && !(flags & Ack)) m_socket.write(frame(Settings, Ack, 0, {}));
-            if (type == Ping && !(flags & Ack)) m_socket.write(frame(Ping, Ack, 0, payload));
+            // The engine pings each question to measure the connection; its answer goes with the next one.
+            if (type == Ping && !(flags & Ack)) m_owed += frame(Ping, Ack, 0, payload);
             if (type == GoAway || (type == ResetStream && frameStream == stream)) co_return std::nullopt;
             if (frameStream != stream) continue;
             if (type == Data && length > 0) {
                 data += payload;
-                // Gives back what the answer took of both flow-control windows.
-                m_socket.write(windowUpdate(0, quint32(length)) + windowUpdate(stream, quint32(length)));
+                takeFromWindows(stream, quint32(length), quint32(data.size()));
             }
             if ((type == Data || type == Headers) && (flags & EndStream)) co_return data;
             if (data.size() > maxAnswerSize) co_return std::nullopt;
@@ -264,9 +269,22 @@ QCoro::Task<std::optional<QByteArray>> EngineTraffic::readAnswer(quint32 stream)
     co_return std::nullopt;
 }
 
+void EngineTraffic::takeFromWindows(quint32 stream, quint32 length, quint32 streamTaken) {
+    // Given back once half a window is taken, as HTTP/2 peers do: an answer of a few hundred bytes gives
+    // nothing back at once, and the connection's credit goes with a later question.
+    m_connectionTaken += length;
+    if (m_connectionTaken >= windowHalf) m_owed += windowUpdate(0, std::exchange(m_connectionTaken, 0));
+    // A stream answers once: only a long answer needs more room before it ends.
+    if (streamTaken >= windowHalf && streamTaken - length < windowHalf) {
+        m_socket.write(std::exchange(m_owed, {}) + windowUpdate(stream, streamTaken));
+    }
+}
+
 void EngineTraffic::drop() {
     m_socket.abort();
     m_input.clear();
+    m_owed.clear();
+    m_connectionTaken = 0;
     m_nextStream = 1;
 }
 

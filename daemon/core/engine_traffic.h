@@ -48,12 +48,17 @@ private:
     QCoro::Task<bool> connectTo(quint16 port);
     // Reads frames until the answer on `stream` has ended; its DATA, or none.
     QCoro::Task<std::optional<QByteArray>> readAnswer(quint32 stream);
+    // Counts an answer's `length` bytes against the flow-control windows, `streamTaken` of them by now on
+    // `stream`, and gives room back where it runs short.
+    void takeFromWindows(quint32 stream, quint32 length, quint32 streamTaken);
     void drop();
 
     QTcpSocket m_socket;
     quint16 m_port = 0;
     quint32 m_nextStream = 1;
     QByteArray m_input;
+    QByteArray m_owed;             // frames the engine is owed, sent with the next question
+    quint32 m_connectionTaken = 0; // answer bytes not given back to the connection's window yet
 };
 
 } // namespace ostrel::service

@@ -176,6 +176,17 @@ private slots:
         QCOMPARE(send("/isrunning", {}, "GET").body, "false");
     }
 
+    // Question after question on the engine's one statistics connection: far more answers than its
+    // flow-control window holds, so the room they take must be given back along the way.
+    void theTrafficIsAnsweredQuestionAfterQuestion() {
+        start();
+        QCOMPARE(post("/enable_proxy", tunnelBody("ws://127.0.0.1:9/tunnel")), "true");
+        QCOMPARE(socksGreeting(m_ports.socks5), QByteArray::fromHex("0500"));
+        const QByteArray greeted = js("{'up':3,'down':2}");
+        for (int question = 0; question < 600; ++question)
+            QCOMPARE(post("/traffic_stats"), greeted);
+    }
+
     void badBodiesAreAnsweredFalseAndChangeNothing_data() {
         QTest::addColumn<QByteArray>("path");
         QTest::addColumn<QByteArray>("body");
