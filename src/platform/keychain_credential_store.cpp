@@ -50,9 +50,13 @@ private:
     bool m_finished = false;
 };
 
+CredentialStoreError entryFailure(const QString &key, const char *operation, const QString &reason) {
+    return CredentialStoreError(std::string(operation) + " of the keychain entry \"" + key.toStdString() +
+                                "\" failed: " + reason.toStdString());
+}
+
 CredentialStoreError jobFailure(const QKeychain::Job &job, const char *operation) {
-    return CredentialStoreError(std::string(operation) + " of the keychain entry \"" +
-                                job.key().toStdString() + "\" failed: " + job.errorString().toStdString());
+    return entryFailure(job.key(), operation, job.errorString());
 }
 
 #ifdef Q_OS_LINUX
@@ -95,8 +99,7 @@ QCoro::Task<> ensureKeychainReachable(const QString &key, const char *operation)
 #ifdef Q_OS_LINUX
     const bool offered = co_await sessionBusOffersKeychain();
     if (!offered)
-        throw CredentialStoreError(std::string(operation) + " of the keychain entry \"" + key.toStdString() +
-                                   "\" failed: the session bus offers no keychain service");
+        throw entryFailure(key, operation, QStringLiteral("the session bus offers no keychain service"));
 #else
     Q_UNUSED(key)
     Q_UNUSED(operation)

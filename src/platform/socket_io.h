@@ -1,7 +1,7 @@
 #pragma once
 // Non-blocking TCP sockets driven from the event loop without QTcpSocket, for the loopback requests that
 // the client and the background service exchange every second: each wait resumes the waiting coroutine
-// directly, and a request costs a dozen or so system calls instead of some thirty.
+// directly, and a request costs under twenty system calls instead of some thirty.
 //
 //     OwnedSocket socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
 //     if (const int error = co_await sendAll(socket, bytes, deadline)) ...   // an errno value

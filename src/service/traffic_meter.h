@@ -53,8 +53,8 @@ private:
 
     VpnService &m_vpn;
     bool m_watched = false;
-    quint64 m_generation =
-        0;                 // counts the starts and stops of watching: a reading of an earlier one is dropped
+    // Counts the starts and stops of watching: a reading asked before the last one is dropped.
+    quint64 m_generation = 0;
     bool m_asking = false; // a slow answer is not asked again on top
     Subscription m_ticks;
     std::optional<TrafficReading> m_reading;
