@@ -352,7 +352,8 @@ QCoro::Task<> ApiServer::_get(QString path, Token token, Accept accept) {
             continue;
         }
         try {
-            if (co_await getOnce(path, headers, accept)) co_return;
+            const bool answered = co_await getOnce(path, headers, accept);
+            if (answered) co_return;
         } catch (const std::exception &error) {
             reportApiFailure(error, QString::fromStdString(error.what()));
         } catch (...) {

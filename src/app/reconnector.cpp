@@ -76,7 +76,8 @@ QCoro::Task<> Reconnector::run(QPointer<Reconnector> self, quint64 generation, b
             if (!current()) co_return;
             self->m_pausing = false;
         }
-        if (co_await VpnService::isTunnelStillUp()) {
+        const bool stillUp = co_await VpnService::isTunnelStillUp();
+        if (stillUp) {
             if (!current()) co_return;
             qCInfo(lcVpn) << "The background service still carries the tunnel; no reconnect";
             // Still up since it came up: a later drop is a fall from up again.

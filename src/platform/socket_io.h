@@ -4,10 +4,11 @@
 // directly, and a request costs under twenty system calls instead of some thirty.
 //
 //     OwnedSocket socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-//     if (const int error = co_await sendAll(socket, bytes, deadline)) ...   // an errno value
+//     const int error = co_await sendAll(socket, bytes, deadline); // an errno value, 0 once all is sent
 //     QByteArray received;
-//     while (receiveAvailable(socket, received) && co_await socket.ready(QSocketNotifier::Read, deadline))
-//     ...
+//     while (receiveAvailable(socket, received)) {                  // false once the peer has closed
+//         const bool readable = co_await socket.ready(QSocketNotifier::Read, deadline);
+//         ...
 
 #include <QByteArray>
 #include <QCoroTask>
