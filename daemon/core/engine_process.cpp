@@ -51,11 +51,15 @@ QCoro::Task<bool> EngineProcess::start(QString configFile, QList<quint16> ports,
     m_process = std::make_unique<QProcess>();
     QProcess &process = *m_process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    // The engine must not outlive the service. The death signal covers a service killed outright, but
-    // only for root: Debian gives the engine program a file capability, and starting such a program
-    // cancels the signal for other users. For them the user unit's control group ends the engine, or else
-    // the next service ends the leftover (endLeftover).
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // The engine must not outlive the service: the death signal covers a service killed outright, and
+    // endLeftover an engine that still got away. It starts without new privileges. Debian gives the
+    // engine program a file capability (ports under 1024, which the service never hands it: it checks
+    // every port by binding it itself), and gaining it would cancel the death signal and hide the
+    // engine's I/O counters from its own user.
+    process.setChildProcessModifier([] {
+        prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
     connect(&process, &QProcess::readyReadStandardOutput, this, &EngineProcess::logOutput);
     connect(&process, &QProcess::finished, this, &EngineProcess::onFinished);
     process.start(m_program, {QStringLiteral("-config"), configFile});

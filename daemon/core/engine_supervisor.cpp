@@ -2,6 +2,7 @@
 
 #include "core/engine_config.h"
 #include "core/local_ports.h"
+#include "core/process_io.h"
 #include "core/service_log.h"
 
 #include <QDateTime>
@@ -115,7 +116,9 @@ QCoro::Task<std::optional<qint64>> EngineSupervisor::tunnelStartMs() {
 QCoro::Task<std::optional<Traffic>> EngineSupervisor::tunnelTraffic() {
     const OperationQueue::Turn turn = co_await m_queue.take();
     if (!m_tunnel || !m_engine.isRunning() || m_statisticsPort == 0) co_return std::nullopt;
-    std::optional<Traffic> traffic = co_await m_traffic.query(m_statisticsPort);
+    const qint64 engine = m_engine.processId();
+    std::optional<Traffic> traffic =
+        co_await m_traffic.query(m_statisticsPort, [engine] { return readProcessIo(engine); });
     if (traffic) *traffic += m_carriedTraffic;
     co_return traffic;
 }

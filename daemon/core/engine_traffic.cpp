@@ -203,16 +203,22 @@ std::optional<Traffic> trafficFromAnswer(const QByteArray &frame) {
     return traffic;
 }
 
-QCoro::Task<std::optional<Traffic>> EngineTraffic::query(quint16 port) {
+QCoro::Task<std::optional<Traffic>> EngineTraffic::query(quint16 port, EngineIo engineIo) {
+    const std::optional<ProcessIo> before = engineIo ? engineIo() : std::nullopt;
+    const bool idle = before && m_last && *before == m_last->ioAfter;
+    if (idle && m_last->complete) co_return m_last->traffic;
+    const bool settled = idle && Clock::now() - m_last->at >= settledAfter;
+    m_last.reset();
+    m_sent = m_received = 0;
     const bool connected = co_await connectTo(port);
     if (!connected) co_return std::nullopt;
     const quint32 stream = m_nextStream;
     m_nextStream += 2;
     // What the engine is owed from the answers before goes out with the request: one wake-up of the engine
     // for each question.
-    const QByteArray request = std::exchange(m_owed, {}) + headersFrame(stream, port) +
-                               frame(Data, EndStream, stream, trafficQueryFrame());
-    m_socket.write(request);
+    send(std::exchange(m_owed, {}) + headersFrame(stream, port) +
+         frame(Data, EndStream, stream, trafficQueryFrame()));
+    const qint64 requestBytes = m_sent;
     const std::optional<QByteArray> answer = co_await readAnswer(stream);
     if (!answer) {
         qCDebug(lcEngine) << "The engine's statistics did not answer";
@@ -220,8 +226,25 @@ QCoro::Task<std::optional<Traffic>> EngineTraffic::query(quint16 port) {
         co_return std::nullopt;
     }
     const std::optional<Traffic> traffic = trafficFromAnswer(*answer);
-    if (!traffic) qCWarning(lcEngine) << "The engine's statistics answered something else than counters";
+    if (!traffic) {
+        qCWarning(lcEngine) << "The engine's statistics answered something else than counters";
+        co_return traffic;
+    }
+    if (const std::optional<ProcessIo> after = before ? engineIo() : std::nullopt)
+        m_last =
+            LastAnswer{*traffic, *after, Clock::now(), settled && isComplete(*before, *after, requestBytes)};
     co_return traffic;
+}
+
+bool EngineTraffic::isComplete(const ProcessIo &before, const ProcessIo &after, qint64 requestBytes) const {
+    // Nothing written after the request, and the engine read and wrote exactly what passed on this
+    // connection (with the answer, the window update and ping it sends for each request).
+    return m_sent == requestBytes && after - before == ProcessIo{m_sent, m_received};
+}
+
+void EngineTraffic::send(const QByteArray &bytes) {
+    m_socket.write(bytes);
+    m_sent += bytes.size();
 }
 
 QCoro::Task<bool> EngineTraffic::connectTo(quint16 port) {
@@ -232,7 +255,7 @@ QCoro::Task<bool> EngineTraffic::connectTo(quint16 port) {
     const bool connected = co_await qCoro(m_socket).waitForConnected(answerWithin);
     if (!connected) co_return false;
     // The client's preface, and settings that change nothing.
-    m_socket.write(QByteArray("PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n") + frame(Settings, 0, 0, {}));
+    send(QByteArray("PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n") + frame(Settings, 0, 0, {}));
     co_return true;
 }
 
@@ -249,7 +272,7 @@ QCoro::Task<std::optional<QByteArray>> EngineTraffic::readAnswer(quint32 stream)
             const quint32 frameStream = qFromBigEndian<quint32>(m_input.constData() + 5) & 0x7fffffff;
             const QByteArray payload = m_input.mid(frameHeaderSize, length);
             m_input.remove(0, frameHeaderSize + length);
-            if (type == Settings && !(flags & Ack)) m_socket.write(frame(Settings, Ack, 0, {}));
+            if (type == Settings && !(flags & Ack)) send(frame(Settings, Ack, 0, {}));
             // The engine pings each question to measure the connection; its answer goes with the next one.
             if (type == Ping && !(flags & Ack)) m_owed += frame(Ping, Ack, 0, payload);
             if (type == GoAway || (type == ResetStream && frameStream == stream)) co_return std::nullopt;
@@ -264,7 +287,9 @@ QCoro::Task<std::optional<QByteArray>> EngineTraffic::readAnswer(quint32 stream)
         const auto left = std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime()));
         const bool more = co_await qCoro(m_socket).waitForReadyRead(left);
         if (!more) co_return std::nullopt;
-        m_input += m_socket.readAll();
+        const QByteArray arrived = m_socket.readAll();
+        m_received += arrived.size();
+        m_input += arrived;
     }
     co_return std::nullopt;
 }
@@ -276,7 +301,7 @@ void EngineTraffic::takeFromWindows(quint32 stream, quint32 length, quint32 stre
     if (m_connectionTaken >= windowHalf) m_owed += windowUpdate(0, std::exchange(m_connectionTaken, 0));
     // A stream answers once: only a long answer needs more room before it ends.
     if (streamTaken >= windowHalf && streamTaken - length < windowHalf) {
-        m_socket.write(std::exchange(m_owed, {}) + windowUpdate(stream, streamTaken));
+        send(std::exchange(m_owed, {}) + windowUpdate(stream, streamTaken));
     }
 }
 
@@ -286,6 +311,7 @@ void EngineTraffic::drop() {
     m_owed.clear();
     m_connectionTaken = 0;
     m_nextStream = 1;
+    m_last.reset();
 }
 
 } // namespace ostrel::service

@@ -2,10 +2,12 @@
 // path as a tunnel comes up, moves and goes, bad bodies answered "false" without harm, the ports kept
 // across a restart, a caller of another user closed unanswered, one that leaves mid-request no obstacle
 // to the others, another port when the usual one is taken, the engine's death seen at the next question,
-// and no proxy token in any log line.
+// an idle engine not asked again, and no proxy token in any log line.
 
 #include "core/background_service.h"
+#include "core/engine_traffic.h"
 #include "core/kept_ports.h"
+#include "core/process_io.h"
 #include "support/blocking_http_client.h"
 #include "support/json_text.h"
 #include "support/log_capture.h"
@@ -16,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -185,6 +188,29 @@ private slots:
         const QByteArray greeted = js("{'up':3,'down':2}");
         for (int question = 0; question < 600; ++question)
             QCOMPARE(post("/traffic_stats"), greeted);
+    }
+
+    // The engine is asked only when it can have moved a byte since its last answer: once it has settled,
+    // a question leaves it untouched, and the next bytes through a SOCKS port are counted at once. Its
+    // counters are its user's to read, as it runs without new privileges.
+    void anIdleEngineIsNotAskedAgain() {
+        const auto settled = std::exchange(EngineTraffic::settledAfter, std::chrono::milliseconds(0));
+        const auto restore = qScopeGuard([settled] { EngineTraffic::settledAfter = settled; });
+        start();
+        QCOMPARE(post("/enable_proxy", tunnelBody("ws://127.0.0.1:9/tunnel")), "true");
+        const qint64 engine = m_service->engine().engineProcessId();
+        QFile status(QStringLiteral("/proc/%1/status").arg(engine));
+        QVERIFY(status.open(QIODevice::ReadOnly) && status.readAll().contains("NoNewPrivs:\t1"));
+        QCOMPARE(socksGreeting(m_ports.socks5), QByteArray::fromHex("0500"));
+        const QByteArray greeted = js("{'up':3,'down':2}");
+        const auto untouched = [&] {
+            const std::optional<ProcessIo> before = readProcessIo(engine);
+            return post("/traffic_stats") == greeted && before && readProcessIo(engine) == before;
+        };
+        QTRY_VERIFY(untouched());
+        QVERIFY(untouched());
+        QCOMPARE(socksGreeting(m_ports.socks5), QByteArray::fromHex("0500"));
+        QCOMPARE(post("/traffic_stats"), js("{'up':6,'down':4}"));
     }
 
     void badBodiesAreAnsweredFalseAndChangeNothing_data() {
