@@ -8,8 +8,8 @@
 // client together, so an answer is given again while the engine has read and written nothing since.
 //
 //     EngineTraffic traffic;
-//     const std::optional<Traffic> now = co_await traffic.query(statsPort, [pid] { return readProcessIo(pid);
-//     });
+//     const EngineIo engineIo = [pid] { return readProcessIo(pid); };
+//     const std::optional<Traffic> now = co_await traffic.query(statsPort, engineIo);
 
 #include "core/process_io.h"
 
